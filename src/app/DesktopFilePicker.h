@@ -1,0 +1,17 @@
+#pragma once
+
+#include "state/FilePicker.h"
+
+namespace tessaly {
+
+// The platform's file-open dialog, shown without blocking the event loop.
+class DesktopFilePicker : public FilePicker {
+public:
+    void pickJsonFiles(Done done) override;
+};
+
+// Installs the desktop implementations of the platform interfaces. A plug-in
+// that fails to register is named on standard output, and start-up goes on.
+void registerPlatformPlugins();
+
+}  // namespace tessaly

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+// Texts are held as WTF-8 (see JsonValue). QString is UTF-16 and may hold a
+// lone surrogate too, so these conversions keep one across an edit, where
+// QString's own UTF-8 codec would replace it.
+QString qStringFromWtf8(std::string_view wtf8);
+std::string wtf8FromQString(const QString &text);
+
+}  // namespace tessaly

@@ -1,0 +1,350 @@
+#include "MyHomePageState.h"
+
+#include "load/FileSetLoader.h"
+#include "save/save_all.h"
+#include "state/FilePicker.h"
+#include "state/Palette.h"
+
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cstdio>
+
+namespace tessaly {
+
+namespace {
+
+// Loads smaller than this finish before a progress line could be read.
+constexpr qint64 progressThresholdBytes = 4 * 1024 * 1024;
+
+void writeDiagnosticLine(const char *line)
+{
+    std::fputs(line, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+// What the last rebuild notified, to tell which fields changed since.
+struct MyHomePageState::Notified {
+    bool hasUnsavedChanges;
+    bool searchMode;
+    bool darkMode;
+    QString searchText;
+    bool filesOpen;
+    QStringList filePaths;
+    bool hasValueControllers;
+    qsizetype valueControllerCount;
+    std::optional<QStringList> fileNames;
+    bool loading;
+    bool saving;
+    QString loadProgress;
+    bool openEnabled, saveEnabled, resetEnabled, searchEnabled;
+};
+
+MyHomePageState::MyHomePageState(QObject *parent)
+    : QObject(parent)
+    , m_groupKeyController(new TextController(this))
+    , m_stringKeyController(new TextController(this))
+    , m_searchController(new TextController(this))
+    , m_groupScrollController(new ScrollPosition(this))
+{
+    m_notified = std::make_unique<Notified>(Notified{m_hasUnsavedChanges, m_searchMode, m_darkMode, m_searchText,
+        false, {}, false, 0, std::nullopt, false, false, {}, openEnabled(), saveEnabled(), resetEnabled(),
+        searchEnabled()});
+    connect(m_searchController, &TextController::edited, this, &MyHomePageState::onSearchEdited);
+}
+
+MyHomePageState::~MyHomePageState() = default;
+
+QColor MyHomePageState::accentLight() const { return palette::color(palette::accentLight); }
+QColor MyHomePageState::accentDark() const { return palette::color(palette::accentDark); }
+QColor MyHomePageState::buttonLight() const { return palette::color(palette::buttonLight); }
+QColor MyHomePageState::panelLight() const { return palette::color(palette::panelLight); }
+QColor MyHomePageState::panelDark() const { return palette::color(palette::panelDark); }
+QColor MyHomePageState::unsavedDark() const { return palette::color(palette::unsavedDark); }
+
+QColor MyHomePageState::accent() const { return m_darkMode ? accentDark() : accentLight(); }
+QColor MyHomePageState::buttonBackground() const
+{
+    return m_darkMode ? palette::color(palette::black) : buttonLight();
+}
+QColor MyHomePageState::panelBackground() const { return m_darkMode ? panelDark() : panelLight(); }
+
+QColor MyHomePageState::withAlpha200(const QColor &colour)
+{
+    return palette::color(palette::withAlpha200(colour.rgba()));
+}
+
+QStringList MyHomePageState::filePaths() const
+{
+    QStringList paths;
+    if (m_files) {
+        for (const PickedFile &file : *m_files)
+            paths.append(file.path);
+    }
+    return paths;
+}
+
+void MyHomePageState::rebuild()
+{
+    Notified &last = *m_notified;
+    const auto update = [this](auto &stored, const auto &current, void (MyHomePageState::*signal)()) {
+        if (stored == current)
+            return;
+        stored = current;
+        emit(this->*signal)();
+    };
+    update(last.hasUnsavedChanges, m_hasUnsavedChanges, &MyHomePageState::hasUnsavedChangesChanged);
+    update(last.searchMode, m_searchMode, &MyHomePageState::searchModeChanged);
+    update(last.darkMode, m_darkMode, &MyHomePageState::darkModeChanged);
+    update(last.searchText, m_searchText, &MyHomePageState::searchTextChanged);
+    const QStringList paths = filePaths();
+    if (last.filesOpen != m_files.has_value() || last.filePaths != paths) {
+        last.filesOpen = m_files.has_value();
+        last.filePaths = paths;
+        emit filesChanged();
+    }
+    const qsizetype controllerCount = m_valueControllers ? m_valueControllers->size() : 0;
+    if (last.hasValueControllers != m_valueControllers.has_value() || last.valueControllerCount != controllerCount) {
+        last.hasValueControllers = m_valueControllers.has_value();
+        last.valueControllerCount = controllerCount;
+        emit valueControllersChanged();
+    }
+    update(last.fileNames, m_fileNames, &MyHomePageState::fileNamesChanged);
+    if (m_documentsDirty) {
+        m_documentsDirty = false;
+        emit documentsChanged();
+    }
+    if (m_groupExpandedDirty) {
+        m_groupExpandedDirty = false;
+        emit groupExpandedChanged();
+    }
+    if (last.loading != m_loading || last.saving != m_saving) {
+        last.loading = m_loading;
+        last.saving = m_saving;
+        emit busyChanged();
+    }
+    update(last.loadProgress, m_loadProgress, &MyHomePageState::loadProgressChanged);
+    const bool enablingDiffers = last.openEnabled != openEnabled() || last.saveEnabled != saveEnabled()
+        || last.resetEnabled != resetEnabled() || last.searchEnabled != searchEnabled();
+    if (enablingDiffers) {
+        last.openEnabled = openEnabled();
+        last.saveEnabled = saveEnabled();
+        last.resetEnabled = resetEnabled();
+        last.searchEnabled = searchEnabled();
+        emit enablingChanged();
+    }
+    emit rebuilt();
+}
+
+void MyHomePageState::markDocumentsChanged()
+{
+    ++m_documentRevision;
+    m_documentsDirty = true;
+}
+
+void MyHomePageState::markGroupExpandedChanged() { m_groupExpandedDirty = true; }
+
+void MyHomePageState::showMessage(const QString &text) { emit messageShown(text); }
+
+void MyHomePageState::reset()
+{
+    for (TextController *controller : m_valueControllers.value_or(QList<TextController *>{}))
+        controller->deleteLater();
+    m_valueControllers.reset();
+    m_hasUnsavedChanges = false;
+    m_searchMode = false;
+    m_searchController->setText(QString());
+    m_searchText = SEARCH_NONE;
+    m_files.reset();
+    m_fileNames.reset();
+    m_documents.reset();
+    m_groupExpanded.reset();
+    markDocumentsChanged();
+    markGroupExpandedChanged();
+    rebuild();
+}
+
+void MyHomePageState::toggleSearch()
+{
+    m_searchMode = !m_searchMode;
+    if (!m_searchMode) {
+        m_searchController->setText(QString());
+        m_searchText = SEARCH_NONE;
+    }
+    if (m_groupExpanded) {
+        for (auto &&flag : *m_groupExpanded)
+            flag = m_searchMode;
+        markGroupExpandedChanged();
+    }
+    rebuild();
+}
+
+void MyHomePageState::onSearchEdited(const QString &text)
+{
+    m_searchText = text.isEmpty() ? SEARCH_NONE : text;
+    rebuild();
+}
+
+void MyHomePageState::toggleDarkMode()
+{
+    m_darkMode = !m_darkMode;
+    rebuild();
+}
+
+void MyHomePageState::ensureGroupFlag(int groupIndex)
+{
+    if (!m_groupExpanded || groupIndex < 0)
+        return;
+    if (m_groupExpanded->size() < static_cast<std::size_t>(groupIndex) + 1)
+        m_groupExpanded->resize(static_cast<std::size_t>(groupIndex) + 1, false);
+}
+
+bool MyHomePageState::isGroupExpanded(int groupIndex) const
+{
+    return m_groupExpanded && groupIndex >= 0 && static_cast<std::size_t>(groupIndex) < m_groupExpanded->size()
+        && (*m_groupExpanded)[static_cast<std::size_t>(groupIndex)];
+}
+
+void MyHomePageState::open()
+{
+    if (!openEnabled())
+        return;
+    FilePicker *picker = FilePicker::provider();
+    if (!picker) {
+        showMessage(tr("Not supported: no file dialog is available"));
+        return;
+    }
+    // "open" stays disabled from the dialog to the end of the load, so two loads never interleave.
+    m_loading = true;
+    rebuild();
+    QPointer<MyHomePageState> self(this);
+    picker->pickJsonFiles([self](const QStringList &paths) {
+        if (!self)
+            return;
+        FileSet picked;
+        for (const QString &path : paths)
+            picked.append(PickedFile{path});
+        self->m_files = picked;
+        self->loadData();
+    });
+}
+
+void MyHomePageState::loadData()
+{
+    if (!m_files || m_files->isEmpty()) {
+        showMessage(QStringLiteral("Not supported: you have to select at least one json file"));
+        m_files.reset();
+        m_loading = false;
+        rebuild();
+        emit loadFinished();
+        return;
+    }
+
+    const QStringList paths = filePaths();
+    qint64 totalBytes = 0;
+    for (const QString &path : paths)
+        totalBytes += QFileInfo(path).size();
+    const bool showProgress = totalBytes > progressThresholdBytes;
+
+    // The set enters the state only when every file is read, so a rebuild
+    // meanwhile still shows the state from before the open.
+    m_loading = true;
+    rebuild();
+    auto *watcher = new QFutureWatcher<LoadedFileSet>(this);
+    connect(watcher, &QFutureWatcher<LoadedFileSet>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        applyLoaded(watcher->result());
+    });
+    if (showProgress) {
+        connect(watcher, &QFutureWatcher<LoadedFileSet>::progressValueChanged, this,
+            [this, count = int(paths.size())](int index) { setLoadProgress(index, count); });
+    }
+    watcher->setFuture(QtConcurrent::run([paths](QPromise<LoadedFileSet> &promise) {
+        promise.setProgressRange(0, int(paths.size()));
+        promise.addResult(loadFileSet(paths, [&promise](int index, int) { promise.setProgressValue(index); }));
+    }));
+}
+
+void MyHomePageState::setLoadProgress(int index, int count)
+{
+    if (!m_loading)
+        return;
+    m_loadProgress = tr("Loading file %1 of %2").arg(index + 1).arg(count);
+    rebuild();
+}
+
+void MyHomePageState::applyLoaded(LoadedFileSet loaded)
+{
+    m_loading = false;
+    m_loadProgress.clear();
+    if (loaded.checkRan)
+        writeDiagnosticLine("***************** CHECKING ***********************");
+    if (!loaded.error.isEmpty()) {
+        showMessage(loaded.error);
+        dropFileSet();
+    } else {
+        const qsizetype count = m_files->size();
+        QList<TextController *> controllers;
+        QStringList names;
+        for (qsizetype i = 0; i < count; ++i) {
+            controllers.append(new TextController(this));
+            names.append(displayName((*m_files)[i].path));
+        }
+        for (TextController *controller : m_valueControllers.value_or(QList<TextController *>{}))
+            controller->deleteLater();
+        m_valueControllers = controllers;
+        m_fileNames = names;
+        m_documents = std::make_shared<std::vector<Document>>(std::move(loaded.documents));
+        m_groupExpanded = std::vector<bool>{};
+        markDocumentsChanged();
+        markGroupExpandedChanged();
+    }
+    rebuild();
+    if (loaded.checkRan)
+        writeDiagnosticLine("***************** CHECKED ************************");
+    emit loadFinished();
+}
+
+void MyHomePageState::dropFileSet()
+{
+    for (TextController *controller : m_valueControllers.value_or(QList<TextController *>{}))
+        controller->deleteLater();
+    m_files.reset();
+    m_fileNames.reset();
+    m_documents.reset();
+    m_valueControllers.reset();
+    m_groupExpanded.reset();
+    markDocumentsChanged();
+    markGroupExpandedChanged();
+}
+
+void MyHomePageState::save()
+{
+    if (!saveEnabled() || !m_files || !m_documents)
+        return;
+    m_saving = true;
+    rebuild();
+    const quint64 revisionAtStart = m_documentRevision;
+    const std::shared_ptr<std::vector<Document>> documents = m_documents;
+    QPointer<MyHomePageState> self(this);
+    saveData(*m_files, documents, [self, revisionAtStart, documents](const QString &error) {
+        if (!self)
+            return;
+        self->m_saving = false;
+        if (!error.isEmpty()) {
+            self->showMessage(error);
+        } else if (self->m_documents == documents && self->m_documentRevision == revisionAtStart) {
+            // An edit made while the save ran is not in every file: the mark stays.
+            self->m_hasUnsavedChanges = false;
+        }
+        self->rebuild();
+        emit self->saveFinished(error);
+    });
+}
+
+}  // namespace tessaly

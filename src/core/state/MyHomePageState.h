@@ -1,0 +1,184 @@
+#pragma once
+
+#include "document/JsonObject.h"
+#include "state/PickedFile.h"
+#include "state/ScrollPosition.h"
+#include "state/TextController.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tessaly {
+
+struct LoadedFileSet;
+
+// Everything the editor knows: the open file set with its documents, the
+// per-file lists the screen is drawn from, the screen's flags, the text
+// controllers of the fields and the palette. Every operation changes the
+// fields first and then calls rebuild() once, which notifies what changed.
+class MyHomePageState : public QObject {
+    Q_OBJECT
+
+    Q_PROPERTY(QColor accentLight READ accentLight CONSTANT)
+    Q_PROPERTY(QColor accentDark READ accentDark CONSTANT)
+    Q_PROPERTY(QColor buttonLight READ buttonLight CONSTANT)
+    Q_PROPERTY(QColor panelLight READ panelLight CONSTANT)
+    Q_PROPERTY(QColor panelDark READ panelDark CONSTANT)
+    Q_PROPERTY(QColor unsavedDark READ unsavedDark CONSTANT)
+    Q_PROPERTY(tessaly::TextController *groupKeyController READ groupKeyController CONSTANT)
+    Q_PROPERTY(tessaly::TextController *stringKeyController READ stringKeyController CONSTANT)
+    Q_PROPERTY(tessaly::TextController *searchController READ searchController CONSTANT)
+    Q_PROPERTY(tessaly::ScrollPosition *groupScrollController READ groupScrollController CONSTANT)
+    Q_PROPERTY(bool hasUnsavedChanges READ hasUnsavedChanges NOTIFY hasUnsavedChangesChanged)
+    Q_PROPERTY(bool searchMode READ searchMode NOTIFY searchModeChanged)
+    Q_PROPERTY(bool darkMode READ darkMode NOTIFY darkModeChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
+    Q_PROPERTY(bool fileSetOpen READ fileSetOpen NOTIFY filesChanged)
+    Q_PROPERTY(QStringList filePaths READ filePaths NOTIFY filesChanged)
+    Q_PROPERTY(QList<tessaly::TextController *> valueControllers READ valueControllers NOTIFY valueControllersChanged)
+    Q_PROPERTY(QStringList fileNames READ fileNames NOTIFY fileNamesChanged)
+    Q_PROPERTY(bool hasFileNames READ hasFileNames NOTIFY fileNamesChanged)
+
+    Q_PROPERTY(QColor accent READ accent NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor buttonBackground READ buttonBackground NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor panelBackground READ panelBackground NOTIFY darkModeChanged)
+
+    Q_PROPERTY(bool loading READ loading NOTIFY busyChanged)
+    Q_PROPERTY(bool saving READ saving NOTIFY busyChanged)
+    Q_PROPERTY(QString loadProgress READ loadProgress NOTIFY loadProgressChanged)
+    Q_PROPERTY(bool openEnabled READ openEnabled NOTIFY enablingChanged)
+    Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY enablingChanged)
+    Q_PROPERTY(bool resetEnabled READ resetEnabled NOTIFY enablingChanged)
+    Q_PROPERTY(bool searchEnabled READ searchEnabled NOTIFY enablingChanged)
+
+public:
+    static inline const QString SEARCH_NONE = QStringLiteral("---**");
+
+    explicit MyHomePageState(QObject *parent = nullptr);
+    ~MyHomePageState() override;
+
+    QColor accentLight() const;
+    QColor accentDark() const;
+    QColor buttonLight() const;
+    QColor panelLight() const;
+    QColor panelDark() const;
+    QColor unsavedDark() const;
+
+    TextController *groupKeyController() const { return m_groupKeyController; }
+    TextController *stringKeyController() const { return m_stringKeyController; }
+    TextController *searchController() const { return m_searchController; }
+    ScrollPosition *groupScrollController() const { return m_groupScrollController; }
+
+    bool hasUnsavedChanges() const { return m_hasUnsavedChanges; }
+    bool searchMode() const { return m_searchMode; }
+    bool darkMode() const { return m_darkMode; }
+    QString searchText() const { return m_searchText; }
+
+    const std::optional<FileSet> &files() const { return m_files; }
+    bool fileSetOpen() const { return m_files.has_value(); }
+    QStringList filePaths() const;
+    QList<TextController *> valueControllers() const { return m_valueControllers.value_or(QList<TextController *>{}); }
+    bool hasValueControllers() const { return m_valueControllers.has_value(); }
+    QStringList fileNames() const { return m_fileNames.value_or(QStringList{}); }
+    bool hasFileNames() const { return m_fileNames.has_value(); }
+    // The decoded files, or null while nothing is open.
+    std::vector<Document> *documents() const { return m_documents.get(); }
+    const std::optional<std::vector<bool>> &groupExpanded() const { return m_groupExpanded; }
+
+    QColor accent() const;
+    QColor buttonBackground() const;
+    QColor panelBackground() const;
+    Q_INVOKABLE static QColor withAlpha200(const QColor &colour);
+
+    bool loading() const { return m_loading; }
+    bool saving() const { return m_saving; }
+    QString loadProgress() const { return m_loadProgress; }
+    bool openEnabled() const { return !m_files.has_value() && !m_loading; }
+    bool saveEnabled() const { return m_hasUnsavedChanges && !m_saving; }
+    bool resetEnabled() const { return m_files.has_value(); }
+    bool searchEnabled() const { return m_files.has_value(); }
+
+    // Toolbar handlers.
+    Q_INVOKABLE void open();
+    Q_INVOKABLE void save();
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE void toggleSearch();
+    Q_INVOKABLE void toggleDarkMode();
+
+    // Reads, decodes and checks `files`, then opens the set or drops it with a message.
+    void loadData();
+
+    // The group list creates a group's flag when it first builds its entry.
+    // Asks for no rebuild.
+    Q_INVOKABLE void ensureGroupFlag(int groupIndex);
+    Q_INVOKABLE bool isGroupExpanded(int groupIndex) const;
+
+signals:
+    void hasUnsavedChangesChanged();
+    void searchModeChanged();
+    void darkModeChanged();
+    void searchTextChanged();
+    void filesChanged();
+    void valueControllersChanged();
+    void fileNamesChanged();
+    void documentsChanged();
+    void groupExpandedChanged();
+    void busyChanged();
+    void loadProgressChanged();
+    void enablingChanged();
+    // One per rebuild, after the notifications of the fields that changed.
+    void rebuilt();
+    // A transient message for the message bar.
+    void messageShown(const QString &text);
+    // The load of an open ended: the set is open, or nothing is.
+    void loadFinished();
+    // A save ended; error is empty when every file was written.
+    void saveFinished(const QString &error);
+
+protected:
+    // Notifies the fields changed since the last rebuild, then rebuilt().
+    void rebuild();
+    void markDocumentsChanged();
+    void markGroupExpandedChanged();
+    void showMessage(const QString &text);
+
+private:
+    struct Notified;
+
+    void onSearchEdited(const QString &text);
+    void applyLoaded(LoadedFileSet loaded);
+    void dropFileSet();
+    void setLoadProgress(int index, int count);
+
+    TextController *m_groupKeyController;
+    TextController *m_stringKeyController;
+    TextController *m_searchController;
+    ScrollPosition *m_groupScrollController;
+    bool m_hasUnsavedChanges = false;
+    bool m_searchMode = false;
+    bool m_darkMode = true;
+    QString m_searchText = SEARCH_NONE;
+    std::optional<FileSet> m_files;
+    std::optional<QList<TextController *>> m_valueControllers;
+    std::optional<QStringList> m_fileNames;
+    std::shared_ptr<std::vector<Document>> m_documents;
+    std::optional<std::vector<bool>> m_groupExpanded;
+
+    bool m_loading = false;
+    bool m_saving = false;
+    QString m_loadProgress;
+    // Counts document changes, so a save clears the mark only when nothing
+    // changed while it ran.
+    quint64 m_documentRevision = 0;
+    bool m_documentsDirty = false;
+    bool m_groupExpandedDirty = false;
+    std::unique_ptr<Notified> m_notified;
+};
+
+}  // namespace tessaly

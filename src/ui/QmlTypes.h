@@ -1,0 +1,38 @@
+#pragma once
+
+// Registers the core's types with QML. The core library stays free of QML,
+// so its types are declared here as foreign types of this module.
+
+#include "state/MyHomePageState.h"
+#include "state/NamedColors.h"
+#include "state/ScrollPosition.h"
+#include "state/TextController.h"
+
+#include <QtQml/qqml.h>
+
+struct MyHomePageStateForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::MyHomePageState)
+    QML_NAMED_ELEMENT(MyHomePageState)
+};
+
+struct TextControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::TextController)
+    QML_NAMED_ELEMENT(TextController)
+    QML_UNCREATABLE("Text controllers belong to the editor state")
+};
+
+struct ScrollPositionForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::ScrollPosition)
+    QML_NAMED_ELEMENT(ScrollPosition)
+    QML_UNCREATABLE("Scroll positions belong to the editor state")
+};
+
+struct NamedColorsForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::NamedColors)
+    QML_NAMED_ELEMENT(Colors)
+    QML_SINGLETON
+};

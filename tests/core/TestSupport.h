@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSignalSpy>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tessaly::test {
+
+// A temporary folder with files written into it by name.
+class TempFolder {
+public:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString write(const QString &name, const QByteArray &content) const;
+    QByteArray read(const QString &name) const;
+    QStringList entries() const;
+    QString root() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Waits for the spied signal unless it already came.
+inline bool waitForSignal(QSignalSpy &spy, int count = 1, int timeoutMs = 10000)
+{
+    while (spy.count() < count) {
+        if (!spy.wait(timeoutMs))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace tessaly::test

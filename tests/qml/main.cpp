@@ -1,0 +1,76 @@
+#include "state/FilePicker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtQuickTest/quicktest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(TessalyPlugin)
+
+namespace {
+
+// What the QML tests need of the outside: files to pick and temporary folders.
+class TestSupport : public QObject {
+    Q_OBJECT
+
+public:
+    // The next "open" returns these paths, as if picked in the dialog.
+    Q_INVOKABLE void setPickedFiles(const QStringList &paths)
+    {
+        tessaly::FilePicker::setProvider(std::make_unique<tessaly::GivenPathsFilePicker>(paths));
+    }
+
+    Q_INVOKABLE QString fixture(const QString &name) const
+    {
+        return QDir(QStringLiteral(TESSALY_FIXTURES_DIR)).filePath(name);
+    }
+
+    // Writes a file into a fresh temporary folder of this run and returns its path.
+    Q_INVOKABLE QString writeTempFile(const QString &name, const QString &content)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(content.toUtf8());
+        return path;
+    }
+
+    Q_INVOKABLE QString readFile(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    Q_INVOKABLE bool exists(const QString &path) const { return QFile::exists(path); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        qmlRegisterSingletonInstance("TessalyTest", 1, 0, "TestSupport", &m_support);
+    }
+
+private:
+    TestSupport m_support;
+};
+
+}  // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(tessaly_ui, Setup)
+
+#include "main.moc"

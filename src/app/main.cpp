@@ -1,6 +1,10 @@
 #include "DesktopFilePicker.h"
 
+#include "state/LaunchFiles.h"
+
 #include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -17,7 +21,15 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("tessaly"));
     QApplication::setApplicationVersion(QStringLiteral(TESSALY_VERSION));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaly.svg")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    // Files given on the command line are how a file manager's "Open with"
+    // starts the editor: the screen opens them as if picked in the dialog.
+    QStringList launchFiles;
+    for (const QString &argument : app.arguments().mid(1))
+        launchFiles.append(QFileInfo(argument).absoluteFilePath());
+    tessaly::setLaunchFiles(launchFiles);
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

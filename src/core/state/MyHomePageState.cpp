@@ -3,6 +3,7 @@
 #include "load/FileSetLoader.h"
 #include "save/save_all.h"
 #include "state/FilePicker.h"
+#include "state/LaunchFiles.h"
 #include "state/Palette.h"
 
 #include <QFileInfo>
@@ -224,14 +225,32 @@ void MyHomePageState::open()
     rebuild();
     QPointer<MyHomePageState> self(this);
     picker->pickJsonFiles([self](const QStringList &paths) {
-        if (!self)
-            return;
-        FileSet picked;
-        for (const QString &path : paths)
-            picked.append(PickedFile{path});
-        self->m_files = picked;
-        self->loadData();
+        if (self)
+            self->startLoad(paths);
     });
+}
+
+void MyHomePageState::openFiles(const QStringList &paths)
+{
+    if (!openEnabled())
+        return;
+    startLoad(paths);
+}
+
+void MyHomePageState::openLaunchFiles()
+{
+    const QStringList paths = takeLaunchFiles();
+    if (!paths.isEmpty())
+        openFiles(paths);
+}
+
+void MyHomePageState::startLoad(const QStringList &paths)
+{
+    FileSet picked;
+    for (const QString &path : paths)
+        picked.append(PickedFile{path});
+    m_files = picked;
+    loadData();
 }
 
 void MyHomePageState::loadData()

@@ -106,6 +106,11 @@ public:
 
     // Toolbar handlers.
     Q_INVOKABLE void open();
+    // Opens the given files through the same load path as files picked in
+    // the dialog: from the command line or dropped onto the window.
+    Q_INVOKABLE void openFiles(const QStringList &paths);
+    // Opens the files the editor was started with, if any.
+    Q_INVOKABLE void openLaunchFiles();
     Q_INVOKABLE void save();
     Q_INVOKABLE void reset();
     Q_INVOKABLE void toggleSearch();
@@ -152,6 +157,7 @@ private:
     struct Notified;
 
     void onSearchEdited(const QString &text);
+    void startLoad(const QStringList &paths);
     void applyLoaded(LoadedFileSet loaded);
     void dropFileSet();
     void setLoadProgress(int index, int count);

@@ -3,6 +3,7 @@
 // Registers the core's types with QML. The core library stays free of QML,
 // so its types are declared here as foreign types of this module.
 
+#include "state/GroupListModel.h"
 #include "state/MyHomePageState.h"
 #include "state/NamedColors.h"
 #include "state/ScrollPosition.h"
@@ -35,4 +36,11 @@ struct NamedColorsForeign {
     QML_FOREIGN(tessaly::NamedColors)
     QML_NAMED_ELEMENT(Colors)
     QML_SINGLETON
+};
+
+struct GroupListModelForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::GroupListModel)
+    QML_NAMED_ELEMENT(GroupListModel)
+    QML_UNCREATABLE("The group list belongs to the editor state")
 };

@@ -1,6 +1,7 @@
 #include "MyHomePageState.h"
 
 #include "load/FileSetLoader.h"
+#include "document/Wtf8.h"
 #include "save/save_all.h"
 #include "state/FilePicker.h"
 #include "state/LaunchFiles.h"
@@ -57,6 +58,14 @@ MyHomePageState::MyHomePageState(QObject *parent)
         false, {}, false, 0, std::nullopt, false, false, {}, openEnabled(), saveEnabled(), resetEnabled(),
         searchEnabled()});
     connect(m_searchController, &TextController::edited, this, &MyHomePageState::onSearchEdited);
+
+    m_groupList = new GroupListModel(this);
+    connect(this, &MyHomePageState::darkModeChanged, this, &MyHomePageState::stripColorChanged);
+    connect(this, &MyHomePageState::hasUnsavedChangesChanged, this, &MyHomePageState::stripColorChanged);
+    connect(this, &MyHomePageState::filesChanged, this, &MyHomePageState::cellWidthChanged);
+    for (auto signal : {&MyHomePageState::darkModeChanged, &MyHomePageState::searchModeChanged,
+             &MyHomePageState::searchTextChanged})
+        connect(this, signal, m_groupList, &GroupListModel::rowColorsChanged);
 }
 
 MyHomePageState::~MyHomePageState() = default;
@@ -116,6 +125,7 @@ void MyHomePageState::rebuild()
         emit valueControllersChanged();
     }
     update(last.fileNames, m_fileNames, &MyHomePageState::fileNamesChanged);
+    const bool groupListStale = m_documentsDirty || m_groupExpandedDirty;
     if (m_documentsDirty) {
         m_documentsDirty = false;
         emit documentsChanged();
@@ -124,6 +134,8 @@ void MyHomePageState::rebuild()
         m_groupExpandedDirty = false;
         emit groupExpandedChanged();
     }
+    if (groupListStale)
+        reloadGroupList();
     if (last.loading != m_loading || last.saving != m_saving) {
         last.loading = m_loading;
         last.saving = m_saving;
@@ -364,6 +376,148 @@ void MyHomePageState::save()
         self->rebuild();
         emit self->saveFinished(error);
     });
+}
+
+void MyHomePageState::reloadGroupList()
+{
+    // A view laid out afresh starts at its top: the list keeps its offset.
+    const double offset = m_groupScrollController->offset();
+    m_groupList->reload();
+    m_groupScrollController->setOffset(offset);
+}
+
+void MyHomePageState::setWindowWidth(double width)
+{
+    if (width == m_windowWidth)
+        return;
+    m_windowWidth = width;
+    emit windowWidthChanged();
+    emit cellWidthChanged();
+}
+
+int MyHomePageState::columnCount() const { return m_files ? int(m_files->size()) + 1 : 0; }
+
+double MyHomePageState::cellWidth() const
+{
+    const int columns = columnCount();
+    return columns > 0 ? m_windowWidth / columns : 0;
+}
+
+QColor MyHomePageState::screenBackground() const
+{
+    return palette::color(m_darkMode ? palette::black87 : palette::white);
+}
+
+QColor MyHomePageState::accent200() const { return withAlpha200(accent()); }
+
+QColor MyHomePageState::columnBarColor() const
+{
+    return palette::color(m_darkMode ? palette::black : palette::white);
+}
+
+QColor MyHomePageState::darkModeLabelColor() const
+{
+    return palette::color(m_darkMode ? palette::white : palette::black);
+}
+
+QColor MyHomePageState::stripColor() const
+{
+    if (!m_hasUnsavedChanges)
+        return accent();
+    return m_darkMode ? unsavedDark() : palette::color(palette::red);
+}
+
+QColor MyHomePageState::getRowColor(const QString &stringKey, const QStringList &texts) const
+{
+    if (m_searchMode) {
+        const QString needle = m_searchText.toUpper();
+        if (stringKey.toUpper().contains(needle))
+            return palette::color(palette::red);
+        for (const QString &text : texts) {
+            if (text.toUpper().contains(needle))
+                return palette::color(palette::red);
+        }
+    }
+    return palette::color(m_darkMode ? palette::grey500 : palette::grey400);
+}
+
+QString MyHomePageState::groupKey(int groupIndex) const
+{
+    if (!m_documents || m_documents->empty() || groupIndex < 0
+        || std::size_t(groupIndex) >= m_documents->front().size())
+        return {};
+    return qStringFromWtf8(m_documents->front().at(std::size_t(groupIndex)).key);
+}
+
+void MyHomePageState::toggleGroup(int groupIndex)
+{
+    if (!m_groupExpanded || groupIndex < 0 || groupIndex >= m_groupList->groupCount())
+        return;
+    ensureGroupFlag(groupIndex);
+    const bool expanded = !(*m_groupExpanded)[std::size_t(groupIndex)];
+    (*m_groupExpanded)[std::size_t(groupIndex)] = expanded;
+    m_groupList->setGroupExpanded(groupIndex, expanded);
+    rebuild();
+}
+
+void MyHomePageState::deleteItem(const QString &groupKey, const QString &stringKey)
+{
+    if (!m_documents || m_documents->empty())
+        return;
+    const std::string group = wtf8FromQString(groupKey);
+    const std::string key = wtf8FromQString(stringKey);
+    const Document &first = m_documents->front();
+    const std::size_t groupIndex = first.indexOf(group);
+    const JsonValue *firstGroup = groupIndex == Document::npos ? nullptr : &first.at(groupIndex).value;
+    const std::size_t position =
+        firstGroup && firstGroup->isObject() ? firstGroup->asObject().indexOf(key) : Document::npos;
+
+    m_hasUnsavedChanges = true;
+    m_groupList->beginRemoveString(groupIndex == Document::npos ? -1 : int(groupIndex), position);
+    for (Document &document : *m_documents) {
+        if (JsonValue *value = document.find(group); value && value->isObject())
+            value->asObject().remove(key);
+    }
+    m_groupList->endRemoveString();
+    ++m_documentRevision;
+    rebuild();
+}
+
+void MyHomePageState::openAddGroupSheet()
+{
+    m_groupKeyController->setText(QString());
+    rowAddNewGroupOrString(-1);
+    rebuild();
+}
+
+void MyHomePageState::openAddStringSheet(int groupIndex)
+{
+    m_groupKeyController->setText(groupKey(groupIndex));
+    rowAddNewGroupOrString(groupIndex);
+}
+
+void MyHomePageState::rowAddNewGroupOrString(int groupIndex)
+{
+    emit sheetRequested(groupIndex < 0 ? AddGroup : AddString, groupIndex, QString());
+}
+
+void MyHomePageState::editItemDialog(int groupIndex, const QString &stringKey)
+{
+    emit sheetRequested(EditString, groupIndex, stringKey);
+}
+
+void MyHomePageState::downloadDialog() { emit sheetRequested(Download, -1, QString()); }
+
+void MyHomePageState::openDocuments(const QStringList &paths, std::vector<Document> documents)
+{
+    Q_ASSERT(std::size_t(paths.size()) == documents.size());
+    FileSet files;
+    for (const QString &path : paths)
+        files.append(PickedFile{path});
+    m_files = files;
+    LoadedFileSet loaded;
+    loaded.documents = std::move(documents);
+    applyLoaded(std::move(loaded));
 }
 
 }  // namespace tessaly

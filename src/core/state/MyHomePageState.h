@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/JsonObject.h"
+#include "state/GroupListModel.h"
 #include "state/PickedFile.h"
 #include "state/ScrollPosition.h"
 #include "state/TextController.h"
@@ -57,8 +58,22 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(bool resetEnabled READ resetEnabled NOTIFY enablingChanged)
     Q_PROPERTY(bool searchEnabled READ searchEnabled NOTIFY enablingChanged)
 
+    // The main screen's grid and colours.
+    Q_PROPERTY(tessaly::GroupListModel *groupList READ groupList CONSTANT)
+    Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged)
+    Q_PROPERTY(int columnCount READ columnCount NOTIFY filesChanged)
+    Q_PROPERTY(double cellWidth READ cellWidth NOTIFY cellWidthChanged)
+    Q_PROPERTY(QColor screenBackground READ screenBackground NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor accent200 READ accent200 NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor columnBarColor READ columnBarColor NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor darkModeLabelColor READ darkModeLabelColor NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor stripColor READ stripColor NOTIFY stripColorChanged)
+
 public:
     static inline const QString SEARCH_NONE = QStringLiteral("---**");
+
+    enum SheetKind { EditString, AddGroup, AddString, Download };
+    Q_ENUM(SheetKind)
 
     explicit MyHomePageState(QObject *parent = nullptr);
     ~MyHomePageState() override;
@@ -124,6 +139,45 @@ public:
     Q_INVOKABLE void ensureGroupFlag(int groupIndex);
     Q_INVOKABLE bool isGroupExpanded(int groupIndex) const;
 
+    // The main screen.
+    GroupListModel *groupList() const { return m_groupList; }
+    double windowWidth() const { return m_windowWidth; }
+    void setWindowWidth(double width);
+    // The key column and one column per file; none while nothing is open.
+    int columnCount() const;
+    // The width of every grid column, so the strip heads the rows' cells.
+    double cellWidth() const;
+    QColor screenBackground() const;
+    QColor accent200() const;
+    // The bars that open the file columns of the strip and the rows.
+    QColor columnBarColor() const;
+    QColor darkModeLabelColor() const;
+    QColor stripColor() const;
+    // A string row's background: red when the search is on and the key or
+    // one of the texts the row shows holds the search text, ignoring case.
+    Q_INVOKABLE QColor getRowColor(const QString &stringKey, const QStringList &texts) const;
+    Q_INVOKABLE QString groupKey(int groupIndex) const;
+    // The group's header or strip was tapped: its flag flips.
+    Q_INVOKABLE void toggleGroup(int groupIndex);
+    // Removes the string from the group in every document and marks the set
+    // as changed. The group list notifies the removed row itself; it is not
+    // laid out afresh, as documentsChanged() would have it.
+    Q_INVOKABLE void deleteItem(const QString &groupKey, const QString &stringKey);
+
+    // The floating "+": an empty group key, then the add sheet for a group.
+    Q_INVOKABLE void openAddGroupSheet();
+    // "+ String" of a group: its key in the group key field, then the add
+    // sheet for a string in it. Asks for no rebuild.
+    Q_INVOKABLE void openAddStringSheet(int groupIndex);
+    // The sheet openers: each returns at once, the screen shows the sheet.
+    Q_INVOKABLE void rowAddNewGroupOrString(int groupIndex);  // -1: a new group
+    Q_INVOKABLE void editItemDialog(int groupIndex, const QString &stringKey);
+    Q_INVOKABLE void downloadDialog();
+
+    // For tests and tools: opens documents made in code as if read from the
+    // given paths (one document per path), without reading anything.
+    void openDocuments(const QStringList &paths, std::vector<Document> documents);
+
 signals:
     void hasUnsavedChangesChanged();
     void searchModeChanged();
@@ -145,6 +199,12 @@ signals:
     void loadFinished();
     // A save ended; error is empty when every file was written.
     void saveFinished(const QString &error);
+    void windowWidthChanged();
+    void cellWidthChanged();
+    void stripColorChanged();
+    // A sheet is to open over the screen; groupIndex and stringKey say for
+    // which string or group, where the kind needs them.
+    void sheetRequested(tessaly::MyHomePageState::SheetKind kind, int groupIndex, const QString &stringKey);
 
 protected:
     // Notifies the fields changed since the last rebuild, then rebuilt().
@@ -185,6 +245,11 @@ private:
     bool m_documentsDirty = false;
     bool m_groupExpandedDirty = false;
     std::unique_ptr<Notified> m_notified;
+
+    void reloadGroupList();
+
+    GroupListModel *m_groupList;
+    double m_windowWidth = 0;
 };
 
 }  // namespace tessaly

@@ -1,0 +1,251 @@
+#include "state/GroupListModel.h"
+
+#include "state/MyHomePageState.h"
+
+#include "DocumentBuilder.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace tessaly;
+using test::text;
+
+namespace {
+
+// en, de and es. de lacks "open" and holds a number under "count".
+std::vector<Document> threeLanguages()
+{
+    return {
+        test::makeDocument({
+            {"menu", {{"title", text("Hello")}, {"open", text("Open")}, {"HALT", text("Stop")}, {"count", text("Count")}}},
+            {"errors", {{"e1", text("Error")}}},
+            {"empty", {}},
+        }),
+        test::makeDocument({
+            {"menu", {{"title", text("Hallo")}, {"HALT", text("Stopp")}, {"count", JsonValue::literal("5")}}},
+            {"errors", {{"e1", text("Fehler")}}},
+            {"empty", {}},
+        }),
+        test::makeDocument({
+            {"menu", {{"title", text("Hola")}, {"open", text("Abrir")}, {"HALT", text("Alto")}, {"count", text("Cuenta")}}},
+            {"errors", {{"e1", text("Fallo")}}},
+            {"empty", {}},
+        }),
+    };
+}
+
+void openSet(MyHomePageState &state, std::vector<Document> documents)
+{
+    QStringList paths;
+    for (std::size_t i = 0; i < documents.size(); ++i)
+        paths.append(QStringLiteral("C:\\lang\\file%1.json").arg(i));
+    state.openDocuments(paths, std::move(documents));
+}
+
+QVariant roleAt(const GroupListModel &model, int row, GroupListModel::Role role)
+{
+    return model.data(model.index(row), role);
+}
+
+// Each row of the model as "kind:group:string key", to compare layouts at a glance.
+QStringList layout(const GroupListModel &model)
+{
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const int kind = roleAt(model, row, GroupListModel::KindRole).toInt();
+        const QString kindName = kind == GroupListModel::Header ? QStringLiteral("H")
+            : kind == GroupListModel::CollapsedStrip                ? QStringLiteral("strip")
+                                                                    : QStringLiteral("S");
+        QString entry = kindName + QLatin1Char(':') + roleAt(model, row, GroupListModel::GroupIndexRole).toString();
+        if (kind == GroupListModel::String)
+            entry += QLatin1Char(':') + roleAt(model, row, GroupListModel::StringKeyRole).toString();
+        rows.append(entry);
+    }
+    return rows;
+}
+
+class GroupListModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        openSet(state, threeLanguages());
+        tester = std::make_unique<QAbstractItemModelTester>(
+            model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+
+    MyHomePageState state;
+    GroupListModel *model = state.groupList();
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+}  // namespace
+
+TEST_F(GroupListModelTest, EveryGroupStartsAsAHeaderAndACollapsedStrip)
+{
+    EXPECT_EQ(layout(*model), (QStringList{"H:0", "strip:0", "H:1", "strip:1", "H:2", "strip:2"}));
+    EXPECT_EQ(roleAt(*model, 0, GroupListModel::HeaderLabelRole).toString(), QStringLiteral("(1)  menu"));
+    EXPECT_EQ(roleAt(*model, 4, GroupListModel::GroupKeyRole).toString(), QStringLiteral("empty"));
+    EXPECT_FALSE(roleAt(*model, 0, GroupListModel::ExpandedRole).toBool());
+    EXPECT_EQ(model->headerRow(2), 4);
+    EXPECT_EQ(model->headerRow(3), -1);
+    EXPECT_EQ(model->groupOfRow(3), 1);
+    EXPECT_EQ(model->groupOfRow(6), -1);
+}
+
+TEST_F(GroupListModelTest, TogglingAGroupReplacesOnlyItsStripByItsRows)
+{
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+
+    state.toggleGroup(0);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 1);
+    EXPECT_EQ(removed[0][2].toInt(), 1);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 1);
+    EXPECT_EQ(inserted[0][2].toInt(), 4);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 0);
+    EXPECT_EQ(changed[0][2].value<QList<int>>(), QList<int>{GroupListModel::ExpandedRole});
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_TRUE(roleAt(*model, 0, GroupListModel::ExpandedRole).toBool());
+    EXPECT_EQ(layout(*model),
+        (QStringList{"H:0", "S:0:title", "S:0:open", "S:0:HALT", "S:0:count", "H:1", "strip:1", "H:2", "strip:2"}));
+
+    // An empty group has no rows to show: only its header stays.
+    state.toggleGroup(2);
+    EXPECT_EQ(layout(*model).mid(7), (QStringList{"H:2"}));
+
+    state.toggleGroup(0);
+    state.toggleGroup(2);
+    EXPECT_EQ(layout(*model), (QStringList{"H:0", "strip:0", "H:1", "strip:1", "H:2", "strip:2"}));
+    EXPECT_EQ(*state.groupExpanded(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(reset.count(), 0);
+}
+
+TEST_F(GroupListModelTest, CellsKeepEveryTextUnderItsOwnFile)
+{
+    state.toggleGroup(0);
+    const auto cells = [this](int row) { return roleAt(*model, row, GroupListModel::CellsRole).toList(); };
+    EXPECT_EQ(cells(1), (QVariantList{"Hello", "Hallo", "Hola"}));
+    // The German file lacks "open" and holds a number under "count": its cell is empty, the Spanish text stays third.
+    for (int row : {2, 4}) {
+        const QVariantList row_cells = cells(row);
+        ASSERT_EQ(row_cells.size(), 3);
+        EXPECT_TRUE(row_cells[1].isNull()) << row;
+        EXPECT_FALSE(row_cells[2].isNull()) << row;
+    }
+    EXPECT_EQ(cells(4)[2].toString(), QStringLiteral("Cuenta"));
+    EXPECT_TRUE(cells(0).isEmpty()) << "a header has no cells";
+}
+
+TEST_F(GroupListModelTest, RowColoursFollowTheSearchAndTestOnlyTheTextsShown)
+{
+    state.toggleGroup(0);
+    const auto colour = [this](int row) { return roleAt(*model, row, GroupListModel::RowColorRole).value<QColor>().rgba(); };
+    EXPECT_EQ(colour(1), 0xFF9E9E9Eu);
+
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    state.toggleSearch();
+    state.searchController()->edit(QStringLiteral("hal"));
+    EXPECT_EQ(colour(model->headerRow(0) + 1), 0xFFF44336u) << "Hallo matches";
+    EXPECT_EQ(colour(model->headerRow(0) + 3), 0xFFF44336u) << "the key HALT matches";
+    EXPECT_EQ(colour(model->headerRow(0) + 2), 0xFF9E9E9Eu);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_EQ(changed.last()[2].value<QList<int>>(), QList<int>{GroupListModel::RowColorRole});
+
+    // The German number 5 is no text: it takes no part in the search.
+    state.searchController()->edit(QStringLiteral("5"));
+    EXPECT_EQ(colour(model->headerRow(0) + 4), 0xFF9E9E9Eu);
+}
+
+TEST_F(GroupListModelTest, DeletingAStringRemovesItsOneRowFromAnExpandedGroup)
+{
+    state.toggleGroup(0);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    QSignalSpy rebuilt(&state, &MyHomePageState::rebuilt);
+
+    state.deleteItem(QStringLiteral("menu"), QStringLiteral("open"));
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), 2);
+    EXPECT_EQ(removed[0][2].toInt(), 2);
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_TRUE(state.hasUnsavedChanges());
+    EXPECT_EQ(layout(*model).mid(0, 5), (QStringList{"H:0", "S:0:title", "S:0:HALT", "S:0:count", "H:1"}));
+    for (const Document &document : *state.documents())
+        EXPECT_FALSE(document.find("menu")->asObject().contains("open"));
+    EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 3u) << "the file that lacked it keeps the rest";
+
+    // A collapsed group shows no rows: the documents change, the rows do not.
+    state.deleteItem(QStringLiteral("errors"), QStringLiteral("e1"));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(layout(*model).mid(4), (QStringList{"H:1", "strip:1", "H:2", "strip:2"}));
+    for (const Document &document : *state.documents())
+        EXPECT_TRUE(document.find("errors")->asObject().empty()) << "the group stays, empty";
+}
+
+TEST_F(GroupListModelTest, TurningSearchOnLaysTheListOutAgainWithTheBuiltGroupsExpanded)
+{
+    state.ensureGroupFlag(1);
+    state.groupScrollController()->setOffset(120);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    state.toggleSearch();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(layout(*model), (QStringList{"H:0", "S:0:title", "S:0:open", "S:0:HALT", "S:0:count", "H:1",
+                                  "S:1:e1", "H:2", "strip:2"}));
+    EXPECT_EQ(state.groupScrollController()->offset(), 120);
+    state.toggleSearch();
+    EXPECT_EQ(layout(*model), (QStringList{"H:0", "strip:0", "H:1", "strip:1", "H:2", "strip:2"}));
+}
+
+TEST_F(GroupListModelTest, ResetEmptiesTheList)
+{
+    state.toggleGroup(0);
+    state.reset();
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(model->groupCount(), 0);
+}
+
+TEST(GroupListModel, AGroupGetsItsFlagWhenTheListFirstBuildsOneOfItsRows)
+{
+    MyHomePageState state;
+    openSet(state, {test::makeNumberedDocument(60, 3)});
+    GroupListModel &model = *state.groupList();
+    ASSERT_TRUE(state.groupExpanded()->empty());
+
+    QSignalSpy rebuilt(&state, &MyHomePageState::rebuilt);
+    model.data(model.index(model.headerRow(40)), GroupListModel::KindRole);
+    ASSERT_EQ(state.groupExpanded()->size(), 41u);
+    EXPECT_EQ(std::count(state.groupExpanded()->begin(), state.groupExpanded()->end(), true), 0);
+    model.data(model.index(model.headerRow(10) + 1), GroupListModel::KindRole);
+    EXPECT_EQ(state.groupExpanded()->size(), 41u);
+    EXPECT_EQ(rebuilt.count(), 0);
+
+    // A group built for the first time after search was turned on starts collapsed.
+    state.toggleSearch();
+    model.data(model.index(model.headerRow(50)), GroupListModel::KindRole);
+    EXPECT_FALSE(state.isGroupExpanded(50));
+    EXPECT_TRUE(state.isGroupExpanded(40));
+}
+
+TEST(GroupListModel, RowsOfLargeGroupsMapToTheirStrings)
+{
+    MyHomePageState state;
+    openSet(state, {test::makeNumberedDocument(2000, 50), test::makeNumberedDocument(2000, 50)});
+    GroupListModel &model = *state.groupList();
+    state.toggleGroup(3);
+    state.toggleGroup(1500);
+    EXPECT_EQ(model.rowCount(), 2000 * 2 - 2 + 100);
+    const int header = model.headerRow(1500);
+    EXPECT_EQ(header, 1500 * 2 + 49);
+    EXPECT_EQ(roleAt(model, header + 50, GroupListModel::StringKeyRole).toString(), QStringLiteral("key49"));
+    EXPECT_EQ(roleAt(model, header + 50, GroupListModel::GroupIndexRole).toInt(), 1500);
+    EXPECT_EQ(roleAt(model, header + 51, GroupListModel::KindRole).toInt(), GroupListModel::Header);
+    EXPECT_EQ(model.groupOfRow(header + 51), 1501);
+}

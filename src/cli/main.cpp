@@ -1,0 +1,73 @@
+// tessaly-cli: the editor's load, group check and save for scripts and CI.
+#include "load/Diagnostics.h"
+#include "load/FileSetLoader.h"
+#include "save/save_all.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+using namespace tessaly;
+
+namespace {
+
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+constexpr char usage[] =
+    "Usage: tessaly-cli check FILE...\n"
+    "       tessaly-cli resave FILE...\n"
+    "\n"
+    "check   loads the files as the editor opens them; exit 0 when the set would\n"
+    "        open, 1 when it would be refused.\n"
+    "resave  the same, then writes every document to FILE.1.json as the editor's\n"
+    "        save does; exit 1 when the set is refused or a file cannot be written.\n"
+    "Exit 2 on a usage error.\n";
+
+void printError(const QString &message)
+{
+    std::fputs(message.toUtf8().constData(), stderr);
+    std::fputc('\n', stderr);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    const QString command = arguments.value(0);
+    if (arguments.size() < 2 || (command != "check" && command != "resave")) {
+        std::fputs(usage, stderr);
+        return exitUsage;
+    }
+    const QStringList paths = arguments.mid(1);
+
+    // The same order as the editor: the message comes between the two lines.
+    const LoadedFileSet loaded = loadFileSet(paths);
+    if (loaded.checkRan)
+        diagnostics::writeLine(diagnostics::checkingLine);
+    if (!loaded.error.isEmpty())
+        printError(loaded.error);
+    if (loaded.checkRan)
+        diagnostics::writeLine(diagnostics::checkedLine);
+    if (!loaded.error.isEmpty())
+        return exitFailure;
+
+    if (command == "resave") {
+        FileSet files;
+        for (const QString &path : paths)
+            files.append(PickedFile{path});
+        const QString error = saveDataNow(files, loaded.documents);
+        if (!error.isEmpty()) {
+            printError(error);
+            return exitFailure;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,282 @@
+#include "JsonWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tessaly {
+
+namespace {
+
+constexpr std::size_t indentUnit = 4;
+
+// How one byte of a text is written inside a JSON string.
+struct ByteEscape {
+    unsigned char length;  // 0: the byte itself
+    char text[6];
+};
+
+// 0xED may start a lone surrogate; it is looked at with the bytes after it.
+constexpr unsigned char surrogateLead = 0xED;
+
+constexpr std::array<ByteEscape, 256> makeEscapes()
+{
+    std::array<ByteEscape, 256> table{};
+    constexpr char hex[] = "0123456789abcdef";
+    for (int c = 0; c < 0x20; ++c)
+        table[c] = {6, {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]}};
+    table['\b'] = {2, {'\\', 'b'}};
+    table['\t'] = {2, {'\\', 't'}};
+    table['\n'] = {2, {'\\', 'n'}};
+    table['\f'] = {2, {'\\', 'f'}};
+    table['\r'] = {2, {'\\', 'r'}};
+    table['"'] = {2, {'\\', '"'}};
+    table['\\'] = {2, {'\\', '\\'}};
+    return table;
+}
+
+constexpr std::array<ByteEscape, 256> escapes = makeEscapes();
+
+constexpr bool needsLook(unsigned char c) { return escapes[c].length != 0 || c == surrogateLead; }
+
+// A line break followed by the indentation of up to maxTableDepth levels.
+constexpr std::size_t maxTableDepth = 32;
+constexpr std::array<char, 1 + indentUnit * maxTableDepth> makeNewlineIndent()
+{
+    std::array<char, 1 + indentUnit * maxTableDepth> text{};
+    text[0] = '\n';
+    for (std::size_t i = 1; i < text.size(); ++i)
+        text[i] = ' ';
+    return text;
+}
+constexpr auto newlineIndent = makeNewlineIndent();
+
+// Bytes a value needs when nothing in it is escaped: the buffer is sized
+// from this once, so a document is written with hardly any reallocation.
+std::size_t plainSize(const JsonValue &value, std::size_t depth);
+
+std::size_t plainSize(const JsonObject &object, std::size_t depth)
+{
+    std::size_t size = 2 + (indentUnit * depth + 1);
+    for (const JsonObject::Member &member : object)
+        size += member.key.size() + 6 + indentUnit * (depth + 1) + plainSize(member.value, depth + 1);
+    return size;
+}
+
+std::size_t plainSize(const JsonValue &value, std::size_t depth)
+{
+    switch (value.kind()) {
+    case JsonValue::Kind::Text:
+        return value.scalar().size() + 2;
+    case JsonValue::Kind::Literal:
+        return value.scalar().size();
+    case JsonValue::Kind::Array: {
+        std::size_t size = 2 + (indentUnit * depth + 1);
+        for (const JsonValue &element : value.asArray())
+            size += 2 + indentUnit * (depth + 1) + plainSize(element, depth + 1);
+        return size;
+    }
+    case JsonValue::Kind::Object:
+        return plainSize(value.asObject(), depth);
+    }
+    return 0;
+}
+
+class Encoder {
+public:
+    explicit Encoder(std::size_t expectedSize)
+    {
+        m_bytes.resize(static_cast<qsizetype>(expectedSize + expectedSize / 32 + 64));
+        m_cursor = m_bytes.data();
+        m_limit = m_cursor + m_bytes.size();
+    }
+
+    QByteArray finish() &&
+    {
+        m_bytes.truncate(static_cast<qsizetype>(m_cursor - m_bytes.data()));
+        return std::move(m_bytes);
+    }
+
+    void writeObject(const JsonObject &object, std::size_t depth)
+    {
+        writeContainer('{', '}', object, depth, [this, depth](const JsonObject::Member &member) {
+            writeString(member.key);
+            append(": ", 2);
+            writeValue(member.value, depth + 1);
+        });
+    }
+
+private:
+    void writeValue(const JsonValue &value, std::size_t depth)
+    {
+        switch (value.kind()) {
+        case JsonValue::Kind::Text:
+            writeString(value.scalar());
+            return;
+        case JsonValue::Kind::Literal:
+            append(value.scalar().data(), value.scalar().size());
+            return;
+        case JsonValue::Kind::Array:
+            writeArray(value.asArray(), depth);
+            return;
+        case JsonValue::Kind::Object:
+            writeObject(value.asObject(), depth);
+            return;
+        }
+    }
+
+    void writeArray(const JsonArray &array, std::size_t depth)
+    {
+        writeContainer('[', ']', array, depth, [this, depth](const JsonValue &element) {
+            writeValue(element, depth + 1);
+        });
+    }
+
+    // "{}" or "[]" when empty, else one item per line, indented one level
+    // deeper than the brackets.
+    template <typename Items, typename WriteItem>
+    void writeContainer(char open, char close, const Items &items, std::size_t depth, WriteItem writeItem)
+    {
+        put(open);
+        if (items.empty()) {
+            put(close);
+            return;
+        }
+        bool first = true;
+        for (const auto &item : items) {
+            if (!first)
+                put(',');
+            first = false;
+            newline(depth + 1);
+            writeItem(item);
+        }
+        newline(depth);
+        put(close);
+    }
+
+    void writeString(const std::string &text)
+    {
+        const auto *in = reinterpret_cast<const unsigned char *>(text.data());
+        const unsigned char *const end = in + text.size();
+        // Every byte escaped as \u00xx is the worst case; the wide loop below
+        // also stores up to 16 bytes past what it keeps.
+        reserve(6 * text.size() + 2 + 16);
+        char *out = m_cursor;
+        *out++ = '"';
+        while (in < end) {
+#if defined(__SSE2__)
+            // Copies 16 bytes at a time and stops at the first that needs a look.
+            const std::size_t left = static_cast<std::size_t>(end - in);
+            __m128i chunk;
+            unsigned valid = 0xFFFF;
+            if (left >= 16) {
+                chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            } else {
+                alignas(16) unsigned char tail[16] = {};
+                std::memcpy(tail, in, left);
+                chunk = _mm_load_si128(reinterpret_cast<const __m128i *>(tail));
+                valid = (1u << left) - 1;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), chunk);
+            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+            const __m128i special = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))),
+                _mm_cmpeq_epi8(chunk, _mm_set1_epi8(static_cast<char>(surrogateLead))));
+            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, special))) & valid;
+            if (mask == 0) {
+                const std::size_t copied = std::min<std::size_t>(left, 16);
+                in += copied;
+                out += copied;
+                continue;
+            }
+            const int plain = __builtin_ctz(mask);
+            in += plain;
+            out += plain;
+#endif
+            const unsigned char c = *in;
+            if (!needsLook(c)) {
+                *out++ = static_cast<char>(c);
+                ++in;
+            } else if (c == surrogateLead) {
+                out = writeAfterSurrogateLead(in, end, out);
+            } else {
+                const ByteEscape &escape = escapes[c];
+                std::memcpy(out, escape.text, sizeof escape.text);
+                out += escape.length;
+                ++in;
+            }
+        }
+        *out++ = '"';
+        m_cursor = out;
+    }
+
+    // A lone surrogate (0xED 0xA0..0xBF xx) becomes \udxxx; any other
+    // character that starts with 0xED is written as itself.
+    static char *writeAfterSurrogateLead(const unsigned char *&in, const unsigned char *end, char *out)
+    {
+        if (end - in >= 3 && in[1] >= 0xA0 && in[1] <= 0xBF) {
+            constexpr char hex[] = "0123456789abcdef";
+            const unsigned codePoint = 0xD000u | ((in[1] & 0x3Fu) << 6) | (in[2] & 0x3Fu);
+            const char escaped[6] = {'\\', 'u', 'd', hex[(codePoint >> 8) & 0xF], hex[(codePoint >> 4) & 0xF],
+                hex[codePoint & 0xF]};
+            std::memcpy(out, escaped, 6);
+            in += 3;
+            return out + 6;
+        }
+        *out++ = static_cast<char>(*in++);
+        return out;
+    }
+
+    void newline(std::size_t depth)
+    {
+        if (depth <= maxTableDepth) {
+            append(newlineIndent.data(), 1 + indentUnit * depth);
+            return;
+        }
+        put('\n');
+        for (std::size_t level = 0; level < depth; ++level)
+            append(newlineIndent.data() + 1, indentUnit);
+    }
+
+    void put(char c)
+    {
+        reserve(1);
+        *m_cursor++ = c;
+    }
+
+    void append(const char *data, std::size_t size)
+    {
+        reserve(size);
+        std::memcpy(m_cursor, data, size);
+        m_cursor += size;
+    }
+
+    void reserve(std::size_t size)
+    {
+        if (static_cast<std::size_t>(m_limit - m_cursor) >= size) [[likely]]
+            return;
+        const qsizetype used = m_cursor - m_bytes.data();
+        m_bytes.resize(std::max<qsizetype>(2 * m_bytes.size(), used + static_cast<qsizetype>(size)));
+        m_cursor = m_bytes.data() + used;
+        m_limit = m_bytes.data() + m_bytes.size();
+    }
+
+    QByteArray m_bytes;
+    char *m_cursor = nullptr;
+    char *m_limit = nullptr;
+};
+
+}  // namespace
+
+QByteArray encodeDocument(const Document &document)
+{
+    Encoder encoder(plainSize(document, 0));
+    encoder.writeObject(document, 0);
+    return std::move(encoder).finish();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,210 @@
+#include "save/save_all.h"
+
+#include "save/JsonWriter.h"
+
+#include "DocumentBuilder.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace tessaly;
+
+namespace {
+
+Document documentWith(const std::string &text) { return test::makeDocument({{"menu", {{"open", JsonValue::text(text)}}}}); }
+
+FileSet fileSetOf(const QStringList &paths)
+{
+    FileSet files;
+    for (const QString &path : paths)
+        files.append(PickedFile{path});
+    return files;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Saves through the asynchronous saveData and waits for its end.
+QString saveAndWait(const FileSet &files, SharedDocuments documents)
+{
+    bool finished = false;
+    QString result;
+    saveData(files, std::move(documents), [&](const QString &error) {
+        finished = true;
+        result = error;
+    });
+    EXPECT_FALSE(finished) << "saveData returns before it finishes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    return result;
+}
+
+}  // namespace
+
+TEST(SaveAll, WritesEachDocumentBesideItsSourceAndLeavesTheSourcesAlone)
+{
+    test::TempFolder folder;
+    const QByteArray enSource = "{\"menu\": {\"open\": \"Open\"}}";
+    const QByteArray esSource = "{\"menu\": {\"open\": \"Abrir\"}}";
+    const FileSet files = fileSetOf({folder.write("en.json", enSource), folder.write("es.json", esSource)});
+    auto documents = std::make_shared<std::vector<Document>>(
+        std::vector<Document>{documentWith("Open"), documentWith("Abrir")});
+
+    ASSERT_EQ(saveAndWait(files, documents), QString());
+    const QStringList expected = {"en.json", "en.json.1.json", "es.json", "es.json.1.json"};
+    EXPECT_EQ(folder.entries(), expected);
+    EXPECT_EQ(folder.read("en.json.1.json"), encodeDocument((*documents)[0]));
+    EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument((*documents)[1]));
+
+    // A second save replaces the same files, whichever of the two saves runs it.
+    (*documents)[1] = documentWith("Abrir ahora");
+    ASSERT_EQ(saveDataNow(files, *documents), QString());
+    EXPECT_EQ(folder.entries(), expected);
+    EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument(documentWith("Abrir ahora")));
+    EXPECT_EQ(folder.read("en.json"), enSource);
+    EXPECT_EQ(folder.read("es.json"), esSource);
+}
+
+TEST(SaveAll, EncodesEachDocumentWhenItsTurnComes)
+{
+    test::TempFolder folder;
+    const FileSet files = fileSetOf({folder.path("en.json"), folder.path("es.json")});
+    auto documents = std::make_shared<std::vector<Document>>(
+        std::vector<Document>{documentWith("Open"), documentWith("Abrir")});
+    bool finished = false;
+    saveData(files, documents, [&](const QString &) { finished = true; });
+    (*documents)[1] = documentWith("edited before its turn");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument(documentWith("edited before its turn")));
+}
+
+TEST(SaveAll, NeverWritesOverAPickedFile)
+{
+    test::TempFolder folder;
+    const QByteArray picked = "{\"menu\": {}}";
+    const FileSet files = fileSetOf({folder.write("en.json", "{}"), folder.write("en.json.1.json", picked)});
+    const std::vector<Document> documents{documentWith("Open"), documentWith("Open")};
+    EXPECT_EQ(saveDataNow(files, documents), QStringLiteral("Could not save en.json.1.json: it is one of the open files"));
+    EXPECT_EQ(folder.read("en.json.1.json"), picked);
+}
+
+namespace {
+
+// Both changes below last for the whole failing save and are undone by the
+// repair; the permission one is per thread, and saveDataNow writes on the
+// calling thread.
+void actAsUnprivilegedUser(bool on)
+{
+    if (geteuid() == 0)
+        setfsuid(on ? 65534 : 0);  // drops the capability to pass over permission bits
+}
+
+void limitFileSize(rlim_t bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+}  // namespace
+
+// en.json is written to the top folder; es.json's folder is made to fail.
+TEST(SaveAll, AFailedWriteEndsTheSaveNamesTheFileAndLeavesTheOlderOutputWhole)
+{
+    const QByteArray olderOutput = "{\n    \"menu\": {}\n}";
+    const std::string longText(20000, 'x');
+    const struct {
+        const char *name;
+        const char *esFolder;
+        bool hasOlderOutput;
+        std::function<void(const QString &root, const QString &esFolder)> breakIt;
+        std::function<void(const QString &root, const QString &esFolder)> repair;
+        QString message;
+    } cases[] = {
+        {"directory in the way", "es", false,
+            [](const QString &, const QString &es) { QDir(es).mkdir("es.json.1.json"); },
+            [](const QString &, const QString &es) { QDir(es).rmdir("es.json.1.json"); },
+            "Could not save es.json.1.json: Is a directory"},
+        {"missing folder", "gone", false, [](const QString &, const QString &es) { QDir(es).removeRecursively(); },
+            [](const QString &, const QString &es) { QDir().mkpath(es); },
+            "Could not save es.json.1.json: No such file or directory"},
+        {"read-only folder", "es", true,
+            [](const QString &root, const QString &es) {
+                QFile::setPermissions(root, QFileDevice::Permissions(0x7777));  // rwxrwxrwx
+                QFile::setPermissions(es, QFileDevice::Permissions(0x5555));    // r-xr-xr-x
+                actAsUnprivilegedUser(true);
+            },
+            [](const QString &, const QString &es) {
+                actAsUnprivilegedUser(false);
+                QFile::setPermissions(es, QFileDevice::Permissions(0x7755));  // rwxr-xr-x
+            },
+            "Could not save es.json.1.json: Permission denied"},
+        {"write cut short, as on a full disk", "es", true,
+            [](const QString &, const QString &) { limitFileSize(4096); },
+            [](const QString &, const QString &) { limitFileSize(RLIM_INFINITY); },
+            "Could not save es.json.1.json: File too large"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const QString esFolder = folder.path(c.esFolder);
+        ASSERT_TRUE(QDir().mkpath(esFolder));
+        const FileSet files = fileSetOf({folder.write("en.json", "{}"), esFolder + "/es.json"});
+        QFile(files[1].path).open(QIODevice::WriteOnly);
+        if (c.hasOlderOutput) {
+            QFile older(esFolder + "/es.json.1.json");
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write(olderOutput);
+        }
+        const std::vector<Document> documents{documentWith("Open"), documentWith(longText)};
+        const QStringList esEntriesBefore = entriesOf(esFolder);
+
+        c.breakIt(folder.root(), esFolder);
+        const QString error = saveDataNow(files, documents);
+        const QStringList esEntriesAfterFailure = entriesOf(esFolder);
+        c.repair(folder.root(), esFolder);
+
+        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(folder.read("en.json.1.json"), encodeDocument(documents[0])) << "the files before stay written";
+        if (c.hasOlderOutput) {
+            EXPECT_EQ(esEntriesAfterFailure, esEntriesBefore) << "no temporary file is left behind";
+            EXPECT_EQ(readFile(esFolder + "/es.json.1.json"), olderOutput);
+        }
+        EXPECT_EQ(entriesOf(folder.root()), (QStringList{"en.json", "en.json.1.json", c.esFolder}));
+
+        EXPECT_EQ(saveDataNow(files, documents), QString()) << "once repaired, the next save succeeds";
+        EXPECT_EQ(readFile(esFolder + "/es.json.1.json"), encodeDocument(documents[1]));
+        for (const QString &entry : entriesOf(esFolder))
+            EXPECT_TRUE(entry == "es.json" || entry == "es.json.1.json") << entry.toStdString();
+    }
+}
+
+TEST(SaveAll, TheAsynchronousSaveStopsAtTheFirstFailure)
+{
+    test::TempFolder folder;
+    QDir(folder.root()).mkdir("en.json.1.json");
+    const FileSet files = fileSetOf({folder.path("en.json"), folder.path("es.json")});
+    auto documents = std::make_shared<std::vector<Document>>(
+        std::vector<Document>{documentWith("Open"), documentWith("Abrir")});
+    EXPECT_EQ(saveAndWait(files, documents), QStringLiteral("Could not save en.json.1.json: Is a directory"));
+    EXPECT_FALSE(QFile::exists(folder.path("es.json.1.json"))) << "the files after the failing one are not written";
+}

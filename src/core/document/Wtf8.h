@@ -13,4 +13,7 @@ namespace tessaly {
 QString qStringFromWtf8(std::string_view wtf8);
 std::string wtf8FromQString(const QString &text);
 
+// Appends one code point, a lone surrogate included, in UTF-8's byte pattern.
+void appendWtf8(std::string &out, char32_t codePoint);
+
 }  // namespace tessaly

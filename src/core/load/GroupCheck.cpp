@@ -1,0 +1,57 @@
+#include "GroupCheck.h"
+
+namespace tessaly {
+
+namespace {
+
+std::vector<const Document *> pointersTo(const std::vector<Document> &documents)
+{
+    std::vector<const Document *> pointers;
+    pointers.reserve(documents.size());
+    for (const Document &document : documents)
+        pointers.push_back(&document);
+    return pointers;
+}
+
+}  // namespace
+
+bool groupsMatch(const std::vector<const Document *> &documents)
+{
+    if (documents.empty())
+        return true;
+    const std::size_t groupCount = documents.front()->size();
+    // Position by position, and within a position file by file, each file's
+    // key against the one before it; the first difference or shortfall decides.
+    for (std::size_t position = 0; position < groupCount; ++position) {
+        for (std::size_t file = 0; file < documents.size(); ++file) {
+            if (documents[file]->size() < position + 1)
+                return false;
+            if (file > 0 && documents[file - 1]->at(position).key != documents[file]->at(position).key)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool groupsMatch(const std::vector<Document> &documents) { return groupsMatch(pointersTo(documents)); }
+
+std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document *> &documents)
+{
+    if (documents.empty())
+        return std::nullopt;
+    const std::size_t groupCount = documents.front()->size();
+    for (std::size_t file = 0; file < documents.size(); ++file) {
+        for (std::size_t position = 0; position < groupCount && position < documents[file]->size(); ++position) {
+            if (!documents[file]->at(position).value.isObject())
+                return GroupProblem{file, position};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<GroupProblem> findNonObjectGroup(const std::vector<Document> &documents)
+{
+    return findNonObjectGroup(pointersTo(documents));
+}
+
+}  // namespace tessaly

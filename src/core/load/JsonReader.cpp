@@ -1,0 +1,562 @@
+#include "JsonReader.h"
+
+#include "document/Wtf8.h"
+
+#include <simdjson.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+namespace od = simdjson::ondemand;
+
+namespace {
+
+using Kind = DecodeError::Kind;
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+const char *skipSpace(const char *p, const char *end)
+{
+    while (p < end && isJsonSpace(*p))
+        ++p;
+    return p;
+}
+
+// Length of the well-formed UTF-8 character at `at` (Unicode table 3-7), or 0.
+std::size_t utf8Length(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+    const auto continuation = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continuation(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const bool second = lead == 0xE0 ? continuation(1, 0xA0) : lead == 0xED ? continuation(1, 0x80, 0x9F) : continuation(1);
+        return second && continuation(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const bool second = lead == 0xF0 ? continuation(1, 0x90) : lead == 0xF4 ? continuation(1, 0x80, 0x8F) : continuation(1);
+        return second && continuation(2) && continuation(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+DecodeError errorAt(Kind kind, std::string_view text, std::size_t offset)
+{
+    DecodeError error{kind, 1, 1};
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++error.line;
+            lineStart = i + 1;
+        }
+    }
+    for (std::size_t i = lineStart; i < offset; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            ++error.column;
+    }
+    return error;
+}
+
+// The parser's first pass rejects invalid UTF-8, raw control characters in
+// strings and an unclosed string, but says not where. Finds the first of
+// these in the text.
+DecodeError locateScanError(std::string_view text)
+{
+    bool inString = false;
+    std::size_t quote = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = utf8Length(text, i);
+            if (length == 0)
+                return errorAt(Kind::InvalidUtf8, text, i);
+            i += length;
+            continue;
+        }
+        if (inString && c < 0x20)
+            return errorAt(Kind::InvalidJson, text, i);
+        if (c == '"') {
+            inString = !inString;
+            quote = i;
+        } else if (inString && c == '\\' && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x20
+            && static_cast<unsigned char>(text[i + 1]) < 0x80) {
+            ++i;  // the escaped character neither ends the string nor is checked again
+        }
+        ++i;
+    }
+    return errorAt(Kind::InvalidJson, text, inString ? quote : text.size());
+}
+
+// Position of the first '"', '\\' or control character at or after p. Reads
+// whole words: the caller guarantees one of them before the end of the
+// input, and the input is padded, so the last word stays in bounds.
+const char *findStringSpecial(const char *p)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101ull;
+        constexpr std::uint64_t highs = 0x8080808080808080ull;
+        for (;; p += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            const std::uint64_t quote = word ^ (ones * '"');
+            const std::uint64_t backslash = word ^ (ones * '\\');
+            // Each term flags a byte that is zero (or below 0x20); a false flag
+            // only ever sits above a true one, and the lowest flag is taken.
+            const std::uint64_t found = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash)
+                | ((word - ones * 0x20) & ~word);
+            if (const std::uint64_t flags = found & highs)
+                return p + (std::countr_zero(flags) >> 3);
+        }
+    } else {
+        while (*p != '"' && *p != '\\' && static_cast<unsigned char>(*p) >= 0x20)
+            ++p;
+        return p;
+    }
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of the four hex digits at p, or -1. Stops at the first
+// character that is no hex digit, so it never reads past a closing quote.
+long hexQuad(const char *p)
+{
+    long unit = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = hexValue(p[i]);
+        if (digit < 0)
+            return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+// Offset of the first character that breaks the number grammar, or npos.
+std::size_t numberError(std::string_view token)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < token.size() && isDigit(token[i]))
+            ++i;
+        return i > start;
+    };
+    if (i < token.size() && token[i] == '-')
+        ++i;
+    if (i < token.size() && token[i] == '0')
+        ++i;
+    else if (!(i < token.size() && token[i] >= '1' && token[i] <= '9') || !digits())
+        return i;
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        if (!digits())
+            return i;
+    }
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        if (!digits())
+            return i;
+    }
+    return i == token.size() ? std::string_view::npos : i;
+}
+
+// Offset of the first character where the token stops spelling the word, or npos.
+std::size_t wordError(std::string_view token, std::string_view word)
+{
+    std::size_t i = 0;
+    while (i < token.size() && i < word.size() && token[i] == word[i])
+        ++i;
+    return i == token.size() && i == word.size() ? std::string_view::npos : i;
+}
+
+}  // namespace
+
+// The parser and what decoding one file after another can reuse.
+struct JsonReader::Buffers {
+    od::parser parser;
+    std::unique_ptr<char[]> input;
+    std::size_t inputCapacity = 0;
+    std::string text;  // a string being unescaped
+    // Members and elements of the objects and arrays being decoded, one list
+    // per nesting level (a deque keeps them in place as levels are added).
+    std::deque<std::vector<JsonObject::Member>> members;
+    std::deque<std::vector<JsonValue>> elements;
+};
+
+namespace {
+
+// Walks the parser's structural index and builds the values. Everything
+// the parser takes on trust (the spelling of numbers and words, escapes,
+// what follows the top-level value) is checked here.
+class Decoder {
+public:
+    Decoder(std::string_view text, od::document &document, JsonReader::Buffers &buffers)
+        : m_text(text)
+        , m_end(text.data() + text.size())
+        , m_document(document)
+        , m_buffers(buffers)
+    {
+    }
+
+    const std::optional<DecodeError> &error() const { return m_error; }
+
+    bool failAt(Kind kind, const char *at)
+    {
+        if (!m_error)
+            m_error = errorAt(kind, m_text, static_cast<std::size_t>(at - m_text.data()));
+        return false;
+    }
+
+    // The parser stopped at the token it could not fit (or at the end).
+    bool failAtParser()
+    {
+        const char *at = nullptr;
+        if (m_document.current_location().get(at) != simdjson::SUCCESS || at < m_text.data() || at > m_end)
+            at = m_end;
+        return failAt(Kind::InvalidJson, at);
+    }
+
+    bool atEndAfterRoot()
+    {
+        const char *next = nullptr;
+        if (m_document.current_location().get(next) == simdjson::OUT_OF_BOUNDS)
+            return true;
+        return failAt(Kind::InvalidJson, next ? next : m_end);
+    }
+
+    bool endsAfter(const char *p) { return skipSpace(p, m_end) == m_end || failAt(Kind::InvalidJson, skipSpace(p, m_end)); }
+
+    bool enter(std::size_t depth, const char *bracket)
+    {
+        return depth <= JsonReader::maxDepth || failAt(Kind::TooDeep, bracket);
+    }
+
+    bool decodeObject(od::object object, JsonObject &out, std::size_t depth)
+    {
+        if (m_buffers.members.size() < depth)
+            m_buffers.members.resize(depth);
+        std::vector<JsonObject::Member> &members = m_buffers.members[depth - 1];
+        members.clear();
+        for (auto result : object) {
+            od::field field;
+            if (std::move(result).get(field) != simdjson::SUCCESS)
+                return failAtParser();
+            JsonObject::Member &member = members.emplace_back();
+            if (!decodeString(field.key().raw(), member.key) || !decodeValue(field.value(), member.value, depth))
+                return false;
+        }
+        out.reserve(members.size());
+        for (JsonObject::Member &member : members)
+            out.insertOrAssign(std::move(member.key), std::move(member.value));
+        members.clear();
+        return true;
+    }
+
+    bool decodeArray(od::array array, JsonArray &out, std::size_t depth)
+    {
+        if (m_buffers.elements.size() < depth)
+            m_buffers.elements.resize(depth);
+        std::vector<JsonValue> &elements = m_buffers.elements[depth - 1];
+        elements.clear();
+        for (auto result : array) {
+            od::value element;
+            if (std::move(result).get(element) != simdjson::SUCCESS)
+                return failAtParser();
+            if (!decodeValue(element, elements.emplace_back(), depth))
+                return false;
+        }
+        out.assign(std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end()));
+        elements.clear();
+        return true;
+    }
+
+    // Decodes a value one level below `depth`.
+    bool decodeValue(od::value value, JsonValue &out, std::size_t depth)
+    {
+        od::json_type type;
+        if (value.type().get(type) != simdjson::SUCCESS)
+            return failAtParser();
+        switch (type) {
+        case od::json_type::object: {
+            od::object object;
+            if (!enter(depth + 1, value.raw_json_token().data()))
+                return false;
+            if (value.get_object().get(object) != simdjson::SUCCESS)
+                return failAtParser();
+            JsonObject members;
+            if (!decodeObject(object, members, depth + 1))
+                return false;
+            out = JsonValue::object(std::move(members));
+            return true;
+        }
+        case od::json_type::array: {
+            od::array array;
+            if (!enter(depth + 1, value.raw_json_token().data()))
+                return false;
+            if (value.get_array().get(array) != simdjson::SUCCESS)
+                return failAtParser();
+            JsonArray elements;
+            if (!decodeArray(array, elements, depth + 1))
+                return false;
+            out = JsonValue::array(std::move(elements));
+            return true;
+        }
+        case od::json_type::string: {
+            od::raw_json_string raw;
+            if (value.get_raw_json_string().get(raw) != simdjson::SUCCESS)
+                return failAtParser();
+            std::string text;
+            if (!decodeString(raw.raw(), text))
+                return false;
+            out = JsonValue::text(std::move(text));
+            return true;
+        }
+        case od::json_type::number:
+        case od::json_type::boolean:
+        case od::json_type::null: {
+            std::string_view token;
+            if (!checkLiteral(value.raw_json_token(), token))
+                return false;
+            out = JsonValue::literal(std::string(token));
+            return true;
+        }
+        }
+        return failAtParser();
+    }
+
+    // The parser's token of a number, true, false or null runs up to the next
+    // token, spaces included; it has not been checked.
+    bool checkLiteral(std::string_view raw, std::string_view &token)
+    {
+        while (!raw.empty() && isJsonSpace(raw.back()))
+            raw.remove_suffix(1);
+        token = raw;
+        if (token.empty())
+            return failAt(Kind::InvalidJson, raw.data());
+        std::size_t bad;
+        switch (token.front()) {
+        case 't':
+            bad = wordError(token, "true");
+            break;
+        case 'f':
+            bad = wordError(token, "false");
+            break;
+        case 'n':
+            bad = wordError(token, "null");
+            break;
+        default:
+            bad = numberError(token);
+        }
+        return bad == std::string_view::npos || failAt(Kind::InvalidJson, token.data() + bad);
+    }
+
+    // Unescapes the string whose opening quote is just before `start`.
+    bool decodeString(const char *start, std::string &out) { return decodeString(start, out, nullptr); }
+
+    bool decodeString(const char *start, std::string &out, const char **after)
+    {
+        const char *p = findStringSpecial(start);
+        // Constructing a string sizes it exactly; assign() might round its capacity up.
+        if (*p == '"') {  // nearly every text: nothing to unescape
+            out = std::string(start, p);
+            if (after)
+                *after = p + 1;
+            return true;
+        }
+        std::string &text = m_buffers.text;
+        text.clear();
+        const char *run = start;
+        for (;;) {
+            text.append(run, p);
+            if (*p == '"')
+                break;
+            if (*p != '\\')
+                return failAt(Kind::InvalidJson, p);
+            if (!unescape(p, text))
+                return false;
+            run = p;
+            p = findStringSpecial(p);
+        }
+        out = std::string(text);
+        if (after)
+            *after = p + 1;
+        return true;
+    }
+
+    // Appends the escape at p (a backslash) and moves p past it.
+    bool unescape(const char *&p, std::string &text)
+    {
+        char plain = 0;
+        switch (p[1]) {
+        case '"': plain = '"'; break;
+        case '\\': plain = '\\'; break;
+        case '/': plain = '/'; break;
+        case 'b': plain = '\b'; break;
+        case 'f': plain = '\f'; break;
+        case 'n': plain = '\n'; break;
+        case 'r': plain = '\r'; break;
+        case 't': plain = '\t'; break;
+        case 'u': {
+            const long unit = hexQuad(p + 2);
+            if (unit < 0)
+                return failAt(Kind::InvalidJson, p);
+            char32_t codePoint = static_cast<char32_t>(unit);
+            p += 6;
+            // A high surrogate and a low one after it are one character; any
+            // other surrogate stays alone, as WTF-8 keeps it.
+            if (unit >= 0xD800 && unit <= 0xDBFF && p[0] == '\\' && p[1] == 'u') {
+                const long low = hexQuad(p + 2);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + static_cast<char32_t>(low - 0xDC00);
+                    p += 6;
+                }
+            }
+            appendWtf8(text, codePoint);
+            return true;
+        }
+        default:
+            return failAt(Kind::InvalidJson, p);
+        }
+        text += plain;
+        p += 2;
+        return true;
+    }
+
+    DecodedDocument decodeRoot()
+    {
+        DecodedDocument result;
+        od::json_type type;
+        if (m_document.type().get(type) != simdjson::SUCCESS) {
+            failAtParser();
+        } else if (type == od::json_type::object) {
+            // Through a value: the document's own get_object() refuses an
+            // unbalanced file before saying where.
+            od::value root;
+            od::object object;
+            if (m_document.get_value().get(root) != simdjson::SUCCESS || root.get_object().get(object) != simdjson::SUCCESS)
+                failAtParser();
+            else if (decodeObject(object, result.document, 1))
+                atEndAfterRoot();
+        } else {
+            // Not a document, but a syntax error comes first: it is the one to fix.
+            if (checkOtherRoot(type))
+                m_error = DecodeError{Kind::NotAnObject, 0, 0};
+        }
+        if (m_error)
+            result = DecodedDocument{{}, m_error};
+        return result;
+    }
+
+    bool checkOtherRoot(od::json_type type)
+    {
+        switch (type) {
+        case od::json_type::array: {
+            od::value root;
+            JsonValue array;
+            if (m_document.get_value().get(root) != simdjson::SUCCESS)
+                return failAtParser();
+            return decodeValue(root, array, 0) && atEndAfterRoot();
+        }
+        case od::json_type::string: {
+            od::raw_json_string raw;
+            std::string text;
+            const char *after = nullptr;
+            if (m_document.get_raw_json_string().get(raw) != simdjson::SUCCESS)
+                return failAtParser();
+            return decodeString(raw.raw(), text, &after) && endsAfter(after);
+        }
+        default: {
+            std::string_view raw, token;
+            if (m_document.raw_json_token().get(raw) != simdjson::SUCCESS)
+                return failAtParser();
+            return checkLiteral(raw, token) && endsAfter(token.data() + token.size());
+        }
+        }
+    }
+
+private:
+    std::string_view m_text;
+    const char *m_end;
+    od::document &m_document;
+    JsonReader::Buffers &m_buffers;
+    std::optional<DecodeError> m_error;
+};
+
+}  // namespace
+
+JsonReader::JsonReader()
+    : m_buffers(std::make_unique<Buffers>())
+{
+}
+
+JsonReader::~JsonReader() = default;
+
+char *JsonReader::inputBuffer(std::size_t size)
+{
+    if (!m_buffers->input || m_buffers->inputCapacity < size) {
+        m_buffers->input.reset();
+        m_buffers->input.reset(new char[size + simdjson::SIMDJSON_PADDING]);
+        m_buffers->inputCapacity = size;
+    }
+    return m_buffers->input.get();
+}
+
+DecodedDocument JsonReader::decode(std::string_view bytes)
+{
+    if (!bytes.empty())
+        std::memcpy(inputBuffer(bytes.size()), bytes.data(), bytes.size());
+    return decodeInput(bytes.size());
+}
+
+DecodedDocument JsonReader::decodeInput(std::size_t size)
+{
+    char *input = inputBuffer(size);
+    // The parser and the string scan read into the padding; keep it defined.
+    std::memset(input + size, 0, simdjson::SIMDJSON_PADDING);
+    std::string_view text(input, size);
+    if (text.starts_with(byteOrderMark))
+        text.remove_prefix(byteOrderMark.size());
+
+    od::document document;
+    const simdjson::error_code scanned =
+        m_buffers->parser.iterate(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING).get(document);
+    switch (scanned) {
+    case simdjson::SUCCESS:
+        break;
+    case simdjson::EMPTY:
+        return {{}, errorAt(Kind::InvalidJson, text, text.size())};
+    case simdjson::CAPACITY:
+    case simdjson::MEMALLOC:
+        return {{}, DecodeError{Kind::TooLarge, 0, 0}};
+    default:
+        return {{}, locateScanError(text)};
+    }
+    return Decoder(text, document, *m_buffers).decodeRoot();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "document/JsonObject.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace tessaly {
+
+// Why a file's bytes give no document, and where (line and column count from
+// 1; the column counts characters, not bytes).
+struct DecodeError {
+    enum class Kind {
+        InvalidUtf8,  // at the first byte that does not belong to a UTF-8 character
+        InvalidJson,  // at the first character that breaks the JSON grammar (RFC 8259)
+        TooDeep,      // at the bracket that opens one level more than JsonReader::maxDepth
+        NotAnObject,  // valid JSON whose top level is not an object; no position
+        TooLarge,     // more bytes than the parser can index or memory can hold; no position
+    };
+    Kind kind = Kind::InvalidJson;
+    std::size_t line = 0;
+    std::size_t column = 0;
+
+    friend bool operator==(const DecodeError &, const DecodeError &) = default;
+};
+
+struct DecodedDocument {
+    Document document;                 // empty when error is set
+    std::optional<DecodeError> error;
+};
+
+// Decodes files of JSON into documents, strictly by RFC 8259. A UTF-8
+// byte-order mark at the start is skipped. Texts become WTF-8, so a lone
+// surrogate escape survives; other scalars keep their spelling; a key that
+// stands twice keeps its first position and takes its last value.
+//
+// One reader decodes many files one after the other and reuses its buffers;
+// it is not for use by two threads at once.
+class JsonReader {
+public:
+    // Deep enough for any translation file; deeper input is refused rather
+    // than risking the stack.
+    static constexpr std::size_t maxDepth = 1024;
+
+    JsonReader();
+    ~JsonReader();
+    JsonReader(const JsonReader &) = delete;
+    JsonReader &operator=(const JsonReader &) = delete;
+
+    // Room for `size` bytes of input, so a file can be read straight into it;
+    // valid until the next call. Then decodeInput(size) decodes them.
+    char *inputBuffer(std::size_t size);
+    DecodedDocument decodeInput(std::size_t size);
+
+    // Copies the bytes into the input buffer and decodes them.
+    DecodedDocument decode(std::string_view bytes);
+
+    struct Buffers;  // what decoding reuses; opaque outside the reader
+
+private:
+    std::unique_ptr<Buffers> m_buffers;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,198 @@
+#include "load/JsonReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace tessaly;
+using Kind = DecodeError::Kind;
+
+namespace {
+
+// A compact picture of a value: texts in quotes with their bytes as they are,
+// literals bare, members and elements in their order.
+std::string picture(const JsonValue &value);
+
+std::string picture(const JsonObject &object)
+{
+    std::string out = "{";
+    for (const JsonObject::Member &member : object) {
+        if (out.size() > 1)
+            out += ',';
+        out += member.key + ':' + picture(member.value);
+    }
+    return out + '}';
+}
+
+std::string picture(const JsonValue &value)
+{
+    switch (value.kind()) {
+    case JsonValue::Kind::Text:
+        return '"' + value.scalar() + '"';
+    case JsonValue::Kind::Literal:
+        return value.scalar();
+    case JsonValue::Kind::Array: {
+        std::string out = "[";
+        for (const JsonValue &element : value.asArray()) {
+            if (out.size() > 1)
+                out += ',';
+            out += picture(element);
+        }
+        return out + ']';
+    }
+    case JsonValue::Kind::Object:
+        return picture(value.asObject());
+    }
+    return {};
+}
+
+std::string nested(const std::string &open, const std::string &close, std::size_t levels)
+{
+    std::string out;
+    for (std::size_t i = 0; i < levels; ++i)
+        out += open;
+    for (std::size_t i = 0; i < levels; ++i)
+        out += close;
+    return out;
+}
+
+}  // namespace
+
+TEST(JsonReader, DecodesGoodInputKeepingOrderSpellingAndEveryText)
+{
+    const struct {
+        const char *name;
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {"empty object", "{}", "{}"},
+        {"member order", R"({"b":1,"a":2,"c":3})", "{b:1,a:2,c:3}"},
+        {"duplicate key: first position, last value", R"({"a":1,"b":2,"a":3})", "{a:3,b:2}"},
+        {"duplicate group", R"({"g":{"x":"1"},"h":{},"g":{"y":"2"}})", R"({g:{y:"2"},h:{}})"},
+        {"literal spellings", R"({"a":1.10,"b":1e2,"c":12345678901234567890,"d":-0,"e":-1.5E-7,"f":0,"g":2E+3})",
+            "{a:1.10,b:1e2,c:12345678901234567890,d:-0,e:-1.5E-7,f:0,g:2E+3}"},
+        {"words", R"({"t":true,"f":false,"n":null})", "{t:true,f:false,n:null}"},
+        {"spaces around tokens", "\r\n{ \"a\" :\t1.10 , \"b\" : [ 1 , 2 ] , \"c\" : null }\r\n", "{a:1.10,b:[1,2],c:null}"},
+        {"lone high surrogate", R"({"a":"\ud800"})", "{a:\"\xED\xA0\x80\"}"},
+        {"lone low surrogate", R"({"a":"x\uDC00y"})", "{a:\"x\xED\xB0\x80y\"}"},
+        {"high surrogate before a letter escape", R"({"a":"\ud800\u0041"})", "{a:\"\xED\xA0\x80" "A\"}"},
+        {"lone high before a pair", R"({"a":"\ud800\ud83d\ude00"})", "{a:\"\xED\xA0\x80\xF0\x9F\x98\x80\"}"},
+        {"surrogate pair", R"({"a":"\ud83d\ude00"})", "{a:\"\xF0\x9F\x98\x80\"}"},
+        {"escapes", R"({"a":"\"\\\/\b\f\n\r\t\u0041\u00e9\u20AC"})", "{a:\"\"\\/\b\f\n\r\tA\xC3\xA9\xE2\x82\xAC\"}"},
+        {"escaped NUL", R"({"a":"x\u0000y"})", std::string("{a:\"x\0y\"}", 9)},
+        {"escape at word boundaries", R"({"a":"1234567\n","b":"12345678\n","c":"123456789\t"})",
+            "{a:\"1234567\n\",b:\"12345678\n\",c:\"123456789\t\"}"},
+        {"raw UTF-8 and DEL", "{\"a\":\"Gr\xC3\xB6\xC3\x9F" "e \xE6\x97\xA5\x7F\xF0\x9F\x98\x80\"}",
+            "{a:\"Gr\xC3\xB6\xC3\x9F" "e \xE6\x97\xA5\x7F\xF0\x9F\x98\x80\"}"},
+        {"escaped key", R"({"k\u00e9y":1,"":""})", "{k\xC3\xA9y:1,:\"\"}"},
+        {"byte-order mark", "\xEF\xBB\xBF{\"a\":{}}", "{a:{}}"},
+        {"nested values", R"({"a":{"b":[1,{"c":"d"},[]],"e":[]}})", R"({a:{b:[1,{c:"d"},[]],e:[]}})"},
+        {"deepest nesting allowed", "{\"a\":" + nested("[", "]", JsonReader::maxDepth - 1) + "}",
+            "{a:" + nested("[", "]", JsonReader::maxDepth - 1) + "}"},
+    };
+    JsonReader reader;  // one reader for all: its buffers are reused
+    for (const auto &c : cases) {
+        const DecodedDocument decoded = reader.decode(c.input);
+        ASSERT_FALSE(decoded.error.has_value()) << c.name << ": line " << decoded.error->line << ", column "
+                                                << decoded.error->column;
+        EXPECT_EQ(picture(decoded.document), c.expected) << c.name;
+    }
+}
+
+TEST(JsonReader, FindsMembersOfLargeObjectsByKey)
+{
+    std::string input = "{";
+    for (int i = 0; i < 5000; ++i)
+        input += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":\"v" + std::to_string(i) + '"';
+    input += '}';
+    const DecodedDocument decoded = JsonReader().decode(input);
+    ASSERT_FALSE(decoded.error.has_value());
+    ASSERT_EQ(decoded.document.size(), 5000u);
+    EXPECT_EQ(decoded.document.at(4321).key, "k4321");
+    ASSERT_NE(decoded.document.find("k4321"), nullptr);
+    EXPECT_EQ(decoded.document.find("k4321")->scalar(), "v4321");
+}
+
+TEST(JsonReader, RefusesBadInputAndSaysWhere)
+{
+    const struct {
+        const char *name;
+        std::string input;
+        DecodeError expected;
+    } cases[] = {
+        {"empty", "", {Kind::InvalidJson, 1, 1}},
+        {"only spaces", "  \n ", {Kind::InvalidJson, 2, 2}},
+        {"trailing comma in object", R"({"a":1,})", {Kind::InvalidJson, 1, 8}},
+        {"trailing comma in array", R"({"a":[1,2,]})", {Kind::InvalidJson, 1, 11}},
+        {"line comment", "{\"a\":1 // c\n}", {Kind::InvalidJson, 1, 8}},
+        {"block comment", "/* c */{}", {Kind::InvalidJson, 1, 1}},
+        {"single-quoted key", "{'a':1}", {Kind::InvalidJson, 1, 2}},
+        {"single-quoted text", "{\"a\":'x'}", {Kind::InvalidJson, 1, 6}},
+        {"leading zero", R"({"a":01})", {Kind::InvalidJson, 1, 7}},
+        {"leading zero, negative", R"({"a":-012})", {Kind::InvalidJson, 1, 8}},
+        {"no digit after point", R"({"a":1.})", {Kind::InvalidJson, 1, 8}},
+        {"no digit before point", R"({"a":.5})", {Kind::InvalidJson, 1, 6}},
+        {"minus alone", R"({"a":-})", {Kind::InvalidJson, 1, 7}},
+        {"plus sign", R"({"a":+1})", {Kind::InvalidJson, 1, 6}},
+        {"empty exponent", R"({"a":1e})", {Kind::InvalidJson, 1, 8}},
+        {"exponent sign only", R"({"a":1e+})", {Kind::InvalidJson, 1, 9}},
+        {"hex number", R"({"a":0x1F})", {Kind::InvalidJson, 1, 7}},
+        {"letters after number", R"({"a":12ab})", {Kind::InvalidJson, 1, 8}},
+        {"short word", R"({"a":tru})", {Kind::InvalidJson, 1, 9}},
+        {"long word", R"({"a":truex})", {Kind::InvalidJson, 1, 10}},
+        {"capital word", R"({"a":Null})", {Kind::InvalidJson, 1, 6}},
+        {"raw control character", "{\"a\":\"x\x01y\"}", {Kind::InvalidJson, 1, 8}},
+        {"raw tab", "{\"a\":\"x\ty\"}", {Kind::InvalidJson, 1, 8}},
+        {"raw line break", "{\"a\":\"x\ny\"}", {Kind::InvalidJson, 1, 8}},
+        {"raw control character in key", "{\"a\x1F\":1}", {Kind::InvalidJson, 1, 4}},
+        {"unknown escape", R"({"a":"x\q"})", {Kind::InvalidJson, 1, 8}},
+        {"short unicode escape", R"({"a":"\u12"})", {Kind::InvalidJson, 1, 7}},
+        {"bad hex digit", R"({"a":"\u12G4"})", {Kind::InvalidJson, 1, 7}},
+        {"escaped non-ASCII", "{\"a\":\"\\\xC3\xA9\"}", {Kind::InvalidJson, 1, 7}},
+        {"invalid byte", "{\"a\":\"\xFF\"}", {Kind::InvalidUtf8, 1, 7}},
+        {"overlong encoding", "{\"a\":\"\xC0\xAF\"}", {Kind::InvalidUtf8, 1, 7}},
+        {"UTF-8 surrogate", "{\"a\":\"\xED\xA0\x80\"}", {Kind::InvalidUtf8, 1, 7}},
+        {"beyond U+10FFFF", "{\"a\":\"\xF4\x90\x80\x80\"}", {Kind::InvalidUtf8, 1, 7}},
+        {"cut character", "{\"a\":\"\xE6\x97\"}", {Kind::InvalidUtf8, 1, 7}},
+        {"invalid byte outside strings", "{\"a\":1}\xFF", {Kind::InvalidUtf8, 1, 8}},
+        {"text after the value", "{} x", {Kind::InvalidJson, 1, 4}},
+        {"second object", "{}{}", {Kind::InvalidJson, 1, 3}},
+        {"extra closing brace", R"({"a":1}})", {Kind::InvalidJson, 1, 8}},
+        {"NUL after the value", std::string("{}\0", 3), {Kind::InvalidJson, 1, 3}},
+        {"form feed is no space", "{\f}", {Kind::InvalidJson, 1, 2}},
+        {"missing colon", R"({"a" 1})", {Kind::InvalidJson, 1, 6}},
+        {"missing value", R"({"a":})", {Kind::InvalidJson, 1, 6}},
+        {"missing comma", R"({"a":1 "b":2})", {Kind::InvalidJson, 1, 8}},
+        {"double comma", R"({"a":1,,"b":2})", {Kind::InvalidJson, 1, 8}},
+        {"number as key", R"({1:2})", {Kind::InvalidJson, 1, 2}},
+        {"mismatched brackets", R"({"a":[1,2}})", {Kind::InvalidJson, 1, 10}},
+        {"truncated", "{\"a\":{\"b\":\"c\"", {Kind::InvalidJson, 1, 14}},
+        {"unclosed object", "{", {Kind::InvalidJson, 1, 2}},
+        {"unclosed string", "{\"a\":\"bc", {Kind::InvalidJson, 1, 6}},
+        {"error on a later line", "{\n  \"a\": 1,\n  \"b\": 01\n}", {Kind::InvalidJson, 3, 9}},
+        {"column counts characters", "{\"\xC3\xA4\xE6\x97\xA5\":1,}", {Kind::InvalidJson, 1, 9}},
+        {"after a byte-order mark", "\xEF\xBB\xBF{,}", {Kind::InvalidJson, 1, 2}},
+        {"too deep", "{\"a\":" + nested("[", "]", JsonReader::maxDepth) + "}",
+            {Kind::TooDeep, 1, 6 + JsonReader::maxDepth - 1}},
+        {"far too deep, unclosed", std::string(100000, '['), {Kind::TooDeep, 1, JsonReader::maxDepth + 1}},
+        {"top-level array", "[1,2]", {Kind::NotAnObject, 0, 0}},
+        {"top-level text", "\"x\"", {Kind::NotAnObject, 0, 0}},
+        {"top-level number", " 12 ", {Kind::NotAnObject, 0, 0}},
+        {"top-level null", "null", {Kind::NotAnObject, 0, 0}},
+        {"bad top-level array", "[1,2,]", {Kind::InvalidJson, 1, 6}},
+        {"two top-level texts", "\"x\" \"y\"", {Kind::InvalidJson, 1, 5}},
+        {"two top-level numbers", "1 2", {Kind::InvalidJson, 1, 3}},
+        {"bad top-level number", "01", {Kind::InvalidJson, 1, 2}},
+    };
+    JsonReader reader;
+    for (const auto &c : cases) {
+        const DecodedDocument decoded = reader.decode(c.input);
+        ASSERT_TRUE(decoded.error.has_value()) << c.name;
+        EXPECT_EQ(int(decoded.error->kind), int(c.expected.kind)) << c.name;
+        EXPECT_EQ(decoded.error->line, c.expected.line) << c.name;
+        EXPECT_EQ(decoded.error->column, c.expected.column) << c.name;
+        EXPECT_TRUE(decoded.document.empty()) << c.name;
+    }
+    // A refused input leaves nothing behind for the next one.
+    EXPECT_EQ(picture(reader.decode(R"({"a":{"b":"c"}})").document), R"({a:{b:"c"}})");
+}

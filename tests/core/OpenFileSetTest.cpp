@@ -1,0 +1,326 @@
+// Opening a file set through the real open handler, with the test file picker.
+#include "document/JsonObject.h"
+#include "state/FilePicker.h"
+#include "state/MyHomePageState.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace tessaly;
+
+namespace {
+
+const std::string checking = "***************** CHECKING ***********************\n";
+const std::string checked = "***************** CHECKED ************************\n";
+const QString noFileMessage = QStringLiteral("Not supported: you have to select at least one json file");
+const QString mismatchMessage = QStringLiteral("Not supported: the files dont match");
+
+// Sends standard output to a temporary file while it lives.
+class StdoutCapture {
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_file = std::tmpfile();
+        m_saved = dup(fileno(stdout));
+        dup2(fileno(m_file), fileno(stdout));
+    }
+    ~StdoutCapture()
+    {
+        std::fflush(stdout);
+        dup2(m_saved, fileno(stdout));
+        close(m_saved);
+        std::fclose(m_file);
+    }
+    StdoutCapture(const StdoutCapture &) = delete;
+    StdoutCapture &operator=(const StdoutCapture &) = delete;
+
+    std::string text() const
+    {
+        std::fflush(stdout);
+        struct stat info {};
+        fstat(fileno(m_file), &info);
+        std::string text(static_cast<std::size_t>(info.st_size), '\0');
+        const ssize_t got = pread(fileno(m_file), text.data(), text.size(), 0);
+        text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        return text;
+    }
+
+private:
+    std::FILE *m_file = nullptr;
+    int m_saved = -1;
+};
+
+struct Outcome {
+    QStringList messages;
+    std::string outputAtMessage;  // standard output when the (last) message came
+    std::string output;
+};
+
+// Presses "open" with these paths picked and waits for the load to end.
+Outcome openThroughHandler(MyHomePageState &state, const QStringList &paths)
+{
+    FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(paths));
+    Outcome outcome;
+    StdoutCapture capture;
+    QSignalSpy finished(&state, &MyHomePageState::loadFinished);
+    const auto connection = QObject::connect(&state, &MyHomePageState::messageShown, [&](const QString &text) {
+        outcome.messages.append(text);
+        outcome.outputAtMessage = capture.text();
+    });
+    state.open();
+    EXPECT_TRUE(test::waitForSignal(finished));
+    QObject::disconnect(connection);
+    outcome.output = capture.text();
+    return outcome;
+}
+
+void expectNothingOpen(const MyHomePageState &state, const std::string &context)
+{
+    EXPECT_FALSE(state.files().has_value()) << context;
+    EXPECT_FALSE(state.hasFileNames()) << context;
+    EXPECT_FALSE(state.hasValueControllers()) << context;
+    EXPECT_EQ(state.documents(), nullptr) << context;
+    EXPECT_FALSE(state.groupExpanded().has_value()) << context;
+    EXPECT_TRUE(state.openEnabled()) << context;
+}
+
+// Writes the files under names behind a backslash, so their display names are short.
+QStringList writeSet(const test::TempFolder &folder, const std::vector<std::pair<QString, QByteArray>> &files)
+{
+    QStringList paths;
+    for (const auto &[name, content] : files)
+        paths.append(folder.write(QStringLiteral("set\\") + name, content));
+    return paths;
+}
+
+}  // namespace
+
+TEST(OpenFileSet, CancellingThePickShowsTheFirstMessageAndWritesNoLine)
+{
+    MyHomePageState state;
+    const Outcome outcome = openThroughHandler(state, {});
+    EXPECT_EQ(outcome.messages, QStringList{noFileMessage});
+    EXPECT_EQ(outcome.output, "");
+    expectNothingOpen(state, "cancel");
+}
+
+TEST(OpenFileSet, GroupCheckDecidesWhetherTheSetOpens)
+{
+    const QByteArray en = R"({"menu":{"open":"Open","quit":"Quit"},"errors":{"e1":"Failed"}})";
+    const struct {
+        const char *name;
+        std::vector<QByteArray> files;
+        bool opens;
+    } cases[] = {
+        {"one file", {en}, true},
+        {"same groups, other strings", {en, R"({"menu":{"abrir":"Abrir"},"errors":{}})"}, true},
+        {"three files agreeing", {en, en, en}, true},
+        {"groups in another order", {en, R"({"errors":{},"menu":{}})"}, false},
+        {"group key differs in case", {en, R"({"Menu":{},"errors":{}})"}, false},
+        {"extra group at the end", {en, R"({"menu":{},"errors":{},"help":{"h":"Help"}})"}, true},
+        {"extra group that is no object", {en, R"({"menu":{},"errors":{},"note":"x"})"}, true},
+        {"missing last group", {en, R"({"menu":{}})"}, false},
+        {"third file differs", {en, en, R"({"menu":{},"fehler":{}})"}, false},
+        {"empty first object", {"{}", R"({"menu":{}})"}, true},
+        {"empty second object", {en, "{}"}, false},
+    };
+    for (const auto &c : cases) {
+        test::TempFolder folder;
+        std::vector<std::pair<QString, QByteArray>> files;
+        for (std::size_t i = 0; i < c.files.size(); ++i)
+            files.emplace_back(QStringLiteral("f%1.json").arg(i), c.files[i]);
+        MyHomePageState state;
+        const Outcome outcome = openThroughHandler(state, writeSet(folder, files));
+
+        EXPECT_EQ(outcome.output, checking + checked) << c.name;
+        if (c.opens) {
+            EXPECT_TRUE(outcome.messages.isEmpty()) << c.name << ": " << outcome.messages.value(0).toStdString();
+            ASSERT_TRUE(state.fileSetOpen()) << c.name;
+            EXPECT_EQ(state.documents()->size(), c.files.size()) << c.name;
+        } else {
+            EXPECT_EQ(outcome.messages, QStringList{mismatchMessage}) << c.name;
+            EXPECT_EQ(outcome.outputAtMessage, checking) << c.name << ": the message comes between the lines";
+            expectNothingOpen(state, c.name);
+        }
+    }
+}
+
+TEST(OpenFileSet, ALoadLeavesAlignedListsAndKeepsLaterFilesExtraGroups)
+{
+    test::TempFolder folder;
+    const QStringList paths = writeSet(folder,
+        {
+            {"en.json", R"({"menu":{"open":"Open"},"errors":{}})"},
+            {"es.json", R"({"menu":{"open":"Abrir"},"errors":{},"help":{"h":"Ayuda"}})"},
+            {"de.json", R"({"menu":{"open":"Öffnen"},"errors":{}})"},
+        });
+    MyHomePageState state;
+    state.toggleDarkMode();
+    state.toggleSearch();
+    const Outcome outcome = openThroughHandler(state, paths);
+    ASSERT_TRUE(outcome.messages.isEmpty()) << outcome.messages.value(0).toStdString();
+
+    ASSERT_EQ(state.filePaths(), paths);
+    EXPECT_EQ(state.fileNames(), (QStringList{"en.json", "es.json", "de.json"}));
+    ASSERT_EQ(state.valueControllers().size(), 3);
+    for (const TextController *controller : state.valueControllers())
+        EXPECT_TRUE(controller->text().isEmpty());
+    ASSERT_EQ(state.documents()->size(), 3u);
+    const char *const opened[] = {"Open", "Abrir", "Öffnen"};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ((*state.documents())[i].find("menu")->asObject().find("open")->scalar(), opened[i]);
+    const Document &spanish = (*state.documents())[1];
+    ASSERT_EQ(spanish.size(), 3u) << "a later file keeps the groups beyond the first file's";
+    EXPECT_EQ(spanish.at(2).key, "help");
+    EXPECT_EQ(spanish.at(2).value.asObject().find("h")->scalar(), "Ayuda");
+
+    ASSERT_TRUE(state.groupExpanded().has_value());
+    EXPECT_TRUE(state.groupExpanded()->empty());
+    EXPECT_FALSE(state.hasUnsavedChanges());
+    EXPECT_FALSE(state.darkMode()) << "the load leaves the palette alone";
+    EXPECT_TRUE(state.searchMode()) << "the load leaves search mode alone";
+    EXPECT_FALSE(state.openEnabled());
+}
+
+TEST(OpenFileSet, DisplayNameIsWhatFollowsTheLastBackslash)
+{
+    test::TempFolder folder;
+    const struct {
+        QString fileName;  // inside the temporary folder
+        QString expected;  // empty: the whole path
+    } cases[] = {
+        {"lang\\en.json", "en.json"},
+        {"C:\\work\\lang\\de.json", "de.json"},
+        {"fr.json", {}},  // forward slashes only: not split
+        {"back\\slash/es.json", "slash/es.json"},
+    };
+    QStringList paths;
+    QStringList expected;
+    for (const auto &c : cases) {
+        if (c.fileName.contains('/'))
+            QDir(folder.root()).mkpath(c.fileName.section('/', 0, 0));
+        paths.append(folder.write(c.fileName, "{}"));
+        expected.append(c.expected.isEmpty() ? paths.back() : c.expected);
+    }
+    MyHomePageState state;
+    const Outcome outcome = openThroughHandler(state, paths);
+    ASSERT_TRUE(outcome.messages.isEmpty()) << outcome.messages.value(0).toStdString();
+    EXPECT_EQ(state.fileNames(), expected);
+}
+
+TEST(OpenFileSet, ABadFileDropsTheSetWithItsReasonAndAGoodSetOpensAfterwards)
+{
+    test::TempFolder folder;
+    const QByteArray good = R"({"menu":{"open":"Open"},"errors":{}})";
+    const struct {
+        const char *name;
+        QByteArray content;  // the second file's
+        QString message;
+        bool checkRuns;
+    } cases[] = {
+        {"empty file", "", "Not supported: de.json is not valid JSON (line 1, column 1)", false},
+        {"syntax error", "{\n  \"menu\": {\n    \"open\": 01\n  }\n}",
+            "Not supported: de.json is not valid JSON (line 3, column 14)", false},
+        {"truncated file", R"({"menu":{"open":"Öff)", "Not supported: de.json is not valid JSON (line 1, column 17)",
+            false},
+        {"trailing comma", R"({"menu":{},"errors":{},})", "Not supported: de.json is not valid JSON (line 1, column 24)",
+            false},
+        {"invalid UTF-8", "{\"menu\":{\"open\":\"\xC3\x28\"},\"errors\":{}}",
+            "Not supported: de.json is not valid UTF-8 (line 1, column 18)", false},
+        {"top-level array", "[{}]", "Not supported: de.json does not hold an object at the top level", false},
+        {"top-level text", "\"menu\"", "Not supported: de.json does not hold an object at the top level", false},
+        {"group that is a text", R"({"menu":"Open","errors":{}})",
+            "Not supported: in de.json the group \"menu\" is not an object", true},
+        {"group that is an array", R"({"menu":{},"errors":[]})",
+            "Not supported: in de.json the group \"errors\" is not an object", true},
+        {"too deep", "{\"menu\":" + QByteArray(2000, '[') + QByteArray(2000, ']') + "}",
+            "Not supported: de.json nests arrays and objects too deeply (line 1, column 1032)", false},
+    };
+    const QString en = folder.write("set\\en.json", good);
+    const QStringList goodSet{en, folder.write("set\\es.json", good)};
+    const auto openGoodSetAfterwards = [&](MyHomePageState &state, const std::string &context) {
+        const Outcome outcome = openThroughHandler(state, goodSet);
+        EXPECT_TRUE(outcome.messages.isEmpty()) << context;
+        EXPECT_TRUE(state.fileSetOpen()) << context;
+        EXPECT_EQ(outcome.output, checking + checked) << context;
+        state.reset();
+    };
+
+    MyHomePageState state;
+    for (const auto &c : cases) {
+        const Outcome outcome = openThroughHandler(state, {en, folder.write("set\\de.json", c.content)});
+        EXPECT_EQ(outcome.messages, QStringList{c.message}) << c.name;
+        EXPECT_EQ(outcome.output, c.checkRuns ? checking + checked : "") << c.name;
+        if (c.checkRuns)
+            EXPECT_EQ(outcome.outputAtMessage, checking) << c.name;
+        expectNothingOpen(state, c.name);
+        openGoodSetAfterwards(state, c.name);
+    }
+
+    // Files that cannot be read at all: a folder and a missing file.
+    ASSERT_TRUE(QDir(folder.root()).mkdir("set\\folder.json"));
+    const struct {
+        const char *name;
+        QString path;
+        QString message;
+    } unreadable[] = {
+        {"folder", folder.path("set\\folder.json"), "Not supported: folder.json cannot be read (it is a folder)"},
+        {"missing file", folder.path("set\\missing.json"),
+            "Not supported: missing.json cannot be read (it does not exist)"},
+    };
+    for (const auto &c : unreadable) {
+        const Outcome outcome = openThroughHandler(state, {en, c.path});
+        EXPECT_EQ(outcome.messages, QStringList{c.message}) << c.name;
+        EXPECT_EQ(outcome.output, "") << c.name;
+        expectNothingOpen(state, c.name);
+        openGoodSetAfterwards(state, c.name);
+    }
+}
+
+TEST(OpenFileSet, ALargeSetShowsItsProgressAndNothingBeforeItIsComplete)
+{
+    test::TempFolder folder;
+    QByteArray big = R"({"menu":{)";
+    for (int i = 0; i < 40000; ++i)
+        big += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":\"" + QByteArray(60, 'x') + '"';
+    big += "}}";
+    const QStringList paths{folder.write("a.json", big), folder.write("b.json", big)};
+    FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(paths));
+
+    MyHomePageState state;
+    QSignalSpy finished(&state, &MyHomePageState::loadFinished);
+    QStringList progress;
+    QObject::connect(&state, &MyHomePageState::loadProgressChanged, [&] { progress.append(state.loadProgress()); });
+    struct {
+        bool loading, openEnabled, resetEnabled, open;
+    } whileLoading{};
+    {
+        StdoutCapture capture;  // keeps the diagnostic lines out of the test's output
+        state.open();
+        whileLoading = {state.loading(), state.openEnabled(), state.resetEnabled(), state.fileSetOpen()};
+        test::waitForSignal(finished);
+    }
+    EXPECT_TRUE(whileLoading.loading);
+    EXPECT_FALSE(whileLoading.openEnabled) << "no second load while one runs";
+    EXPECT_FALSE(whileLoading.open) << "a rebuild meanwhile shows the state from before";
+    EXPECT_FALSE(whileLoading.resetEnabled) << "nothing to reset before the set is complete";
+    ASSERT_EQ(finished.count(), 1);
+
+    EXPECT_TRUE(state.fileSetOpen());
+    EXPECT_FALSE(state.loading());
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.front(), QStringLiteral("Loading file 1 of 2"));
+    EXPECT_EQ(progress.back(), QString());
+    EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 40000u);
+}

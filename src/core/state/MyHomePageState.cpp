@@ -283,12 +283,16 @@ void MyHomePageState::loadData()
     const bool showProgress = totalBytes > progressThresholdBytes;
 
     // The set enters the state only when every file is read, so a rebuild
-    // meanwhile still shows the state from before the open.
+    // meanwhile still shows the state from before the open: `files` too is
+    // held back, or reset and search would be offered for a set not there yet.
+    const FileSet picked = *m_files;
+    m_files.reset();
     m_loading = true;
     rebuild();
     auto *watcher = new QFutureWatcher<LoadedFileSet>(this);
-    connect(watcher, &QFutureWatcher<LoadedFileSet>::finished, this, [this, watcher] {
+    connect(watcher, &QFutureWatcher<LoadedFileSet>::finished, this, [this, watcher, picked] {
         watcher->deleteLater();
+        m_files = picked;
         applyLoaded(watcher->result());
     });
     if (showProgress) {

@@ -1,5 +1,6 @@
 #include "MyHomePageState.h"
 
+#include "load/Diagnostics.h"
 #include "load/FileSetLoader.h"
 #include "document/Wtf8.h"
 #include "save/save_all.h"
@@ -12,21 +13,12 @@
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <cstdio>
-
 namespace tessaly {
 
 namespace {
 
 // Loads smaller than this finish before a progress line could be read.
 constexpr qint64 progressThresholdBytes = 4 * 1024 * 1024;
-
-void writeDiagnosticLine(const char *line)
-{
-    std::fputs(line, stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
 }  // namespace
 
@@ -318,7 +310,7 @@ void MyHomePageState::applyLoaded(LoadedFileSet loaded)
     m_loading = false;
     m_loadProgress.clear();
     if (loaded.checkRan)
-        writeDiagnosticLine("***************** CHECKING ***********************");
+        diagnostics::writeLine(diagnostics::checkingLine);
     if (!loaded.error.isEmpty()) {
         showMessage(loaded.error);
         dropFileSet();
@@ -341,7 +333,7 @@ void MyHomePageState::applyLoaded(LoadedFileSet loaded)
     }
     rebuild();
     if (loaded.checkRan)
-        writeDiagnosticLine("***************** CHECKED ************************");
+        diagnostics::writeLine(diagnostics::checkedLine);
     emit loadFinished();
 }
 

@@ -1,0 +1,120 @@
+#include "state/MyHomePageState.h"
+
+#include "save/JsonWriter.h"
+
+#include "DocumentBuilder.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace tessaly;
+using tessaly::test::makeDocument;
+using tessaly::test::text;
+
+namespace {
+
+// en and es in one folder, opened as if read, with one string deleted so
+// that "save" is enabled.
+struct OpenSet {
+    test::TempFolder folder;
+    MyHomePageState state;
+
+    OpenSet()
+    {
+        state.openDocuments({folder.write("en.json", "{}"), folder.write("es.json", "{}")},
+            {makeDocument({{"menu", {{"open", text("Open")}, {"close", text("Close")}, {"quit", text("Quit")}}}}),
+                makeDocument({{"menu", {{"open", text("Abrir")}, {"close", text("Cerrar")}, {"quit", text("Salir")}}}})});
+        state.deleteItem(QStringLiteral("menu"), QStringLiteral("quit"));
+    }
+
+    QString save()
+    {
+        QSignalSpy finished(&state, &MyHomePageState::saveFinished);
+        state.save();
+        EXPECT_TRUE(state.saving());
+        EXPECT_FALSE(state.saveEnabled()) << "two saves never overlap";
+        EXPECT_TRUE(test::waitForSignal(finished));
+        EXPECT_FALSE(state.saving());
+        return finished.isEmpty() ? QStringLiteral("<no end>") : finished.first().first().toString();
+    }
+
+    QByteArray expectedOutput(int file) const { return encodeDocument((*state.documents())[std::size_t(file)]); }
+};
+
+const QStringList allFour = {"en.json", "en.json.1.json", "es.json", "es.json.1.json"};
+
+}  // namespace
+
+TEST(StateSave, ClearsTheMarkWhenEveryFileIsWrittenAndRewritesTheSameFiles)
+{
+    OpenSet set;
+    ASSERT_TRUE(set.state.saveEnabled());
+    QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
+
+    EXPECT_EQ(set.save(), QString());
+    EXPECT_FALSE(set.state.hasUnsavedChanges());
+    EXPECT_FALSE(set.state.saveEnabled());
+    EXPECT_TRUE(set.state.fileSetOpen()) << "the set stays open";
+    EXPECT_EQ(set.folder.read("en.json.1.json"),
+        "{\n    \"menu\": {\n        \"open\": \"Open\",\n        \"close\": \"Close\"\n    }\n}");
+    EXPECT_EQ(set.folder.read("es.json.1.json"), set.expectedOutput(1));
+    EXPECT_EQ(set.folder.read("en.json"), "{}");
+    EXPECT_EQ(messages.count(), 0);
+
+    set.state.deleteItem(QStringLiteral("menu"), QStringLiteral("close"));
+    EXPECT_EQ(set.save(), QString());
+    EXPECT_EQ(set.folder.entries(), allFour) << "a second save replaces the same files";
+    EXPECT_EQ(set.folder.read("es.json.1.json"), "{\n    \"menu\": {\n        \"open\": \"Abrir\"\n    }\n}");
+}
+
+TEST(StateSave, AnEditWhileTheSaveRunsKeepsTheMark)
+{
+    OpenSet set;
+    QSignalSpy finished(&set.state, &MyHomePageState::saveFinished);
+    set.state.save();
+    ASSERT_TRUE(set.state.saving());
+    set.state.deleteItem(QStringLiteral("menu"), QStringLiteral("close"));
+    ASSERT_TRUE(test::waitForSignal(finished));
+
+    EXPECT_EQ(finished.first().first().toString(), QString());
+    EXPECT_TRUE(set.state.hasUnsavedChanges());
+    EXPECT_TRUE(set.state.saveEnabled());
+}
+
+TEST(StateSave, AFailedWriteShowsWhyKeepsTheMarkAndTheNextSaveCanSucceed)
+{
+    OpenSet set;
+    ASSERT_TRUE(QDir(set.folder.root()).mkdir("es.json.1.json"));
+    QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
+
+    EXPECT_EQ(set.save(), QStringLiteral("Could not save es.json.1.json: Is a directory"));
+    ASSERT_EQ(messages.count(), 1);
+    EXPECT_EQ(messages.first().first().toString(), QStringLiteral("Could not save es.json.1.json: Is a directory"));
+    EXPECT_TRUE(set.state.hasUnsavedChanges());
+    EXPECT_TRUE(set.state.saveEnabled());
+    EXPECT_EQ(set.folder.read("en.json.1.json"), set.expectedOutput(0)) << "the file before stays written";
+
+    ASSERT_TRUE(QDir(set.folder.root()).rmdir("es.json.1.json"));
+    EXPECT_EQ(set.save(), QString());
+    EXPECT_FALSE(set.state.hasUnsavedChanges());
+    EXPECT_EQ(set.folder.entries(), allFour);
+}
+
+TEST(StateSave, AResetWhileTheSaveRunsStillWritesTheDocumentsAndOpensNothing)
+{
+    OpenSet set;
+    const QByteArray expected = set.expectedOutput(1);
+    QSignalSpy finished(&set.state, &MyHomePageState::saveFinished);
+    set.state.save();
+    set.state.reset();
+    ASSERT_TRUE(test::waitForSignal(finished));
+
+    EXPECT_FALSE(set.state.fileSetOpen());
+    EXPECT_FALSE(set.state.hasUnsavedChanges());
+    EXPECT_FALSE(set.state.saveEnabled());
+    EXPECT_EQ(set.folder.read("es.json.1.json"), expected);
+}

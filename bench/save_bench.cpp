@@ -1,6 +1,7 @@
 // Saves a large generated file set the way the editor does (encode and
 // atomic write of every document) and compares the throughput with Node.js
 // writing the same documents through JSON.stringify(doc, null, 4).
+#include "BenchSupport.h"
 #include "FileSetGenerator.h"
 
 #include "load/FileSetLoader.h"
@@ -9,19 +10,18 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
 
 using namespace tessaly;
+using bench::median;
+using bench::megabytesPerSecond;
 
 namespace {
 
@@ -29,14 +29,6 @@ constexpr int fileCount = 20;
 constexpr int groupCount = 100;
 constexpr int stringsPerFile = 50000;
 constexpr int runs = 5;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double megabytesPerSecond(qint64 bytes, double seconds) { return double(bytes) / 1e6 / seconds; }
 
 // Node parses the files untimed, then times `runs` rounds of stringify plus
 // writeFileSync for every file and prints the median seconds of a round.
@@ -68,18 +60,11 @@ struct NodeFigures {
 
 std::optional<NodeFigures> runNode(const QString &folder, const QStringList &paths)
 {
-    const QString scriptPath = folder + "/save_bench.js";
-    QFile script(scriptPath);
-    if (!script.open(QIODevice::WriteOnly) || script.write(nodeScript) < 0)
+    const std::optional<QJsonObject> result =
+        bench::runNodeScript(folder + "/save_bench.js", nodeScript, QStringList{QString::number(runs)} + paths);
+    if (!result)
         return std::nullopt;
-    script.close();
-    QProcess node;
-    node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    node.start("node", QStringList{"--max-old-space-size=16384", scriptPath, QString::number(runs)} + paths);
-    if (!node.waitForFinished(-1) || node.exitStatus() != QProcess::NormalExit || node.exitCode() != 0)
-        return std::nullopt;
-    const QJsonObject result = QJsonDocument::fromJson(node.readAllStandardOutput()).object();
-    return NodeFigures{result["seconds"].toDouble(), qint64(result["bytes"].toDouble())};
+    return NodeFigures{(*result)["seconds"].toDouble(), qint64((*result)["bytes"].toDouble())};
 }
 
 }  // namespace
@@ -137,6 +122,19 @@ int main(int argc, char **argv)
         outputBytes / 1e6, runs);
     std::printf("tessaly encode only:               %8.1f MB/s (%.3f s)\n", encodeRate, median(encodeTimes));
     std::printf("tessaly save (encode + atomic write): %5.1f MB/s (%.3f s)\n", saveRate, median(saveTimes));
+    std::printf("  each file reaches the disk (fdatasync) before it replaces the older one\n");
+
+    // The command-line tool on the same set: load, check and save in one call.
+    QElapsedTimer cliTimer;
+    cliTimer.start();
+    QProcess cli;
+    cli.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    cli.start(QStringLiteral(TESSALY_CLI), QStringList{"resave"} + paths);
+    if (cli.waitForFinished(-1) && cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0) {
+        std::printf("tessaly-cli resave (load, check and save): %.3f s\n", cliTimer.nsecsElapsed() / 1e9);
+    } else {
+        std::printf("tessaly-cli resave failed\n");
+    }
 
     const std::optional<NodeFigures> node = runNode(folder.path(), paths);
     if (!node) {

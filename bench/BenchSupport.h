@@ -1,0 +1,43 @@
+#pragma once
+
+// What the benchmarks share: the median of their runs, MB/s, and running a
+// Node.js script that prints its figures as one line of JSON.
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace tessaly::bench {
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+inline double megabytesPerSecond(double bytes, double seconds) { return bytes / 1e6 / seconds; }
+
+// Writes the script to scriptPath and runs it under node with the arguments;
+// the parsed object it printed, or nothing when node is missing or failed.
+inline std::optional<QJsonObject> runNodeScript(const QString &scriptPath, const char *script,
+    const QStringList &arguments)
+{
+    QFile file(scriptPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(script) < 0)
+        return std::nullopt;
+    file.close();
+    QProcess node;
+    node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    node.start("node", QStringList{"--max-old-space-size=16384", scriptPath} + arguments);
+    if (!node.waitForFinished(-1) || node.exitStatus() != QProcess::NormalExit || node.exitCode() != 0)
+        return std::nullopt;
+    return QJsonDocument::fromJson(node.readAllStandardOutput()).object();
+}
+
+}  // namespace tessaly::bench

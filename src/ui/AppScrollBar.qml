@@ -9,6 +9,9 @@ ScrollBar {
     policy: ScrollBar.AlwaysOn
     minimumSize: 0.05
 
+    // A thumb without a track, as the theme draws its scroll bars.
+    background: Item {}
+
     contentItem: Rectangle {
         objectName: "scrollThumb"
         implicitWidth: 6

@@ -1,57 +1,99 @@
 import QtQuick
 import Tessaly
 import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 
-// The single screen: creates the one editor state and lays out the frame.
+// The single screen: creates the one editor state and lays out the frame:
+// the top bar with the toolbar, the file strip and the group list, the
+// floating "+", the bottom bar and the message bar.
 Item {
     id: root
 
     readonly property MyHomePageState state: homeState
 
+    Component.onCompleted: homeState.openLaunchFiles()
+
     MyHomePageState {
         id: homeState
+        windowWidth: root.width
         onMessageShown: text => messageBar.show(text)
+        onSheetRequested: (kind, groupIndex, stringKey) => {
+            sheet.kind = kind
+            sheet.open()
+        }
     }
 
     Rectangle {
         objectName: "screenBackground"
         anchors.fill: parent
-        color: homeState.darkMode ? Colors.black87 : Colors.white
+        color: homeState.screenBackground
     }
 
     Rectangle {
         id: topBar
+
         objectName: "topBar"
         anchors.left: parent.left
         anchors.right: parent.right
         height: 56
         color: homeState.accent
 
-        RowLayout {
+        MainActions {
             anchors.fill: parent
             anchors.leftMargin: 16
-            spacing: 8
-            RaisedButton {
-                objectName: "openButton"
-                text: "open"
-                enabled: homeState.openEnabled
-                backgroundColor: homeState.buttonBackground
-                onClicked: homeState.open()
-            }
-            Item { Layout.fillWidth: true }
+            state: homeState
         }
     }
 
+    FileStrip {
+        id: fileStrip
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: homeState.hasFileNames
+        state: homeState
+    }
+
+    GroupList {
+        anchors.top: fileStrip.visible ? fileStrip.bottom : topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bottomBar.top
+        state: homeState
+    }
+
     Rectangle {
+        objectName: "loadProgress"
+        anchors.centerIn: parent
+        visible: homeState.loadProgress !== ""
+        width: progressLabel.implicitWidth + 32
+        height: 40
+        radius: 4
+        color: "#323232"
+
+        Label {
+            id: progressLabel
+            anchors.centerIn: parent
+            text: homeState.loadProgress
+            color: Colors.white
+        }
+    }
+
+    AddButton {
+        anchors.right: parent.right
+        anchors.rightMargin: 80
+        anchors.bottom: bottomBar.top
+        anchors.bottomMargin: 16
+        visible: homeState.hasFileNames
+        enabled: homeState.fileSetOpen
+        state: homeState
+    }
+
+    BottomBar {
         id: bottomBar
-        objectName: "bottomBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 30
-        color: homeState.accent
+        state: homeState
     }
 
     MessageBar {
@@ -61,5 +103,15 @@ Item {
         anchors.bottom: bottomBar.top
         anchors.margins: 8
         z: 100
+    }
+
+    // Until the sheets are built, each opens as an empty frame with its title.
+    SheetFrame {
+        id: sheet
+
+        property int kind: MyHomePageState.EditString
+
+        state: homeState
+        title: ["EDIT STRING", "ADD GROUP", "ADD STRING", "DOWNLOAD"][kind]
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaly
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import QtQuick.Controls.Material
 
 // A raised button whose label shows as written: Material would capitalise it.
@@ -10,9 +11,22 @@ Button {
     // Material's raised buttons take the theme's primary colour for their label.
     property color labelColor: Colors.themeSeed
     property color backgroundColor: Material.buttonColor
+    // A colour set on the label itself stays when the button is disabled;
+    // otherwise the label takes the disabled look.
+    property bool labelKeepsColor: false
 
     highlighted: false
     font.capitalization: Font.MixedCase
     Material.background: enabled ? backgroundColor : undefined
     Material.foreground: labelColor
+
+    contentItem: IconLabel {
+        spacing: root.spacing
+        mirrored: root.mirrored
+        display: root.display
+        icon: root.icon
+        text: root.text
+        font: root.font
+        color: root.enabled || root.labelKeepsColor ? root.labelColor : root.Material.hintTextColor
+    }
 }

@@ -138,6 +138,8 @@ public:
     // Asks for no rebuild.
     Q_INVOKABLE void ensureGroupFlag(int groupIndex);
     Q_INVOKABLE bool isGroupExpanded(int groupIndex) const;
+    // How many groups have their flag: those the group list has built so far.
+    Q_INVOKABLE int groupFlagCount() const { return m_groupExpanded ? int(m_groupExpanded->size()) : 0; }
 
     // The main screen.
     GroupListModel *groupList() const { return m_groupList; }

@@ -1,0 +1,52 @@
+import QtQuick
+import Tessaly
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
+
+// The floating "+": a raised pill outlined in the dark accent, with the
+// same background, shadow and shape in every state, disabled included.
+Button {
+    id: root
+
+    required property MyHomePageState state
+
+    objectName: "addButton"
+    text: "+"
+    topInset: 6
+    bottomInset: 6
+    padding: 12
+    horizontalPadding: 8
+    onClicked: state.openAddGroupSheet()
+
+    contentItem: Label {
+        text: root.text
+        font: root.font
+        color: root.state.accent
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        objectName: "addButtonBackground"
+        implicitWidth: 64
+        implicitHeight: root.Material.buttonHeight
+        radius: 30
+        color: root.state.buttonBackground
+        border.width: 1
+        border.color: root.state.accentDark
+        layer.enabled: true
+        layer.effect: ElevationEffect {
+            elevation: 20
+        }
+
+        Ripple {
+            anchors.fill: parent
+            clipRadius: height / 2
+            pressed: root.pressed
+            anchor: root
+            active: root.down || root.hovered
+            color: root.Material.rippleColor
+        }
+    }
+}

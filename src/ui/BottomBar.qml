@@ -1,0 +1,67 @@
+import QtQuick
+import Tessaly
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The band at the bottom: the credit, the title and the version link, which
+// opens the download sheet.
+Rectangle {
+    id: root
+
+    required property MyHomePageState state
+
+    objectName: "bottomBar"
+    height: 30
+    color: state.accent
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        spacing: 0
+
+        Label {
+            objectName: "creditLabel"
+            text: "made with care by the tessaly developers"
+            font.italic: true
+            font.pixelSize: 12
+        }
+        Item { Layout.fillWidth: true }
+        Label {
+            objectName: "titleLabel"
+            text: "the parvel editor"
+            font.bold: true
+        }
+        Item { Layout.fillWidth: true }
+        Item {
+            objectName: "versionLink"
+            Layout.fillHeight: true
+            implicitWidth: link.width
+
+            TapArea {
+                anchors.fill: parent
+                onClicked: root.state.downloadDialog()
+            }
+            Row {
+                id: link
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+
+                Label {
+                    objectName: "versionLabel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "- v0.4.0 -"
+                    font.pixelSize: 12
+                }
+                Image {
+                    objectName: "downloadIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 15
+                    height: 15
+                    sourceSize: Qt.size(15, 15)
+                    source: "icons/download.svg"
+                }
+            }
+        }
+    }
+}

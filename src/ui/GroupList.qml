@@ -1,0 +1,75 @@
+import QtQuick
+import Tessaly
+import QtQuick.Controls
+
+// The group list: one lazily built list over the flat rows of every group
+// (headers, collapsed strips, string rows), so only the rows in or near the
+// view exist, however many strings the expanded groups hold. Its offset is
+// kept in the state's scroll position.
+ListView {
+    id: root
+
+    required property MyHomePageState state
+
+    function followOffset() {
+        const offset = state.groupScrollController.offset
+        if (Math.abs(contentY - originY - offset) < 0.5)
+            return
+        contentY = originY + offset
+        returnToBounds()
+    }
+
+    objectName: "groupList"
+    clip: true
+    reuseItems: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: state.groupList
+    onContentYChanged: state.groupScrollController.offset = contentY - originY
+
+    ScrollBar.vertical: AppScrollBar {
+        objectName: "groupScrollBar"
+    }
+
+    Connections {
+        target: root.state.groupScrollController
+        function onOffsetChanged() { root.followOffset() }
+    }
+
+    delegate: Loader {
+        id: row
+
+        required property int kind
+        required property int groupIndex
+        required property string groupKey
+        required property string headerLabel
+        required property bool expanded
+        required property string stringKey
+        required property var cells
+        required property color rowColor
+
+        width: ListView.view.width
+        sourceComponent: kind === GroupListModel.String ? stringRow : keyContent
+
+        Component {
+            id: stringRow
+            StringRow {
+                state: root.state
+                groupIndex: row.groupIndex
+                groupKey: row.groupKey
+                stringKey: row.stringKey
+                cells: row.cells
+                rowColor: row.rowColor
+            }
+        }
+        Component {
+            id: keyContent
+            MainKeyContent {
+                state: root.state
+                kind: row.kind
+                groupIndex: row.groupIndex
+                headerLabel: row.headerLabel
+                expanded: row.expanded
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Tessaly
+import QtQuick.Controls
+
+// The search field in its white box; what the user types goes to the
+// controller, which sets the search text.
+Rectangle {
+    id: root
+
+    required property TextController controller
+
+    objectName: "searchBox"
+    width: 180
+    height: 40
+    color: Colors.white
+    border.color: Colors.black
+    border.width: 1
+    radius: 10
+
+    TextField {
+        objectName: "searchField"
+        anchors.fill: parent
+        anchors.margins: 5
+        topPadding: 0
+        bottomPadding: 2
+        verticalAlignment: TextInput.AlignVCenter
+        text: root.controller.text
+        onTextEdited: root.controller.edit(text, selectionStart, selectionEnd)
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import Tessaly
+import QtQuick.Controls
+
+// The frame of every sheet: it rises from the bottom over the screen, 0.8 of
+// the window high, with a header in the accent colour and the title in
+// white, over a body in the panel colour. A tap outside, dragging it down or
+// Escape dismiss it.
+Drawer {
+    id: root
+
+    required property MyHomePageState state
+    property string title
+    default property alias content: body.data
+
+    objectName: "sheet"
+    edge: Qt.BottomEdge
+    // Only the program opens a sheet: no drag from the window's edge does.
+    dragMargin: 0
+    modal: true
+    width: parent ? parent.width : 0
+    height: parent ? parent.height * 0.8 : 0
+    padding: 0
+
+    background: Rectangle {
+        color: root.state.panelBackground
+    }
+
+    Rectangle {
+        id: header
+
+        objectName: "sheetHeader"
+        width: parent.width
+        height: 50
+        color: root.state.accent
+
+        Label {
+            objectName: "sheetTitle"
+            anchors.centerIn: parent
+            text: root.title
+            color: Colors.white
+        }
+    }
+
+    Rectangle {
+        objectName: "sheetBody"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        color: root.state.panelBackground
+
+        Item {
+            id: body
+            anchors.fill: parent
+            anchors.margins: 10
+        }
+    }
+}

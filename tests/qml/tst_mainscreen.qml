@@ -1,0 +1,375 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaly
+import TessalyTest
+
+// The main screen driven as a user would: files opened through the real
+// open path, then taps and keys on the toolbar, the strip and the rows.
+TestCase {
+    id: testCase
+
+    property var app
+    property var state
+    property var paths: []
+
+    function find(name, within) {
+        return findChild(within ?? app.contentItem, name)
+    }
+
+    function list() {
+        return find("groupList")
+    }
+
+    // Sheets open in the window's overlay.
+    function sheetTitle() {
+        const title = find("sheetTitle", app.Overlay.overlay)
+        return title && title.visible ? title.text : ""
+    }
+
+    function openFiles(paths) {
+        TestSupport.setPickedFiles(paths)
+        loaded.clear()
+        mouseClick(find("openButton"))
+        loaded.wait(10000)
+        verify(state.fileSetOpen, "the set opened")
+        waitForRendering(app.contentItem)
+    }
+
+    // en, de and es: de lacks menu/open, es holds a number under menu/count.
+    function openThreeLanguages() {
+        paths = ["en", "de", "es"].map(language => TestSupport.writeTempFile(language + ".json",
+            TestSupport.readFile(TestSupport.fixture("screen/" + language + ".json"))))
+        openFiles(paths)
+    }
+
+    function openNumberedGroups(groupCount, stringsPerGroup) {
+        const groups = []
+        for (let g = 0; g < groupCount; ++g) {
+            const strings = []
+            for (let s = 0; s < stringsPerGroup; ++s)
+                strings.push('"key' + s + '": "text ' + g + "." + s + '"')
+            groups.push('"group' + g + '": {' + strings.join(",") + "}")
+        }
+        openFiles([TestSupport.writeTempFile("numbered.json", "{" + groups.join(",") + "}")])
+    }
+
+    // The delegate of a row of the group list, laid out in view.
+    function rowDelegate(row) {
+        list().positionViewAtIndex(row, ListView.Contain)
+        list().forceLayout()
+        const loader = list().itemAtIndex(row)
+        verify(loader && loader.item, "row " + row + " is built")
+        return loader
+    }
+
+    function rowItem(row) {
+        return rowDelegate(row).item
+    }
+
+    function headerOf(group) {
+        return rowItem(state.groupList.headerRow(group))
+    }
+
+    function stringRow(group, position) {
+        return rowItem(state.groupList.headerRow(group) + 1 + position)
+    }
+
+    function init() {
+        app = createTemporaryObject(appComponent, testCase)
+        verify(app)
+        state = app.page.state
+        sheetRequests.clear()
+        waitForRendering(app.contentItem)
+    }
+
+    name: "MainScreen"
+    when: windowShown
+
+    Component {
+        id: appComponent
+        MyApp {}
+    }
+
+    SignalSpy {
+        id: loaded
+        target: testCase.state
+        signalName: "loadFinished"
+    }
+
+    SignalSpy {
+        id: sheetRequests
+        target: testCase.state
+        signalName: "sheetRequested"
+    }
+
+    SignalSpy {
+        id: rebuilds
+        target: testCase.state
+        signalName: "rebuilt"
+    }
+
+    function test_toolbarFollowsTheThreeStates() {
+        const enabled = () => ["openButton", "saveButton", "resetButton", "searchButton"].map(n => find(n).enabled)
+        compare(enabled(), [true, false, false, false], "nothing open")
+        verify(!find("searchBox").visible)
+        openThreeLanguages()
+        compare(enabled(), [false, false, true, true], "loaded")
+        mouseClick(headerOf(0))
+        mouseClick(find("deleteButton", stringRow(0, 0)))
+        compare(enabled(), [false, true, true, true], "unsaved changes")
+        // The label colours stay on the disabled buttons.
+        mouseClick(find("resetButton"))
+        compare(enabled(), [true, false, false, false], "after reset")
+        compare(find("saveButton").contentItem.color, Qt.color("#ff9800"))
+        compare(find("resetButton").contentItem.color, Qt.color("#f44336"))
+    }
+
+    function test_searchToggleOpensTheBuiltGroupsAndTheFieldKeepsSearchNone() {
+        openThreeLanguages()
+        headerOf(3)  // every group built
+        mouseClick(find("searchButton"))
+        verify(find("searchBox").visible)
+        compare(find("searchField").text, "")
+        for (let g = 0; g < 4; ++g)
+            verify(state.isGroupExpanded(g), "group " + g + " opened")
+
+        const field = find("searchField")
+        mouseClick(field)
+        keyClick(Qt.Key_H)
+        keyClick(Qt.Key_A)
+        compare(state.searchText, "ha")
+        keyClick(Qt.Key_Backspace)
+        keyClick(Qt.Key_Backspace)
+        compare(state.searchText, "---**")
+
+        keyClick(Qt.Key_X)
+        mouseClick(find("searchButton"))
+        verify(!find("searchBox").visible)
+        compare(state.searchText, "---**")
+        compare(state.searchController.text, "")
+        for (let g = 0; g < 4; ++g)
+            verify(!state.isGroupExpanded(g), "group " + g + " closed")
+        mouseClick(find("searchButton"))
+        compare(find("searchField").text, "")
+    }
+
+    function test_darkModeToggleByBoxLabelAndCheckBox() {
+        const box = find("darkModeToggle")
+        const label = find("darkModeLabel")
+        const checkBox = find("darkModeCheckBox")
+        verify(checkBox.checked)
+        compare(label.color, Qt.color("white"))
+        compare(box.color, Qt.color("black"))
+        mouseClick(label)
+        verify(!state.darkMode)
+        verify(!checkBox.checked)
+        compare(label.color, Qt.color("black"))
+        compare(box.color, Qt.color("#f5f5f5"))
+        mouseClick(checkBox)
+        verify(state.darkMode)
+        mouseClick(box, box.width - 3, box.height / 2)
+        verify(!state.darkMode)
+    }
+
+    function test_frameColoursByMode_data() {
+        return [
+            {tag: "dark", dark: true, accent: "#0d47a1", background: "#dd000000", button: "#000000"},
+            {tag: "light", dark: false, accent: "#1e88e5", background: "#ffffff", button: "#f5f5f5"},
+        ]
+    }
+
+    function test_frameColoursByMode(data) {
+        openThreeLanguages()
+        if (state.darkMode !== data.dark)
+            mouseClick(find("darkModeLabel"))
+        compare(find("topBar").color, Qt.color(data.accent))
+        compare(find("bottomBar").color, Qt.color(data.accent))
+        compare(find("screenBackground").color, Qt.color(data.background))
+        const add = find("addButton")
+        compare(add.background.color, Qt.color(data.button))
+        compare(add.contentItem.color, Qt.color(data.accent))
+        compare(add.background.border.color, Qt.color("#0d47a1"), "the outline stays accentDark")
+        compare(headerOf(0).color, Qt.color(data.accent.replace("#", "#c8")))
+    }
+
+    function test_addButtonOnlyWhileASetIsOpen() {
+        verify(!find("addButton").visible)
+        openThreeLanguages()
+        const add = find("addButton")
+        verify(add.visible)
+        verify(add.enabled)
+        state.groupKeyController.text = "typed before"
+        mouseClick(add)
+        compare(state.groupKeyController.text, "")
+        compare(sheetTitle(), "ADD GROUP")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => sheetTitle() === "", 2000, "Escape dismisses the sheet")
+        mouseClick(find("resetButton"))
+        verify(!find("addButton").visible)
+    }
+
+    function test_fileStripColumnsAndUnsavedMark() {
+        openThreeLanguages()
+        const strip = find("fileStrip")
+        const columns = find("fileStripColumns")
+        compare(columns.count, 4)
+        compare(state.cellWidth, app.width / 4)
+        const second = columns.itemAtIndex(2)
+        compare(second.width, app.width / 4)
+        compare(find("fileName", second).text, paths[1], "a path without a backslash is its own name")
+        compare(strip.color, Qt.color("#0d47a1"))
+        verify(!find("unsavedMark").visible)
+
+        rebuilds.clear()
+        mouseClick(find("addLanguageButton"))
+        compare(rebuilds.count, 0, "\"+ lang\" does nothing yet")
+
+        mouseClick(headerOf(1))
+        mouseClick(find("deleteButton", stringRow(1, 0)))
+        compare(strip.color, Qt.color("#b71c1c"))
+        verify(find("unsavedMark").visible)
+        mouseClick(find("darkModeLabel"))
+        compare(strip.color, Qt.color("#f44336"))
+        compare(find("columnBar", second).color, Qt.color("white"))
+    }
+
+    function test_headerLabelToggleAndBodyHeight() {
+        openNumberedGroups(12, 3)
+        compare(find("headerLabel", headerOf(11)).text, "(12)  group11")
+        const strip = rowItem(state.groupList.headerRow(11) + 1)
+        compare(strip.objectName, "collapsedStrip")
+        compare(find("groupArrow", headerOf(11)).source.toString().slice(-14), "arrow-down.svg")
+
+        mouseClick(strip)
+        verify(state.isGroupExpanded(11))
+        const header = state.groupList.headerRow(11)
+        const last = rowDelegate(header + 3)
+        const body = last.y + last.height - (rowDelegate(header).y + rowDelegate(header).height)
+        compare(body, 3 * 45, "the body is 45 per string")
+        compare(find("groupArrow", headerOf(11)).source.toString().slice(-12), "arrow-up.svg")
+
+        mouseClick(headerOf(11), 200, 10)
+        verify(!state.isGroupExpanded(11))
+        compare(rowItem(state.groupList.headerRow(11) + 1).objectName, "collapsedStrip")
+
+        // "+ String" opens the add sheet for its group and leaves the panel as it was.
+        mouseClick(find("addStringButton", headerOf(2)))
+        compare(state.groupKeyController.text, "group2")
+        compare(sheetTitle(), "ADD STRING")
+        verify(!state.isGroupExpanded(2))
+    }
+
+    function test_flagsGrowWhenTheListJumpsToGroup40Of60() {
+        openNumberedGroups(60, 3)
+        const builtBefore = state.groupFlagCount()
+        verify(builtBefore < 40, "only the first screenful is built: " + builtBefore)
+        list().positionViewAtIndex(state.groupList.headerRow(40), ListView.Beginning)
+        list().forceLayout()
+        verify(state.groupFlagCount() >= 41)
+        let highestBuilt = -1
+        const built = list().contentItem.children
+        for (let i = 0; i < built.length; ++i) {
+            if (built[i].groupIndex !== undefined)
+                highestBuilt = Math.max(highestBuilt, built[i].groupIndex)
+        }
+        compare(state.groupFlagCount(), highestBuilt + 1, "flags reach the highest group built")
+        for (let g = 10; g <= 40; ++g)
+            verify(!state.isGroupExpanded(g))
+        compare(rowItem(state.groupList.headerRow(40) + 1).objectName, "collapsedStrip")
+    }
+
+    function test_rowColoursFollowTheSearch() {
+        openThreeLanguages()
+        mouseClick(headerOf(0))
+        const colour = position => find("rowBand", stringRow(0, position)).color
+        compare(colour(0), Qt.color("#9e9e9e"))
+        mouseClick(find("searchButton"))
+        mouseClick(find("searchField"))
+        keyClick(Qt.Key_H)
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_L)
+        compare(colour(0), Qt.color("#f44336"), "Hallo")
+        compare(colour(2), Qt.color("#f44336"), "the key HALT")
+        compare(colour(1), Qt.color("#9e9e9e"))
+        mouseClick(find("darkModeLabel"))
+        compare(colour(1), Qt.color("#bdbdbd"))
+        mouseClick(find("searchButton"))
+        mouseClick(headerOf(0))
+        compare(colour(0), Qt.color("#bdbdbd"), "search off")
+    }
+
+    function test_everyTextStaysUnderItsOwnFile() {
+        openThreeLanguages()
+        mouseClick(headerOf(0))
+        const cellTexts = row => {
+            const cells = find("textCells", row)
+            cells.forceLayout()
+            const result = []
+            for (let i = 0; i < cells.count; ++i) {
+                const cell = cells.itemAtIndex(i)
+                compare(cell.width, state.cellWidth)
+                result.push(cell.missing ? null : find("cellText", cell).text)
+            }
+            return result
+        }
+        compare(cellTexts(stringRow(0, 0)), ["Hello", "Hallo", "Hola"])
+        compare(cellTexts(stringRow(0, 1)), ["Open a file", null, "Abrir un archivo"], "de lacks open")
+        compare(cellTexts(stringRow(0, 3)), ["Count", "Anzahl", null], "es holds a number")
+        const missing = find("textCells", stringRow(0, 1)).itemAtIndex(1)
+        compare(find("cellText", missing).text, "missing")
+        // The Spanish cell stands under the Spanish file's column.
+        const spanish = find("textCells", stringRow(0, 1)).itemAtIndex(2)
+        const spanishColumn = find("fileStripColumns").itemAtIndex(3)
+        compare(spanish.mapToItem(null, 0, 0).x, spanishColumn.mapToItem(null, 0, 0).x)
+    }
+
+    function test_deleteRemovesTheRowAndOpensNoSheet() {
+        openThreeLanguages()
+        mouseClick(headerOf(0))
+        sheetRequests.clear()
+        const rowsBefore = list().count
+        mouseClick(find("deleteButton", stringRow(0, 1)))
+        compare(sheetRequests.count, 0)
+        compare(sheetTitle(), "")
+        compare(list().count, rowsBefore - 1)
+        compare(find("stringKey", stringRow(0, 1)).text, "HALT")
+        verify(state.hasUnsavedChanges)
+        verify(find("unsavedMark").visible)
+
+        // A tap on the row itself opens the edit sheet.
+        mouseClick(find("stringKey", stringRow(0, 1)))
+        compare(sheetRequests.count, 1)
+        compare(sheetRequests.signalArguments[0][2], "HALT")
+        compare(sheetTitle(), "EDIT STRING")
+    }
+
+    function test_listKeepsItsOffsetWhenSearchLaysItOutAgain() {
+        openNumberedGroups(60, 3)
+        list().contentY = list().originY + 400
+        fuzzyCompare(state.groupScrollController.offset, 400, 1)
+        mouseClick(find("searchButton"))
+        list().forceLayout()
+        fuzzyCompare(list().contentY - list().originY, 400, 1)
+    }
+
+    function test_narrowWindowScrollsTheToolbar() {
+        app.width = 320
+        const toolbar = find("toolbar")
+        tryVerify(() => toolbar.contentWidth > toolbar.width)
+        verify(toolbar.interactive)
+        toolbar.contentX = toolbar.contentWidth - toolbar.width
+        mouseClick(find("darkModeLabel"))
+        verify(!state.darkMode, "the control scrolled into view works")
+    }
+
+    function test_versionLinkOpensTheDownloadSheet() {
+        mouseClick(find("titleLabel"))
+        mouseClick(find("creditLabel"))
+        compare(sheetRequests.count, 0)
+        mouseClick(find("downloadIcon"))
+        compare(sheetTitle(), "DOWNLOAD")
+        compare(find("sheetHeader", app.Overlay.overlay).color, Qt.color("#0d47a1"))
+        compare(find("sheetBody", app.Overlay.overlay).color, Qt.color("#9e9e9e"))
+    }
+}

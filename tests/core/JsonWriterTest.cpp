@@ -24,6 +24,14 @@ JsonValue object(Members members) { return JsonValue::object(objectOf(std::move(
 JsonValue text(std::string wtf8) { return JsonValue::text(std::move(wtf8)); }
 JsonValue literal(std::string spelling) { return JsonValue::literal(std::move(spelling)); }
 
+std::string repeated(const std::string &piece, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += piece;
+    return result;
+}
+
 std::string encoded(const Document &document)
 {
     const QByteArray bytes = encodeDocument(document);
@@ -98,6 +106,10 @@ TEST(JsonWriter, WritesTheIndentedLayoutByteForByte)
                                    + longPlain + "\n")}})}}),
             "{\n    \"g\": {\n        \"k\": \"" + longPlain.substr(0, 15) + "\\\"" + longPlain.substr(0, 15)
                 + "\\ud800" + longPlain + "\\n\"\n    }\n}"},
+        {"a huge text, a lone surrogate across the edge of a 64 KiB piece, controls after it",
+            objectOf({{"g", object({{"k", text(std::string(65535, 'a') + "\xED\xA0\x80" + std::string(70000, '\x01'))}})}}),
+            "{\n    \"g\": {\n        \"k\": \"" + std::string(65535, 'a') + "\\ud800" + repeated("\\u0001", 70000)
+                + "\"\n    }\n}"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(encoded(c.document), c.expected) << c.name;

@@ -162,15 +162,28 @@ private:
     {
         const auto *in = reinterpret_cast<const unsigned char *>(text.data());
         const unsigned char *const end = in + text.size();
-        // Every byte escaped as \u00xx is the worst case; the wide loop below
-        // also stores up to 16 bytes past what it keeps.
-        reserve(6 * text.size() + 2 + 16);
-        char *out = m_cursor;
-        *out++ = '"';
+        put('"');
+        // In pieces, so that a huge text never reserves six times its size.
+        constexpr std::size_t pieceSize = 64 * 1024;
         while (in < end) {
+            const std::size_t piece = std::min<std::size_t>(static_cast<std::size_t>(end - in), pieceSize);
+            // Every byte escaped as \u00xx is the worst case; the wide loop
+            // also stores up to 16 bytes past what it keeps.
+            reserve(6 * piece + 16);
+            m_cursor = writeEscaped(in, in + piece, end, m_cursor);
+        }
+        put('"');
+    }
+
+    // Writes the bytes up to pieceEnd (a lone surrogate that starts before it
+    // is taken whole) and moves `in` past them.
+    static char *writeEscaped(const unsigned char *&in, const unsigned char *pieceEnd, const unsigned char *end,
+        char *out)
+    {
+        while (in < pieceEnd) {
 #if defined(__SSE2__)
             // Copies 16 bytes at a time and stops at the first that needs a look.
-            const std::size_t left = static_cast<std::size_t>(end - in);
+            const std::size_t left = static_cast<std::size_t>(pieceEnd - in);
             __m128i chunk;
             unsigned valid = 0xFFFF;
             if (left >= 16) {
@@ -210,8 +223,7 @@ private:
                 ++in;
             }
         }
-        *out++ = '"';
-        m_cursor = out;
+        return out;
     }
 
     // A lone surrogate (0xED 0xA0..0xBF xx) becomes \udxxx; any other

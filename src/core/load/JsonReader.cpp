@@ -4,7 +4,11 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -103,10 +107,23 @@ DecodeError locateScanError(std::string_view text)
 }
 
 // Position of the first '"', '\\' or control character at or after p. Reads
-// whole words: the caller guarantees one of them before the end of the
-// input, and the input is padded, so the last word stays in bounds.
+// whole blocks: the caller guarantees one of them before the end of the
+// input, and the input is padded, so the last block stays in bounds.
 const char *findStringSpecial(const char *p)
 {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (;; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl);
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)), control);
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found)))
+            return p + std::countr_zero(mask);
+    }
+#else
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t ones = 0x0101010101010101ull;
         constexpr std::uint64_t highs = 0x8080808080808080ull;
@@ -127,6 +144,7 @@ const char *findStringSpecial(const char *p)
             ++p;
         return p;
     }
+#endif
 }
 
 int hexValue(char c)
@@ -519,9 +537,12 @@ JsonReader::~JsonReader() = default;
 char *JsonReader::inputBuffer(std::size_t size)
 {
     if (!m_buffers->input || m_buffers->inputCapacity < size) {
+        // Files of one set differ a little in size: some room spares
+        // reallocating for each larger one.
+        const std::size_t capacity = size + size / 8;
         m_buffers->input.reset();
-        m_buffers->input.reset(new char[size + simdjson::SIMDJSON_PADDING]);
-        m_buffers->inputCapacity = size;
+        m_buffers->input.reset(new char[capacity + simdjson::SIMDJSON_PADDING]);
+        m_buffers->inputCapacity = capacity;
     }
     return m_buffers->input.get();
 }
@@ -542,9 +563,15 @@ DecodedDocument JsonReader::decodeInput(std::size_t size)
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
 
+    // The parser would size its index exactly to each larger file; give it the input's room.
+    od::parser &parser = m_buffers->parser;
+    if (parser.capacity() < text.size()
+        && parser.allocate(std::max(text.size(), std::min(m_buffers->inputCapacity, parser.max_capacity())))
+            != simdjson::SUCCESS)
+        return {{}, DecodeError{Kind::TooLarge, 0, 0}};
     od::document document;
     const simdjson::error_code scanned =
-        m_buffers->parser.iterate(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING).get(document);
+        parser.iterate(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING).get(document);
     switch (scanned) {
     case simdjson::SUCCESS:
         break;

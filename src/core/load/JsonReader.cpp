@@ -48,12 +48,17 @@ std::size_t utf8Length(std::string_view text, std::size_t at)
         return 1;
     if (lead >= 0xC2 && lead <= 0xDF)
         return continuation(1) ? 2 : 0;
+    // The second byte's range excludes overlong forms, UTF-16 surrogates and code points beyond U+10FFFF.
     if (lead >= 0xE0 && lead <= 0xEF) {
-        const bool second = lead == 0xE0 ? continuation(1, 0xA0) : lead == 0xED ? continuation(1, 0x80, 0x9F) : continuation(1);
+        const bool second = lead == 0xE0 ? continuation(1, 0xA0)
+            : lead == 0xED               ? continuation(1, 0x80, 0x9F)
+                                         : continuation(1);
         return second && continuation(2) ? 3 : 0;
     }
     if (lead >= 0xF0 && lead <= 0xF4) {
-        const bool second = lead == 0xF0 ? continuation(1, 0x90) : lead == 0xF4 ? continuation(1, 0x80, 0x8F) : continuation(1);
+        const bool second = lead == 0xF0 ? continuation(1, 0x90)
+            : lead == 0xF4               ? continuation(1, 0x80, 0x8F)
+                                         : continuation(1);
         return second && continuation(2) && continuation(3) ? 4 : 0;
     }
     return 0;
@@ -241,8 +246,6 @@ public:
     {
     }
 
-    const std::optional<DecodeError> &error() const { return m_error; }
-
     bool failAt(Kind kind, const char *at)
     {
         if (!m_error)
@@ -267,7 +270,12 @@ public:
         return failAt(Kind::InvalidJson, next ? next : m_end);
     }
 
-    bool endsAfter(const char *p) { return skipSpace(p, m_end) == m_end || failAt(Kind::InvalidJson, skipSpace(p, m_end)); }
+    // Only spaces may follow a top-level scalar.
+    bool endsAfter(const char *p)
+    {
+        const char *next = skipSpace(p, m_end);
+        return next == m_end || failAt(Kind::InvalidJson, next);
+    }
 
     bool enter(std::size_t depth, const char *bracket)
     {
@@ -476,7 +484,8 @@ public:
             // unbalanced file before saying where.
             od::value root;
             od::object object;
-            if (m_document.get_value().get(root) != simdjson::SUCCESS || root.get_object().get(object) != simdjson::SUCCESS)
+            if (m_document.get_value().get(root) != simdjson::SUCCESS
+                || root.get_object().get(object) != simdjson::SUCCESS)
                 failAtParser();
             else if (decodeObject(object, result.document, 1))
                 atEndAfterRoot();

@@ -1,0 +1,239 @@
+// libFuzzer target for the JSON reader. Besides the sanitizers' own checks it
+// holds the reader to invariants, and to simdjson's strict DOM parser as an
+// independent judge of what is valid JSON.
+#include "load/JsonReader.h"
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace tessaly;
+
+namespace {
+
+[[noreturn]] void fail(const char *what)
+{
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+}
+
+void require(bool condition, const char *what)
+{
+    if (!condition)
+        fail(what);
+}
+
+std::size_t sequenceLength(unsigned lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+// Well-formed WTF-8: UTF-8 in which a code point may be a surrogate, but a
+// high surrogate is never directly followed by a low one (that is a pair,
+// and must be one four-byte character).
+bool isWtf8(std::string_view text)
+{
+    bool afterHighSurrogate = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        const std::size_t length = sequenceLength(byte(0));
+        if (length == 0 || i + length > text.size())
+            return false;
+        char32_t codePoint = length == 1 ? byte(0) : byte(0) & (0xFF >> (length + 1));
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((byte(k) & 0xC0) != 0x80)
+                return false;
+            codePoint = (codePoint << 6) | (byte(k) & 0x3F);
+        }
+        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (codePoint < smallest[length] || codePoint > 0x10FFFF)
+            return false;
+        if (afterHighSurrogate && codePoint >= 0xDC00 && codePoint <= 0xDFFF)
+            return false;
+        afterHighSurrogate = codePoint >= 0xD800 && codePoint <= 0xDBFF;
+        i += length;
+    }
+    return true;
+}
+
+// Whether the input escapes a surrogate code unit anywhere, as "\udc00" does
+// (a value that a later duplicate key replaces included).
+bool escapesSurrogate(std::string_view input)
+{
+    for (std::size_t i = 0; i + 3 < input.size(); ++i) {
+        if (input[i] == '\\' && input[i + 1] == 'u' && (input[i + 2] == 'd' || input[i + 2] == 'D')
+            && std::string_view("89abcdefABCDEF").find(input[i + 3]) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+void checkValue(const JsonValue &value, std::string_view input);
+
+void checkObject(const JsonObject &object, std::string_view input)
+{
+    for (std::size_t position = 0; position < object.size(); ++position) {
+        const JsonObject::Member &member = object.at(position);
+        require(isWtf8(member.key), "a key is not WTF-8");
+        require(object.indexOf(member.key) == position, "a key is not found at its own position (or stands twice)");
+        checkValue(member.value, input);
+    }
+}
+
+void checkValue(const JsonValue &value, std::string_view input)
+{
+    switch (value.kind()) {
+    case JsonValue::Kind::Text:
+        require(isWtf8(value.scalar()), "a text is not WTF-8");
+        break;
+    case JsonValue::Kind::Literal:
+        require(!value.scalar().empty(), "an empty literal");
+        require(input.find(value.scalar()) != std::string_view::npos, "a literal not spelled as in the input");
+        break;
+    case JsonValue::Kind::Array:
+        for (const JsonValue &element : value.asArray())
+            checkValue(element, input);
+        break;
+    case JsonValue::Kind::Object:
+        checkObject(value.asObject(), input);
+        break;
+    }
+}
+
+// Compares a decoded value with simdjson's DOM of the same input (which
+// keeps duplicate keys: the last one stands for the value, the first for the
+// position).
+bool sameAs(const JsonValue &value, simdjson::dom::element element);
+
+bool sameObject(const JsonObject &object, simdjson::dom::object dom)
+{
+    std::vector<std::string_view> keysInOrder;  // each key where it first stands
+    for (auto field : dom) {
+        if (std::find(keysInOrder.begin(), keysInOrder.end(), field.key) != keysInOrder.end())
+            continue;
+        if (object.indexOf(field.key) != keysInOrder.size())
+            return false;
+        keysInOrder.push_back(field.key);
+    }
+    if (keysInOrder.size() != object.size())
+        return false;
+    for (std::size_t position = 0; position < object.size(); ++position) {
+        simdjson::dom::element last;
+        for (auto field : dom) {
+            if (field.key == object.at(position).key)
+                last = field.value;
+        }
+        if (!sameAs(object.at(position).value, last))
+            return false;
+    }
+    return true;
+}
+
+bool sameAs(const JsonValue &value, simdjson::dom::element element)
+{
+    switch (element.type()) {
+    case simdjson::dom::element_type::OBJECT:
+        return value.isObject() && sameObject(value.asObject(), element.get_object().value_unsafe());
+    case simdjson::dom::element_type::ARRAY: {
+        if (value.kind() != JsonValue::Kind::Array)
+            return false;
+        const simdjson::dom::array array = element.get_array().value_unsafe();
+        std::size_t index = 0;
+        for (simdjson::dom::element child : array) {
+            if (index >= value.asArray().size() || !sameAs(value.asArray()[index], child))
+                return false;
+            ++index;
+        }
+        return index == value.asArray().size();
+    }
+    case simdjson::dom::element_type::STRING:
+        return value.isText() && value.scalar() == element.get_string().value_unsafe();
+    case simdjson::dom::element_type::BOOL:
+        return value.scalar() == (element.get_bool().value_unsafe() ? "true" : "false");
+    case simdjson::dom::element_type::NULL_VALUE:
+        return value.scalar() == "null";
+    default:  // numbers: the DOM keeps no spelling
+        return value.kind() == JsonValue::Kind::Literal;
+    }
+}
+
+void compareWithDom(std::string_view input, const DecodedDocument &decoded)
+{
+    if (input.starts_with("\xEF\xBB\xBF"))
+        input.remove_prefix(3);  // this simdjson does not skip a byte-order mark
+    static simdjson::dom::parser parser;
+    simdjson::dom::element root;
+    const simdjson::error_code domError = parser.parse(input.data(), input.size()).get(root);
+    if (domError == simdjson::DEPTH_ERROR || (decoded.error && decoded.error->kind == DecodeError::Kind::TooDeep))
+        return;  // the two count nesting differently; each refuses deep input on its own
+    if (!domError) {
+        const bool isObject = root.type() == simdjson::dom::element_type::OBJECT;
+        require(isObject ? !decoded.error : decoded.error && decoded.error->kind == DecodeError::Kind::NotAnObject,
+            "the reader refuses a document the DOM parser accepts");
+        if (isObject)
+            require(sameObject(decoded.document, root.get_object().value_unsafe()), "the reader decodes otherwise");
+        return;
+    }
+    if (!decoded.error) {
+        // Accepted by the reader alone: only numbers beyond a double and lone surrogates may be.
+        const bool excused = domError == simdjson::NUMBER_ERROR
+            || (domError == simdjson::STRING_ERROR && escapesSurrogate(input));
+        require(excused, "the reader accepts a document the DOM parser refuses");
+    }
+}
+
+std::size_t lineCount(std::string_view input)
+{
+    std::size_t lines = 1;
+    for (char c : input)
+        lines += c == '\n';
+    return lines;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    static JsonReader reader;  // reused, as the loader reuses it from file to file
+
+    const DecodedDocument decoded = reader.decode(input);
+    if (decoded.error) {
+        require(decoded.document.empty(), "a refused input leaves a document");
+        const bool positioned = decoded.error->kind != DecodeError::Kind::NotAnObject
+            && decoded.error->kind != DecodeError::Kind::TooLarge;
+        if (positioned) {
+            require(decoded.error->line >= 1 && decoded.error->column >= 1, "no position for a syntax error");
+            require(decoded.error->line <= lineCount(input), "an error beyond the last line");
+        }
+    } else {
+        checkObject(decoded.document, input);
+    }
+
+    // The same bytes decode the same way again, whatever the reader kept.
+    const DecodedDocument again = reader.decode(input);
+    require(again.error == decoded.error && again.document == decoded.document, "a second decode differs");
+
+    // A byte-order mark in front changes nothing, positions included.
+    if (!input.starts_with("\xEF\xBB\xBF")) {
+        const DecodedDocument marked = reader.decode("\xEF\xBB\xBF" + std::string(input));
+        require(marked.error == decoded.error && marked.document == decoded.document, "a byte-order mark matters");
+    }
+
+    compareWithDom(input, decoded);
+    return 0;
+}

@@ -86,8 +86,10 @@ int main(int argc, char *argv[])
         }
     }
     settle(300);
+    QQmlContext scriptContext(engine.rootContext());
+    scriptContext.setContextProperty(QStringLiteral("root"), window);
     for (const QString &code : scripts) {
-        QQmlExpression expression(engine.rootContext(), window, code);
+        QQmlExpression expression(&scriptContext, window, code);
         expression.evaluate();
         if (expression.hasError())
             std::fprintf(stderr, "%s\n", qPrintable(expression.error().toString()));

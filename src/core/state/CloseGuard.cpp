@@ -1,0 +1,83 @@
+#include "CloseGuard.h"
+
+#include "state/MyHomePageState.h"
+
+namespace tessaly {
+
+CloseGuard::CloseGuard(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void CloseGuard::setState(MyHomePageState *state)
+{
+    if (state == m_state)
+        return;
+    if (m_state)
+        disconnect(m_state, nullptr, this, nullptr);
+    m_state = state;
+    if (m_state)
+        connect(m_state, &MyHomePageState::saveFinished, this, &CloseGuard::onSaveFinished);
+    emit stateChanged();
+}
+
+bool CloseGuard::mayClose()
+{
+    if (m_approved || !m_state || !m_state->hasUnsavedChanges())
+        return true;
+    if (!m_savingBeforeClose)
+        emit promptRequested();
+    return false;
+}
+
+void CloseGuard::answer(Answer answer)
+{
+    switch (answer) {
+    case Save:
+        if (!m_state || !m_state->hasUnsavedChanges())
+            return approve();
+        setSavingBeforeClose(true);
+        // A save already running ends in onSaveFinished, which saves again if needed.
+        if (!m_state->saving())
+            m_state->save();
+        return;
+    case Discard:
+        return approve();
+    case Cancel:
+        return;
+    }
+}
+
+void CloseGuard::onSaveFinished(const QString &error)
+{
+    if (!m_savingBeforeClose)
+        return;
+    if (!error.isEmpty()) {
+        // The state shows the message; the window stays open with the work in it.
+        setSavingBeforeClose(false);
+        return;
+    }
+    if (m_state && m_state->hasUnsavedChanges()) {
+        // Something changed while the save ran: save that too before closing.
+        m_state->save();
+        return;
+    }
+    setSavingBeforeClose(false);
+    approve();
+}
+
+void CloseGuard::approve()
+{
+    m_approved = true;
+    emit closeApproved();
+}
+
+void CloseGuard::setSavingBeforeClose(bool saving)
+{
+    if (saving == m_savingBeforeClose)
+        return;
+    m_savingBeforeClose = saving;
+    emit savingBeforeCloseChanged();
+}
+
+}  // namespace tessaly

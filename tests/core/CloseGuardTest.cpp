@@ -1,0 +1,86 @@
+#include "state/CloseGuard.h"
+
+#include "state/FilePicker.h"
+#include "state/MyHomePageState.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace tessaly;
+
+namespace {
+
+struct Fixture {
+    test::TempFolder folder;
+    MyHomePageState state;
+    CloseGuard guard;
+
+    // Opens en.json and deletes a string, so the set has unsaved changes.
+    void openWithUnsavedChange()
+    {
+        const QString path = folder.write("en.json", R"({"menu": {"open": "Open", "close": "Close"}})");
+        FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(QStringList{path}));
+        QSignalSpy loaded(&state, &MyHomePageState::loadFinished);
+        state.open();
+        ASSERT_TRUE(test::waitForSignal(loaded));
+        state.deleteItem("menu", "open");
+        ASSERT_TRUE(state.hasUnsavedChanges());
+    }
+};
+
+}  // namespace
+
+TEST(CloseGuard, ClosesAtOnceWithoutUnsavedChanges)
+{
+    Fixture f;
+    f.guard.setState(&f.state);
+    QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
+    EXPECT_TRUE(f.guard.mayClose());
+    EXPECT_EQ(prompt.count(), 0);
+}
+
+TEST(CloseGuard, AnswersToThePrompt)
+{
+    const struct {
+        const char *name;
+        CloseGuard::Answer answer;
+        bool blockOutput;  // a folder where the output file should go makes the save fail
+        bool closes;
+        bool outputWritten;
+    } cases[] = {
+        {"Save", CloseGuard::Save, false, true, true},
+        {"Save failing", CloseGuard::Save, true, false, false},
+        {"Discard", CloseGuard::Discard, false, true, false},
+        {"Cancel", CloseGuard::Cancel, false, false, false},
+    };
+    for (const auto &c : cases) {
+        Fixture f;
+        f.openWithUnsavedChange();
+        f.guard.setState(&f.state);
+        if (c.blockOutput)
+            ASSERT_TRUE(QDir(f.folder.root()).mkdir("en.json.1.json"));
+
+        QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
+        QSignalSpy approved(&f.guard, &CloseGuard::closeApproved);
+        QSignalSpy saved(&f.state, &MyHomePageState::saveFinished);
+        QSignalSpy message(&f.state, &MyHomePageState::messageShown);
+        EXPECT_FALSE(f.guard.mayClose()) << c.name;
+        EXPECT_EQ(prompt.count(), 1) << c.name;
+
+        f.guard.answer(c.answer);
+        if (c.answer == CloseGuard::Save)
+            ASSERT_TRUE(test::waitForSignal(saved)) << c.name;
+        EXPECT_EQ(approved.count(), c.closes ? 1 : 0) << c.name;
+        EXPECT_EQ(f.guard.mayClose(), c.closes) << c.name;
+        EXPECT_EQ(QFileInfo(f.folder.path("en.json.1.json")).isFile(), c.outputWritten) << c.name;
+        if (c.blockOutput) {
+            ASSERT_EQ(message.count(), 1) << c.name;
+            EXPECT_TRUE(message.first().first().toString().startsWith("Could not save en.json.1.json")) << c.name;
+            EXPECT_TRUE(f.state.hasUnsavedChanges()) << c.name;
+        }
+    }
+}

@@ -32,6 +32,9 @@ Flickable {
 
         RaisedButton {
             objectName: "openButton"
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: "Open a set of JSON files (Ctrl+O)"
             text: "open"
             enabled: root.state.openEnabled
             backgroundColor: root.state.buttonBackground
@@ -39,6 +42,9 @@ Flickable {
         }
         RaisedButton {
             objectName: "saveButton"
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: "Save every file as .1.json beside it (Ctrl+S)"
             text: "save"
             enabled: root.state.saveEnabled
             labelColor: Colors.orange
@@ -57,6 +63,9 @@ Flickable {
         }
         RaisedButton {
             objectName: "searchButton"
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: "Search keys and texts (Ctrl+F)"
             text: "search"
             enabled: root.state.searchEnabled
             labelColor: Colors.blue
@@ -65,6 +74,7 @@ Flickable {
             onClicked: root.state.toggleSearch()
         }
         SearchBox {
+            id: searchBox
             anchors.verticalCenter: parent.verticalCenter
             visible: root.state.searchMode
             controller: root.state.searchController
@@ -72,6 +82,13 @@ Flickable {
         DarkModeToggle {
             anchors.verticalCenter: parent.verticalCenter
             state: root.state
+        }
+    }
+
+    Connections {
+        target: root.state
+        function onSearchFocusRequested() {
+            searchBox.focusField()
         }
     }
 }

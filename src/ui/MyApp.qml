@@ -19,8 +19,54 @@ ApplicationWindow {
     Material.primary: Colors.themeSeed
     Material.accent: Colors.themeSeed
 
+    onClosing: close => close.accepted = closeGuard.mayClose()
+
     MyHomePage {
         id: page
         anchors.fill: parent
+    }
+
+    CloseGuard {
+        id: closeGuard
+        state: page.state
+        onPromptRequested: closePrompt.open()
+        onCloseApproved: root.close()
+    }
+
+    ClosePrompt {
+        id: closePrompt
+        guard: closeGuard
+    }
+
+    // Files dropped onto the window open like files picked in the dialog.
+    DropArea {
+        anchors.fill: parent
+        enabled: page.state.openEnabled
+        onDropped: drop => {
+            if (drop.hasUrls) {
+                page.state.openUrls(drop.urls)
+                drop.accept(Qt.CopyAction)
+            }
+        }
+    }
+
+    // The window is the application's only one; the shortcuts hold in its popups too.
+    Shortcut {
+        sequence: "Ctrl+O"
+        context: Qt.ApplicationShortcut
+        enabled: page.state.openEnabled
+        onActivated: page.state.open()
+    }
+    Shortcut {
+        sequence: "Ctrl+S"
+        context: Qt.ApplicationShortcut
+        enabled: page.state.saveEnabled
+        onActivated: page.state.save()
+    }
+    Shortcut {
+        sequence: "Ctrl+F"
+        context: Qt.ApplicationShortcut
+        enabled: page.state.searchEnabled
+        onActivated: page.state.findShortcut()
     }
 }

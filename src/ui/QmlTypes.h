@@ -3,6 +3,7 @@
 // Registers the core's types with QML. The core library stays free of QML,
 // so its types are declared here as foreign types of this module.
 
+#include "state/CloseGuard.h"
 #include "state/GroupListModel.h"
 #include "state/MyHomePageState.h"
 #include "state/NamedColors.h"
@@ -43,4 +44,10 @@ struct GroupListModelForeign {
     QML_FOREIGN(tessaly::GroupListModel)
     QML_NAMED_ELEMENT(GroupListModel)
     QML_UNCREATABLE("The group list belongs to the editor state")
+};
+
+struct CloseGuardForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::CloseGuard)
+    QML_NAMED_ELEMENT(CloseGuard)
 };

@@ -9,6 +9,10 @@ Rectangle {
 
     required property TextController controller
 
+    function focusField() {
+        field.forceActiveFocus()
+    }
+
     objectName: "searchBox"
     width: 180
     height: 40
@@ -18,6 +22,7 @@ Rectangle {
     radius: 10
 
     TextField {
+        id: field
         objectName: "searchField"
         anchors.fill: parent
         anchors.margins: 5

@@ -1,4 +1,5 @@
 #include "state/FilePicker.h"
+#include "state/LaunchFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,9 @@ public:
     {
         tessaly::FilePicker::setProvider(std::make_unique<tessaly::GivenPathsFilePicker>(paths));
     }
+
+    // The next window to be created opens these, as if given on the command line.
+    Q_INVOKABLE void setLaunchFiles(const QStringList &paths) { tessaly::setLaunchFiles(paths); }
 
     Q_INVOKABLE QString fixture(const QString &name) const
     {

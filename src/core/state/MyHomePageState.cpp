@@ -248,6 +248,29 @@ void MyHomePageState::openLaunchFiles()
         openFiles(paths);
 }
 
+void MyHomePageState::openUrls(const QList<QUrl> &urls)
+{
+    QStringList paths;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile()) {
+            showMessage(QStringLiteral("Not supported: %1 is not a local file").arg(url.toDisplayString()));
+            return;
+        }
+        paths.append(url.toLocalFile());
+    }
+    openFiles(paths);
+}
+
+void MyHomePageState::findShortcut()
+{
+    if (!searchEnabled())
+        return;
+    if (!m_searchMode)
+        toggleSearch();
+    else
+        emit searchFocusRequested();
+}
+
 void MyHomePageState::startLoad(const QStringList &paths)
 {
     FileSet picked;

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -126,6 +127,10 @@ public:
     Q_INVOKABLE void openFiles(const QStringList &paths);
     // Opens the files the editor was started with, if any.
     Q_INVOKABLE void openLaunchFiles();
+    // Opens files dropped onto the window; only local files can be read.
+    Q_INVOKABLE void openUrls(const QList<QUrl> &urls);
+    // Ctrl+F: turns search on, or focuses the search field when it is on.
+    Q_INVOKABLE void findShortcut();
     Q_INVOKABLE void save();
     Q_INVOKABLE void reset();
     Q_INVOKABLE void toggleSearch();
@@ -197,6 +202,8 @@ signals:
     void rebuilt();
     // A transient message for the message bar.
     void messageShown(const QString &text);
+    // The search field should take the keyboard focus.
+    void searchFocusRequested();
     // The load of an open ended: the set is open, or nothing is.
     void loadFinished();
     // A save ended; error is empty when every file was written.

@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaly
+import TessalyTest
+
+// What a desktop editor does beyond its screen: files from the command line,
+// keyboard shortcuts, and no lost work when the window is closed.
+TestCase {
+    id: testCase
+
+    property var app
+    property var state
+
+    function find(name) {
+        return findChild(app.contentItem, name) ?? findChild(app.Overlay.overlay, name)
+    }
+
+    function tempSet(files) {
+        return Object.keys(files).map(name => TestSupport.writeTempFile(name, files[name]))
+    }
+
+    function createApp() {
+        app = createTemporaryObject(appComponent, testCase)
+        verify(app)
+        state = app.page.state
+        messages.target = state
+        loaded.target = state
+        // The launch files load off the GUI thread: nothing has arrived yet.
+        messages.clear()
+        loaded.clear()
+    }
+
+    function openWithUnsavedChange() {
+        TestSupport.setLaunchFiles(tempSet({"en.json": '{"menu": {"open": "Open", "quit": "Quit"}}'}))
+        createApp()
+        tryVerify(() => state.fileSetOpen, 5000)
+        state.deleteItem("menu", "open")
+        verify(state.hasUnsavedChanges)
+    }
+
+    name: "Desktop"
+    when: windowShown
+
+    Component {
+        id: appComponent
+        MyApp {}
+    }
+
+    SignalSpy {
+        id: messages
+        signalName: "messageShown"
+    }
+
+    SignalSpy {
+        id: loaded
+        signalName: "loadFinished"
+    }
+
+    function test_filesFromTheCommandLine_data() {
+        return [
+            {tag: "good set", files: {"en.json": '{"a": {}}', "de.json": '{"a": {}}'}, open: true, message: ""},
+            {tag: "bad set", files: {"en.json": '{"a": {}}', "fr.json": '{"b": {}}'}, open: false,
+                message: "Not supported: the files dont match"},
+            {tag: "no arguments", files: {}, open: false, message: ""},
+        ]
+    }
+
+    function test_filesFromTheCommandLine(data) {
+        const paths = tempSet(data.files)
+        TestSupport.setLaunchFiles(paths)
+        createApp()
+        if (paths.length > 0)
+            tryCompare(loaded, "count", 1, 5000)
+        compare(state.fileSetOpen, data.open)
+        if (data.open)
+            compare(state.fileNames.length, paths.length)
+        compare(messages.count, data.message ? 1 : 0)
+        if (data.message)
+            compare(messages.signalArguments[0][0], data.message)
+    }
+
+    function test_shortcutsOnlyWhileTheirButtonIsEnabled() {
+        TestSupport.setLaunchFiles([])
+        createApp()
+        waitForRendering(app.contentItem)
+        TestSupport.setPickedFiles(tempSet({"en.json": '{"menu": {"open": "Open"}}'}))
+
+        keySequence("Ctrl+F")
+        verify(!state.searchMode, "search is disabled with nothing open")
+        keySequence("Ctrl+S")
+        verify(!state.saving)
+        keySequence("Ctrl+O")
+        loaded.wait(5000)
+        verify(state.fileSetOpen)
+
+        loaded.clear()
+        keySequence("Ctrl+O")
+        wait(50)
+        compare(loaded.count, 0, "open is disabled while a set is open")
+
+        keySequence("Ctrl+F")
+        verify(state.searchMode)
+        keySequence("Ctrl+F")
+        verify(state.searchMode, "a second Ctrl+F keeps search on")
+        tryVerify(() => find("searchField").activeFocus)
+
+        state.deleteItem("menu", "open")
+        keySequence("Ctrl+S")
+        tryVerify(() => !state.hasUnsavedChanges, 5000)
+        compare(TestSupport.readFile(state.filePaths[0] + ".1.json"), '{\n    "menu": {}\n}')
+    }
+
+    function test_closingAsksOnlyWithUnsavedChanges() {
+        TestSupport.setLaunchFiles([])
+        createApp()
+        app.close()
+        verify(!app.visible, "nothing to lose: closes at once")
+
+        openWithUnsavedChange()
+        app.close()
+        verify(app.visible)
+        const prompt = find("closePrompt")
+        tryVerify(() => prompt.opened)
+        mouseClick(find("closePromptCancel"))
+        tryVerify(() => !prompt.visible)
+        verify(app.visible, "Cancel stays")
+        verify(state.hasUnsavedChanges)
+
+        app.close()
+        tryVerify(() => prompt.opened)
+        mouseClick(find("closePromptSave"))
+        tryVerify(() => !app.visible, 5000)
+        verify(TestSupport.exists(state.filePaths[0] + ".1.json"), "Save wrote the files before closing")
+    }
+}

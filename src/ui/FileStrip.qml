@@ -51,6 +51,8 @@ Rectangle {
                     objectName: "addLanguageButton"
                     text: "+ lang"
                     backgroundColor: root.state.buttonBackground
+                    enabled: root.state.addLanguageEnabled
+                    onClicked: root.state.addLanguage()
                 }
             }
 

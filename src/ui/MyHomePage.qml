@@ -9,6 +9,10 @@ Item {
     id: root
 
     readonly property MyHomePageState state: homeState
+    // The sheets, for the tests and tools that drive them.
+    readonly property alias editSheet: editSheet
+    readonly property alias addSheet: addSheet
+    readonly property alias downloadSheet: downloadSheet
 
     Component.onCompleted: homeState.openLaunchFiles()
 
@@ -16,10 +20,7 @@ Item {
         id: homeState
         windowWidth: root.width
         onMessageShown: text => messageBar.show(text)
-        onSheetRequested: (kind, groupIndex, stringKey) => {
-            sheet.kind = kind
-            sheet.open()
-        }
+        onSheetRequested: kind => [editSheet, addSheet, addSheet, downloadSheet][kind].open()
     }
 
     Rectangle {
@@ -96,22 +97,28 @@ Item {
         state: homeState
     }
 
-    MessageBar {
-        id: messageBar
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: bottomBar.top
-        anchors.margins: 8
-        z: 100
+    EditSheet {
+        id: editSheet
+        state: homeState
+    }
+    AddSheet {
+        id: addSheet
+        state: homeState
+    }
+    DownloadSheet {
+        id: downloadSheet
+        state: homeState
     }
 
-    // Until the sheets are built, each opens as an empty frame with its title.
-    SheetFrame {
-        id: sheet
-
-        property int kind: MyHomePageState.EditString
-
-        state: homeState
-        title: ["EDIT STRING", "ADD GROUP", "ADD STRING", "DOWNLOAD"][kind]
+    // In the window's overlay, so that a message of the add sheet shows over it.
+    MessageBar {
+        id: messageBar
+        parent: Overlay.overlay
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        anchors.bottomMargin: bottomBar.height + 8
+        z: 100
     }
 }

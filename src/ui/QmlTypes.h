@@ -9,6 +9,7 @@
 #include "state/NamedColors.h"
 #include "state/ScrollPosition.h"
 #include "state/TextController.h"
+#include "state/ValueRowsModel.h"
 
 #include <QtQml/qqml.h>
 
@@ -37,6 +38,13 @@ struct NamedColorsForeign {
     QML_FOREIGN(tessaly::NamedColors)
     QML_NAMED_ELEMENT(Colors)
     QML_SINGLETON
+};
+
+struct ValueRowsModelForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::ValueRowsModel)
+    QML_NAMED_ELEMENT(ValueRowsModel)
+    QML_UNCREATABLE("The value rows belong to the editor state")
 };
 
 struct GroupListModelForeign {

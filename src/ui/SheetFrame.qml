@@ -4,8 +4,9 @@ import QtQuick.Controls
 
 // The frame of every sheet: it rises from the bottom over the screen, 0.8 of
 // the window high, with a header in the accent colour and the title in
-// white, over a body in the panel colour. A tap outside, dragging it down or
-// Escape dismiss it.
+// white, over a body in the panel colour. While it is open the screen takes
+// no input; a tap outside, dragging it down or Escape dismiss it, and
+// dismissing runs nothing of the program.
 Drawer {
     id: root
 
@@ -18,6 +19,8 @@ Drawer {
     // Only the program opens a sheet: no drag from the window's edge does.
     dragMargin: 0
     modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: parent ? parent.width : 0
     height: parent ? parent.height * 0.8 : 0
     padding: 0

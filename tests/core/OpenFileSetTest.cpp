@@ -10,10 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using namespace tessaly;
@@ -24,42 +21,6 @@ const std::string checking = "***************** CHECKING ***********************
 const std::string checked = "***************** CHECKED ************************\n";
 const QString noFileMessage = QStringLiteral("Not supported: you have to select at least one json file");
 const QString mismatchMessage = QStringLiteral("Not supported: the files dont match");
-
-// Sends standard output to a temporary file while it lives.
-class StdoutCapture {
-public:
-    StdoutCapture()
-    {
-        std::fflush(stdout);
-        m_file = std::tmpfile();
-        m_saved = dup(fileno(stdout));
-        dup2(fileno(m_file), fileno(stdout));
-    }
-    ~StdoutCapture()
-    {
-        std::fflush(stdout);
-        dup2(m_saved, fileno(stdout));
-        close(m_saved);
-        std::fclose(m_file);
-    }
-    StdoutCapture(const StdoutCapture &) = delete;
-    StdoutCapture &operator=(const StdoutCapture &) = delete;
-
-    std::string text() const
-    {
-        std::fflush(stdout);
-        struct stat info {};
-        fstat(fileno(m_file), &info);
-        std::string text(static_cast<std::size_t>(info.st_size), '\0');
-        const ssize_t got = pread(fileno(m_file), text.data(), text.size(), 0);
-        text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
-        return text;
-    }
-
-private:
-    std::FILE *m_file = nullptr;
-    int m_saved = -1;
-};
 
 struct Outcome {
     QStringList messages;
@@ -72,7 +33,7 @@ Outcome openThroughHandler(MyHomePageState &state, const QStringList &paths)
 {
     FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(paths));
     Outcome outcome;
-    StdoutCapture capture;
+    test::StdoutCapture capture;
     QSignalSpy finished(&state, &MyHomePageState::loadFinished);
     const auto connection = QObject::connect(&state, &MyHomePageState::messageShown, [&](const QString &text) {
         outcome.messages.append(text);
@@ -306,7 +267,7 @@ TEST(OpenFileSet, ALargeSetShowsItsProgressAndNothingBeforeItIsComplete)
         bool loading, openEnabled, resetEnabled, open;
     } whileLoading{};
     {
-        StdoutCapture capture;  // keeps the diagnostic lines out of the test's output
+        test::StdoutCapture capture;  // keeps the diagnostic lines out of the test's output
         state.open();
         whileLoading = {state.loading(), state.openEnabled(), state.resetEnabled(), state.fileSetOpen()};
         test::waitForSignal(finished);

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tessaly::test {
 
 QString TempFolder::write(const QString &name, const QByteArray &content) const
@@ -24,6 +27,33 @@ QByteArray TempFolder::read(const QString &name) const
 QStringList TempFolder::entries() const
 {
     return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+StdoutCapture::StdoutCapture()
+{
+    std::fflush(stdout);
+    m_file = std::tmpfile();
+    m_saved = dup(fileno(stdout));
+    dup2(fileno(m_file), fileno(stdout));
+}
+
+StdoutCapture::~StdoutCapture()
+{
+    std::fflush(stdout);
+    dup2(m_saved, fileno(stdout));
+    close(m_saved);
+    std::fclose(m_file);
+}
+
+std::string StdoutCapture::text() const
+{
+    std::fflush(stdout);
+    struct stat info {};
+    fstat(fileno(m_file), &info);
+    std::string text(static_cast<std::size_t>(info.st_size), '\0');
+    const ssize_t got = pread(fileno(m_file), text.data(), text.size(), 0);
+    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return text;
 }
 
 }  // namespace tessaly::test

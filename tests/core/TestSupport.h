@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace tessaly::test {
 
 // A temporary folder with files written into it by name.
@@ -21,6 +24,21 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// Sends standard output to a temporary file while it lives.
+class StdoutCapture {
+public:
+    StdoutCapture();
+    ~StdoutCapture();
+    StdoutCapture(const StdoutCapture &) = delete;
+    StdoutCapture &operator=(const StdoutCapture &) = delete;
+
+    std::string text() const;
+
+private:
+    std::FILE *m_file = nullptr;
+    int m_saved = -1;
 };
 
 // Waits for the spied signal unless it already came.

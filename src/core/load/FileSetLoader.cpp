@@ -71,9 +71,23 @@ QString describe(const QString &name, const DecodeError &error)
     return refused(QStringLiteral("%1 is too large to open").arg(name));
 }
 
+// The group check of a load: every document against the first, as
+// groupsMatch and findNonObjectGroup decide. paths[i] belongs to documents[i].
+QString checkGroups(const std::vector<const Document *> &documents, const QStringList &paths)
+{
+    if (!groupsMatch(documents))
+        return refused(QStringLiteral("the files dont match"));
+    if (const auto problem = findNonObjectGroup(documents)) {
+        const QString group = qStringFromWtf8(documents[problem->file]->at(problem->position).key);
+        return refused(QStringLiteral("in %1 the group \"%2\" is not an object")
+                           .arg(displayName(paths[qsizetype(problem->file)]), group));
+    }
+    return {};
+}
+
 }  // namespace
 
-LoadedFileSet loadFileSet(const QStringList &paths, const LoadProgress &progress)
+LoadedFileSet readFileSet(const QStringList &paths, const LoadProgress &progress)
 {
     LoadedFileSet result;
     const auto refuse = [&result](QString message) {
@@ -100,16 +114,31 @@ LoadedFileSet loadFileSet(const QStringList &paths, const LoadProgress &progress
             return refuse(describe(name, DecodeError{DecodeError::Kind::TooLarge, 0, 0}));
         }
     }
-
-    result.checkRan = true;
-    if (!groupsMatch(result.documents))
-        return refuse(refused(QStringLiteral("the files dont match")));
-    if (const auto problem = findNonObjectGroup(result.documents)) {
-        const QString group = qStringFromWtf8(result.documents[problem->file].at(problem->position).key);
-        return refuse(refused(QStringLiteral("in %1 the group \"%2\" is not an object")
-                                  .arg(displayName(paths[qsizetype(problem->file)]), group)));
-    }
     return result;
+}
+
+LoadedFileSet loadFileSet(const QStringList &paths, const LoadProgress &progress)
+{
+    LoadedFileSet result = readFileSet(paths, progress);
+    if (!result.error.isEmpty())
+        return result;
+    result.checkRan = true;
+    std::vector<const Document *> documents;
+    for (const Document &document : result.documents)
+        documents.push_back(&document);
+    result.error = checkGroups(documents, paths);
+    if (!result.error.isEmpty())
+        result.documents.clear();
+    return result;
+}
+
+QString checkAddedFiles(const Document &first, const QString &firstPath, const std::vector<Document> &added,
+    const QStringList &addedPaths)
+{
+    std::vector<const Document *> documents{&first};
+    for (const Document &document : added)
+        documents.push_back(&document);
+    return checkGroups(documents, QStringList{firstPath} + addedPaths);
 }
 
 }  // namespace tessaly

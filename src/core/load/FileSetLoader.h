@@ -24,4 +24,15 @@ using LoadProgress = std::function<void(int index, int count)>;
 // Touches no shared state, so it may run off the GUI thread.
 LoadedFileSet loadFileSet(const QStringList &paths, const LoadProgress &progress = {});
 
+// The reading and decoding of loadFileSet without its group check: the first
+// file that cannot be read or decoded ends it with the same message.
+LoadedFileSet readFileSet(const QStringList &paths, const LoadProgress &progress = {});
+
+// Checks files that are to join an open set (read by readFileSet) against the
+// set's first document as a load checks them: the same rules, the same
+// messages. Empty when they may join. Runs where the first document lives,
+// since it may change while the added files are read.
+QString checkAddedFiles(const Document &first, const QString &firstPath, const std::vector<Document> &added,
+    const QStringList &addedPaths);
+
 }  // namespace tessaly

@@ -210,10 +210,45 @@ void GroupListModel::endRemoveString()
     endRemoveRows();
 }
 
-void GroupListModel::rowColorsChanged()
+void GroupListModel::allRowsChanged(const QList<int> &roles)
 {
     if (rowCount() > 0)
-        emit dataChanged(index(0), index(rowCount() - 1), {RowColorRole});
+        emit dataChanged(index(0), index(rowCount() - 1), roles);
+}
+
+void GroupListModel::rowColorsChanged() { allRowsChanged({RowColorRole}); }
+
+void GroupListModel::cellsChanged() { allRowsChanged({CellsRole, RowColorRole}); }
+
+void GroupListModel::appendGroup()
+{
+    const int group = groupCount();
+    const bool expanded = m_state->isGroupExpanded(group);
+    const int first = rowCount();
+    const int rows = 1 + (expanded ? stringCount(group) : 1);
+    beginInsertRows({}, first, first + rows - 1);
+    m_expanded.push_back(expanded);
+    m_rowStart.push_back(first + rows);
+    endInsertRows();
+}
+
+void GroupListModel::appendString(int groupIndex)
+{
+    if (groupIndex < 0 || groupIndex >= groupCount() || !m_expanded[std::size_t(groupIndex)])
+        return;
+    const int row = m_rowStart[std::size_t(groupIndex)] + 1 + laidOutBodyRows(groupIndex);
+    beginInsertRows({}, row, row);
+    shiftRowsAfter(groupIndex, 1);
+    endInsertRows();
+}
+
+void GroupListModel::stringChanged(int groupIndex, std::size_t position)
+{
+    if (groupIndex < 0 || groupIndex >= groupCount() || !m_expanded[std::size_t(groupIndex)]
+        || position >= std::size_t(laidOutBodyRows(groupIndex)))
+        return;
+    const QModelIndex row = index(m_rowStart[std::size_t(groupIndex)] + 1 + int(position));
+    emit dataChanged(row, row, {CellsRole, RowColorRole});
 }
 
 }  // namespace tessaly

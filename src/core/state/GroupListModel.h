@@ -61,6 +61,16 @@ public:
     void endRemoveString();
     // The search or the palette changed: every row's colour may differ.
     void rowColorsChanged();
+    // A group was added after the first file's last group: its header and
+    // body join the end of the list.
+    void appendGroup();
+    // A string was added at the end of the group: its row joins the body
+    // where the group is expanded.
+    void appendString(int groupIndex);
+    // The texts of the string at `position` of the first file's group changed.
+    void stringChanged(int groupIndex, std::size_t position);
+    // Files joined the set: every string row has more cells.
+    void cellsChanged();
 
     static QString headerLabel(int groupIndex, const QString &groupKey);
 
@@ -78,6 +88,7 @@ private:
     // Adds delta to the row starts of every group after groupIndex.
     void shiftRowsAfter(int groupIndex, int delta);
     QVariantList cells(int groupIndex, std::size_t position) const;
+    void allRowsChanged(const QList<int> &roles);
 
     MyHomePageState *m_state;
     // m_rowStart[g] is the row of group g's header; the last entry is the row count.

@@ -1,5 +1,6 @@
 #include "MyHomePageState.h"
 
+#include "edit/StringEdits.h"
 #include "load/Diagnostics.h"
 #include "load/FileSetLoader.h"
 #include "document/Wtf8.h"
@@ -11,7 +12,10 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace tessaly {
 
@@ -19,6 +23,21 @@ namespace {
 
 // Loads smaller than this finish before a progress line could be read.
 constexpr qint64 progressThresholdBytes = 4 * 1024 * 1024;
+
+QStringList pathsOf(const FileSet &files)
+{
+    QStringList paths;
+    for (const PickedFile &file : files)
+        paths.append(file.path);
+    return paths;
+}
+
+// Two paths name the same file when they lead to it, links and ".." included.
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return a == b || (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath());
+}
 
 }  // namespace
 
@@ -36,7 +55,7 @@ struct MyHomePageState::Notified {
     bool loading;
     bool saving;
     QString loadProgress;
-    bool openEnabled, saveEnabled, resetEnabled, searchEnabled;
+    bool openEnabled, saveEnabled, resetEnabled, searchEnabled, addLanguageEnabled;
 };
 
 MyHomePageState::MyHomePageState(QObject *parent)
@@ -48,10 +67,11 @@ MyHomePageState::MyHomePageState(QObject *parent)
 {
     m_notified = std::make_unique<Notified>(Notified{m_hasUnsavedChanges, m_searchMode, m_darkMode, m_searchText,
         false, {}, false, 0, std::nullopt, false, false, {}, openEnabled(), saveEnabled(), resetEnabled(),
-        searchEnabled()});
+        searchEnabled(), addLanguageEnabled()});
     connect(m_searchController, &TextController::edited, this, &MyHomePageState::onSearchEdited);
 
     m_groupList = new GroupListModel(this);
+    m_valueRows = new ValueRowsModel(this);
     connect(this, &MyHomePageState::darkModeChanged, this, &MyHomePageState::stripColorChanged);
     connect(this, &MyHomePageState::hasUnsavedChangesChanged, this, &MyHomePageState::stripColorChanged);
     connect(this, &MyHomePageState::filesChanged, this, &MyHomePageState::cellWidthChanged);
@@ -81,15 +101,7 @@ QColor MyHomePageState::withAlpha200(const QColor &colour)
     return palette::color(palette::withAlpha200(colour.rgba()));
 }
 
-QStringList MyHomePageState::filePaths() const
-{
-    QStringList paths;
-    if (m_files) {
-        for (const PickedFile &file : *m_files)
-            paths.append(file.path);
-    }
-    return paths;
-}
+QStringList MyHomePageState::filePaths() const { return m_files ? pathsOf(*m_files) : QStringList{}; }
 
 void MyHomePageState::rebuild()
 {
@@ -135,12 +147,14 @@ void MyHomePageState::rebuild()
     }
     update(last.loadProgress, m_loadProgress, &MyHomePageState::loadProgressChanged);
     const bool enablingDiffers = last.openEnabled != openEnabled() || last.saveEnabled != saveEnabled()
-        || last.resetEnabled != resetEnabled() || last.searchEnabled != searchEnabled();
+        || last.resetEnabled != resetEnabled() || last.searchEnabled != searchEnabled()
+        || last.addLanguageEnabled != addLanguageEnabled();
     if (enablingDiffers) {
         last.openEnabled = openEnabled();
         last.saveEnabled = saveEnabled();
         last.resetEnabled = resetEnabled();
         last.searchEnabled = searchEnabled();
+        last.addLanguageEnabled = addLanguageEnabled();
         emit enablingChanged();
     }
     emit rebuilt();
@@ -169,6 +183,8 @@ void MyHomePageState::reset()
     m_fileNames.reset();
     m_documents.reset();
     m_groupExpanded.reset();
+    ++m_fileSetSerial;
+    m_valueRows->setFiles({}, {});
     markDocumentsChanged();
     markGroupExpandedChanged();
     rebuild();
@@ -217,20 +233,25 @@ bool MyHomePageState::isGroupExpanded(int groupIndex) const
 
 void MyHomePageState::open()
 {
-    if (!openEnabled())
-        return;
+    if (openEnabled())
+        pickFiles(&MyHomePageState::startLoad);
+}
+
+void MyHomePageState::pickFiles(void (MyHomePageState::*picked)(const QStringList &paths))
+{
     FilePicker *picker = FilePicker::provider();
     if (!picker) {
         showMessage(tr("Not supported: no file dialog is available"));
         return;
     }
-    // "open" stays disabled from the dialog to the end of the load, so two loads never interleave.
+    // "open" and "+ lang" stay disabled from the dialog to the end of the
+    // load, so two loads never interleave.
     m_loading = true;
     rebuild();
     QPointer<MyHomePageState> self(this);
-    picker->pickJsonFiles([self](const QStringList &paths) {
+    picker->pickJsonFiles([self, picked](const QStringList &paths) {
         if (self)
-            self->startLoad(paths);
+            (self->*picked)(paths);
     });
 }
 
@@ -291,32 +312,39 @@ void MyHomePageState::loadData()
         return;
     }
 
-    const QStringList paths = filePaths();
-    qint64 totalBytes = 0;
-    for (const QString &path : paths)
-        totalBytes += QFileInfo(path).size();
-    const bool showProgress = totalBytes > progressThresholdBytes;
-
     // The set enters the state only when every file is read, so a rebuild
     // meanwhile still shows the state from before the open: `files` too is
     // held back, or reset and search would be offered for a set not there yet.
     const FileSet picked = *m_files;
     m_files.reset();
+    readInBackground(pathsOf(picked), &loadFileSet, [this, picked](LoadedFileSet loaded) {
+        m_files = picked;
+        applyLoaded(std::move(loaded));
+    });
+}
+
+void MyHomePageState::readInBackground(const QStringList &paths, FileReader read,
+    std::function<void(LoadedFileSet)> done)
+{
+    qint64 totalBytes = 0;
+    for (const QString &path : paths)
+        totalBytes += QFileInfo(path).size();
+    const bool showProgress = totalBytes > progressThresholdBytes;
+
     m_loading = true;
     rebuild();
     auto *watcher = new QFutureWatcher<LoadedFileSet>(this);
-    connect(watcher, &QFutureWatcher<LoadedFileSet>::finished, this, [this, watcher, picked] {
+    connect(watcher, &QFutureWatcher<LoadedFileSet>::finished, this, [watcher, done = std::move(done)] {
         watcher->deleteLater();
-        m_files = picked;
-        applyLoaded(watcher->result());
+        done(watcher->result());
     });
     if (showProgress) {
         connect(watcher, &QFutureWatcher<LoadedFileSet>::progressValueChanged, this,
             [this, count = int(paths.size())](int index) { setLoadProgress(index, count); });
     }
-    watcher->setFuture(QtConcurrent::run([paths](QPromise<LoadedFileSet> &promise) {
+    watcher->setFuture(QtConcurrent::run([paths, read](QPromise<LoadedFileSet> &promise) {
         promise.setProgressRange(0, int(paths.size()));
-        promise.addResult(loadFileSet(paths, [&promise](int index, int) { promise.setProgressValue(index); }));
+        promise.addResult(read(paths, [&promise](int index, int) { promise.setProgressValue(index); }));
     }));
 }
 
@@ -351,6 +379,8 @@ void MyHomePageState::applyLoaded(LoadedFileSet loaded)
         m_fileNames = names;
         m_documents = std::make_shared<std::vector<Document>>(std::move(loaded.documents));
         m_groupExpanded = std::vector<bool>{};
+        ++m_fileSetSerial;
+        m_valueRows->setFiles(names, controllers);
         markDocumentsChanged();
         markGroupExpandedChanged();
     }
@@ -369,6 +399,8 @@ void MyHomePageState::dropFileSet()
     m_documents.reset();
     m_valueControllers.reset();
     m_groupExpanded.reset();
+    ++m_fileSetSerial;
+    m_valueRows->setFiles({}, {});
     markDocumentsChanged();
     markGroupExpandedChanged();
 }
@@ -515,17 +547,165 @@ void MyHomePageState::openAddStringSheet(int groupIndex)
     rowAddNewGroupOrString(groupIndex);
 }
 
+void MyHomePageState::setSheet(SheetTarget target)
+{
+    m_sheet = std::move(target);
+    emit sheetChanged();
+    emit sheetRequested(m_sheet.kind, m_sheet.groupIndex, m_sheet.stringKey);
+}
+
 void MyHomePageState::rowAddNewGroupOrString(int groupIndex)
 {
-    emit sheetRequested(groupIndex < 0 ? AddGroup : AddString, groupIndex, QString());
+    clearEditTexts();
+    m_valueRows->setFields({});
+    const bool forString = groupIndex >= 0;
+    setSheet({forString ? AddString : AddGroup, groupIndex, forString ? groupKey(groupIndex) : QString(), {}});
 }
 
 void MyHomePageState::editItemDialog(int groupIndex, const QString &stringKey)
 {
-    emit sheetRequested(EditString, groupIndex, stringKey);
+    if (!m_documents)
+        return;
+    const QString group = groupKey(groupIndex);
+    const std::vector<EditField> fields = editFieldsFor(*m_documents, group, stringKey);
+    const QList<TextController *> controllers = valueControllers();
+    for (qsizetype i = 0; i < controllers.size() && std::size_t(i) < fields.size(); ++i)
+        controllers[i]->setText(fields[std::size_t(i)].text);
+    m_valueRows->setFields(fields);
+    setSheet({EditString, groupIndex, group, stringKey});
 }
 
-void MyHomePageState::downloadDialog() { emit sheetRequested(Download, -1, QString()); }
+void MyHomePageState::downloadDialog() { setSheet({Download, -1, {}, {}}); }
+
+void MyHomePageState::clearEditTexts()
+{
+    m_stringKeyController->setText(QString());
+    for (TextController *controller : valueControllers())
+        controller->setText(QString());
+}
+
+QStringList MyHomePageState::valueTexts() const
+{
+    QStringList texts;
+    for (const TextController *controller : valueControllers())
+        texts.append(controller->text());
+    return texts;
+}
+
+void MyHomePageState::saveChanges()
+{
+    if (!m_documents || m_documents->empty() || m_sheet.kind != EditString)
+        return;
+    storeEditedTexts(*m_documents, m_sheet.groupKey, m_sheet.stringKey, valueTexts());
+    ++m_documentRevision;
+    if (const JsonValue *group = m_documents->front().find(wtf8FromQString(m_sheet.groupKey));
+        group && group->isObject()) {
+        const std::size_t position = group->asObject().indexOf(wtf8FromQString(m_sheet.stringKey));
+        if (position != Document::npos)
+            m_groupList->stringChanged(m_sheet.groupIndex, position);
+    }
+    // The mark belongs to the set the texts went into: a reset or another
+    // set opened meanwhile leaves nothing to mark.
+    QTimer::singleShot(saveMarkDelayMs, this, [this, serial = m_fileSetSerial] {
+        if (serial != m_fileSetSerial || !m_files)
+            return;
+        m_hasUnsavedChanges = true;
+        rebuild();
+    });
+}
+
+void MyHomePageState::addGroupOrString()
+{
+    if (!m_documents || (m_sheet.kind != AddGroup && m_sheet.kind != AddString))
+        return;
+    const QString stringKey = m_stringKeyController->text();
+    const QStringList texts = valueTexts();
+    AddResult result;
+    if (m_sheet.kind == AddString) {
+        result = addString(*m_documents, m_sheet.groupKey, stringKey, texts);
+        if (result.added)
+            m_groupList->appendString(m_sheet.groupIndex);
+    } else {
+        result = addGroup(*m_documents, m_groupKeyController->text(), stringKey, texts);
+        if (result.added)
+            m_groupList->appendGroup();
+    }
+    showMessage(result.message);
+    if (!result.added)
+        return;
+    ++m_documentRevision;
+    m_hasUnsavedChanges = true;
+    clearEditTexts();
+    rebuild();
+}
+
+void MyHomePageState::addLanguage()
+{
+    if (addLanguageEnabled())
+        pickFiles(&MyHomePageState::startAddLanguage);
+}
+
+void MyHomePageState::startAddLanguage(const QStringList &paths)
+{
+    // A cancelled dialog adds nothing; a set dropped while it was open leaves nothing to add to.
+    if (paths.isEmpty() || !m_files)
+        return endAddLanguage({});
+    const QStringList open = filePaths();
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        const auto same = [&](const QString &other) { return sameFile(paths[i], other); };
+        if (std::any_of(open.begin(), open.end(), same) || std::any_of(paths.begin(), paths.begin() + i, same))
+            return endAddLanguage(QStringLiteral("Not supported: %1 is already open").arg(displayName(paths[i])));
+    }
+    readInBackground(paths, &readFileSet, [this, paths, serial = m_fileSetSerial](LoadedFileSet read) {
+        joinLanguages(paths, std::move(read), serial);
+    });
+}
+
+void MyHomePageState::joinLanguages(const QStringList &paths, LoadedFileSet read, quint64 serial)
+{
+    // The set was reset or replaced while the files were read: they have nothing to join.
+    if (serial != m_fileSetSerial || !m_documents || m_documents->empty())
+        return endAddLanguage({});
+    if (!read.error.isEmpty())
+        return endAddLanguage(read.error);
+    diagnostics::writeLine(diagnostics::checkingLine);
+    const QString error = checkAddedFiles(m_documents->front(), m_files->front().path, read.documents, paths);
+    if (error.isEmpty()) {
+        // An edit sheet opened for a string shows the new files' values too,
+        // so that "Save changes" never stores an empty field over a text.
+        const std::vector<EditField> fields = m_sheet.kind == EditString
+            ? editFieldsFor(read.documents, m_sheet.groupKey, m_sheet.stringKey)
+            : std::vector<EditField>(read.documents.size());
+        QList<TextController *> controllers;
+        QStringList names;
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            auto *controller = new TextController(this);
+            controller->setText(fields[std::size_t(i)].text);
+            controllers.append(controller);
+            names.append(displayName(paths[i]));
+            m_files->append(PickedFile{paths[i]});
+        }
+        m_valueControllers->append(controllers);
+        m_fileNames->append(names);
+        for (Document &document : read.documents)
+            m_documents->push_back(std::move(document));
+        m_valueRows->appendFiles(names, controllers, fields);
+        m_groupList->cellsChanged();
+    }
+    endAddLanguage(error, true);
+}
+
+void MyHomePageState::endAddLanguage(const QString &message, bool checkRan)
+{
+    if (!message.isEmpty())
+        showMessage(message);
+    m_loading = false;
+    m_loadProgress.clear();
+    rebuild();
+    if (checkRan)
+        diagnostics::writeLine(diagnostics::checkedLine);
+    emit addLanguageFinished();
+}
 
 void MyHomePageState::openDocuments(const QStringList &paths, std::vector<Document> documents)
 {

@@ -5,6 +5,7 @@
 #include "state/PickedFile.h"
 #include "state/ScrollPosition.h"
 #include "state/TextController.h"
+#include "state/ValueRowsModel.h"
 
 #include <QColor>
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -58,6 +60,13 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY enablingChanged)
     Q_PROPERTY(bool resetEnabled READ resetEnabled NOTIFY enablingChanged)
     Q_PROPERTY(bool searchEnabled READ searchEnabled NOTIFY enablingChanged)
+    Q_PROPERTY(bool addLanguageEnabled READ addLanguageEnabled NOTIFY enablingChanged)
+
+    // The sheets: what the last opened one is for, and its value rows.
+    Q_PROPERTY(tessaly::ValueRowsModel *valueRows READ valueRows CONSTANT)
+    Q_PROPERTY(QString sheetGroupKey READ sheetGroupKey NOTIFY sheetChanged)
+    Q_PROPERTY(QString sheetStringKey READ sheetStringKey NOTIFY sheetChanged)
+    Q_PROPERTY(bool addStringMode READ addStringMode NOTIFY sheetChanged)
 
     // The main screen's grid and colours.
     Q_PROPERTY(tessaly::GroupListModel *groupList READ groupList CONSTANT)
@@ -75,6 +84,9 @@ public:
 
     enum SheetKind { EditString, AddGroup, AddString, Download };
     Q_ENUM(SheetKind)
+
+    // How long after "Save changes" the set is marked as changed.
+    static constexpr int saveMarkDelayMs = 500;
 
     explicit MyHomePageState(QObject *parent = nullptr);
     ~MyHomePageState() override;
@@ -119,6 +131,7 @@ public:
     bool saveEnabled() const { return m_hasUnsavedChanges && !m_saving; }
     bool resetEnabled() const { return m_files.has_value(); }
     bool searchEnabled() const { return m_files.has_value(); }
+    bool addLanguageEnabled() const { return m_files.has_value() && !m_loading && !m_saving; }
 
     // Toolbar handlers.
     Q_INVOKABLE void open();
@@ -135,6 +148,9 @@ public:
     Q_INVOKABLE void reset();
     Q_INVOKABLE void toggleSearch();
     Q_INVOKABLE void toggleDarkMode();
+    // "+ lang": files picked in the open dialog join the set as new columns
+    // when each passes the load's check against file 0; else nothing changes.
+    Q_INVOKABLE void addLanguage();
 
     // Reads, decodes and checks `files`, then opens the set or drops it with a message.
     void loadData();
@@ -181,6 +197,23 @@ public:
     Q_INVOKABLE void editItemDialog(int groupIndex, const QString &stringKey);
     Q_INVOKABLE void downloadDialog();
 
+    ValueRowsModel *valueRows() const { return m_valueRows; }
+    QString sheetGroupKey() const { return m_sheet.groupKey; }
+    QString sheetStringKey() const { return m_sheet.stringKey; }
+    bool addStringMode() const { return m_sheet.kind == AddString; }
+    // Empties the string key field and every value field; the group key field stays.
+    Q_INVOKABLE void clearEditTexts();
+    // "Save changes" of the edit sheet: the value fields' texts go into the
+    // documents at once; saveMarkDelayMs later the set is marked as changed,
+    // provided the same set is still open.
+    Q_INVOKABLE void saveChanges();
+    // "Add" of the add sheet: adds the group or the string in every document,
+    // or says why not and changes nothing.
+    Q_INVOKABLE void addGroupOrString();
+    // Counts the file sets opened and dropped: a continuation started for one
+    // set can tell whether that set is still open.
+    quint64 fileSetSerial() const { return m_fileSetSerial; }
+
     // For tests and tools: opens documents made in code as if read from the
     // given paths (one document per path), without reading anything.
     void openDocuments(const QStringList &paths, std::vector<Document> documents);
@@ -206,6 +239,8 @@ signals:
     void searchFocusRequested();
     // The load of an open ended: the set is open, or nothing is.
     void loadFinished();
+    // A "+ lang" ended: the files joined, or the set stayed as it was.
+    void addLanguageFinished();
     // A save ended; error is empty when every file was written.
     void saveFinished(const QString &error);
     void windowWidthChanged();
@@ -214,6 +249,7 @@ signals:
     // A sheet is to open over the screen; groupIndex and stringKey say for
     // which string or group, where the kind needs them.
     void sheetRequested(tessaly::MyHomePageState::SheetKind kind, int groupIndex, const QString &stringKey);
+    void sheetChanged();
 
 protected:
     // Notifies the fields changed since the last rebuild, then rebuilt().
@@ -224,9 +260,29 @@ protected:
 
 private:
     struct Notified;
+    // What the last opened sheet is for.
+    struct SheetTarget {
+        SheetKind kind = Download;
+        int groupIndex = -1;
+        QString groupKey;
+        QString stringKey;
+    };
+    using FileReader = LoadedFileSet (*)(const QStringList &, const std::function<void(int, int)> &);
 
     void onSearchEdited(const QString &text);
     void startLoad(const QStringList &paths);
+    // Shows the open dialog, with "open" and "+ lang" disabled until `picked` ends the load.
+    void pickFiles(void (MyHomePageState::*picked)(const QStringList &paths));
+    // Runs `read` on a worker thread, showing progress for large files, then
+    // `done` on this thread.
+    void readInBackground(const QStringList &paths, FileReader read, std::function<void(LoadedFileSet)> done);
+    void startAddLanguage(const QStringList &paths);
+    void joinLanguages(const QStringList &paths, LoadedFileSet read, quint64 serial);
+    // Shows the message, if any, and ends the "+ lang" load; writes the
+    // check's closing line after the rebuild when the check ran.
+    void endAddLanguage(const QString &message, bool checkRan = false);
+    void setSheet(SheetTarget target);
+    QStringList valueTexts() const;
     void applyLoaded(LoadedFileSet loaded);
     void dropFileSet();
     void setLoadProgress(int index, int count);
@@ -254,6 +310,9 @@ private:
     bool m_documentsDirty = false;
     bool m_groupExpandedDirty = false;
     std::unique_ptr<Notified> m_notified;
+    SheetTarget m_sheet;
+    quint64 m_fileSetSerial = 0;
+    ValueRowsModel *m_valueRows;
 
     void reloadGroupList();
 

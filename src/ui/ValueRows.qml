@@ -1,0 +1,106 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Tessaly
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// The value rows of the edit and add sheets: one per file, its name as
+// label, then a multi-line outlined field bound to the file's value
+// controller. Built lazily; scrolls when the rows do not fit.
+ListView {
+    id: root
+
+    required property MyHomePageState state
+
+    objectName: "valueRows"
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    model: state.valueRows
+
+    ScrollBar.vertical: AppScrollBar {}
+
+    delegate: Item {
+        id: row
+
+        required property int index
+        required property string fileName
+        required property TextController controller
+        required property bool readOnly
+        required property bool missing
+
+        objectName: "valueRow"
+        width: ListView.view.width
+        height: 160
+
+        Column {
+            id: labels
+
+            Label {
+                objectName: "valueLabel"
+                text: row.fileName
+            }
+            Label {
+                objectName: "valueNote"
+                visible: row.missing || row.readOnly
+                text: row.missing ? "missing" : "read-only"
+                font.italic: true
+                font.pixelSize: 12
+                opacity: 0.6
+            }
+        }
+
+        ScrollView {
+            id: field
+
+            objectName: "valueField"
+            x: labels.width + 10
+            width: row.width - x - 20
+            // At most ten lines, and no more than the row leaves above its empty strip.
+            height: Math.min(row.height - 20, 10 * metrics.lineSpacing + area.topPadding + area.bottomPadding)
+
+            ScrollBar.vertical: AppScrollBar {}
+
+            background: Rectangle {
+                objectName: "valueOutline"
+                color: "transparent"
+                radius: 4
+                border.width: area.activeFocus ? 2 : 1
+                border.color: area.activeFocus ? field.Material.accentColor : field.Material.hintTextColor
+            }
+
+            TextArea {
+                id: area
+
+                objectName: "valueArea"
+                padding: 5
+                background: null
+                wrapMode: TextEdit.Wrap
+                horizontalAlignment: TextEdit.AlignLeft
+                readOnly: row.readOnly
+                color: row.readOnly ? Material.hintTextColor : Material.foreground
+                text: row.controller.text
+                // Typing reaches the controller; a text the program set comes back equal.
+                onTextChanged: {
+                    if (text !== row.controller.text)
+                        row.controller.edit(text, selectionStart, selectionEnd)
+                }
+
+                Label {
+                    objectName: "valueHint"
+                    x: area.leftPadding
+                    y: area.topPadding
+                    visible: area.length === 0 && area.preeditText === ""
+                    text: row.fileName
+                    font.pixelSize: 12
+                    color: area.Material.hintTextColor
+                }
+            }
+        }
+
+        FontMetrics {
+            id: metrics
+            font: area.font
+        }
+    }
+}

@@ -1,0 +1,283 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaly
+import TessalyTest
+
+// The three sheets and "+ lang", driven with clicks and keys on the real
+// window: what the sheets show, what their buttons store, and that every
+// dismissal stores nothing.
+TestCase {
+    id: testCase
+
+    property var app
+    property var state
+
+    function item(name, within) {
+        const found = findChild(within ?? app.contentItem, name)
+        verify(found, name + " exists")
+        return found
+    }
+
+    function sheet(name) {
+        return app.page[name]
+    }
+
+    // Files named behind a backslash show their short names.
+    function languageFile(language) {
+        return TestSupport.writeTempFile("set\\" + language + ".json",
+            TestSupport.readFile(TestSupport.fixture("screen/" + language + ".json")))
+    }
+
+    function open(languages) {
+        loaded.clear()
+        state.openFiles(languages.map(languageFile))
+        loaded.wait(10000)
+        verify(state.fileSetOpen)
+    }
+
+    // The string row at `position` of group 0, expanded and built.
+    function menuRow(position) {
+        if (!state.isGroupExpanded(0))
+            state.toggleGroup(0)
+        const list = item("groupList")
+        list.positionViewAtIndex(1 + position, ListView.Contain)
+        list.forceLayout()
+        return list.itemAtIndex(1 + position).item
+    }
+
+    function waitOpen(popup) {
+        tryVerify(() => popup.opened, 3000, popup.objectName + " opens")
+    }
+
+    function waitClosed(popup) {
+        tryVerify(() => !popup.visible, 3000, popup.objectName + " closes")
+    }
+
+    // The value fields of an open sheet, in file order.
+    function valueAreas(popup) {
+        const rows = item("valueRows", popup.contentItem)
+        rows.forceLayout()
+        const areas = []
+        for (let i = 0; i < rows.count; ++i) {
+            rows.positionViewAtIndex(i, ListView.Contain)
+            areas.push(item("valueArea", rows.itemAtIndex(i)))
+        }
+        return areas
+    }
+
+    function typeInto(field, text) {
+        mouseClick(field)
+        keySequence(StandardKey.SelectAll)
+        for (const character of text)
+            keyClick(character)
+    }
+
+    // The first file's text that a string row of group 0 shows.
+    function firstCell(position) {
+        return menuRow(position).cells[0]
+    }
+
+    function init() {
+        app = createTemporaryObject(appComponent, testCase)
+        verify(app)
+        state = app.page.state
+        waitForRendering(app.contentItem)
+    }
+
+    name: "Sheets"
+    when: windowShown
+
+    Component {
+        id: appComponent
+        MyApp {}
+    }
+
+    SignalSpy {
+        id: loaded
+        target: testCase.state
+        signalName: "loadFinished"
+    }
+
+    SignalSpy {
+        id: languagesAdded
+        target: testCase.state
+        signalName: "addLanguageFinished"
+    }
+
+    function test_editSheetShowsEveryFileAndSaveChangesMarksLater() {
+        open(["en", "de", "es"])
+        mouseClick(item("stringKey", menuRow(1)))
+        const edit = sheet("editSheet")
+        waitOpen(edit)
+        compare(item("sheetTitle", edit.contentItem).text, "EDIT STRING")
+        compare(item("editGroupKey", edit.contentItem).text, "menu")
+        compare(item("editStringKey", edit.contentItem).text, "open")
+        compare(edit.height, app.height * 0.8)
+        compare(item("sheetHeader", edit.contentItem).height, 50)
+        compare(item("sheetHeader", edit.contentItem).color, Qt.color("#0d47a1"))
+        compare(item("sheetBody", edit.contentItem).color, Qt.color("#9e9e9e"))
+
+        const areas = valueAreas(edit)
+        compare(areas.map(area => area.text), ["Open a file", "", "Abrir un archivo"])
+        const rows = item("valueRows", edit.contentItem)
+        const german = rows.itemAtIndex(1)
+        compare(german.height, 160)
+        compare(item("valueLabel", german).text, "de.json")
+        verify(item("valueNote", german).visible, "de lacks the string")
+        compare(item("valueNote", german).text, "missing")
+        verify(item("valueHint", german).visible)
+        compare(item("valueHint", german).font.pixelSize, 12)
+        const field = item("valueField", german)
+        compare(field.x + field.width, german.width - 20)
+        compare(field.height, 140)
+
+        typeInto(areas[0], "Open!")
+        compare(state.valueControllers[0].text, "Open!")
+        mouseClick(item("saveChangesButton", edit.contentItem))
+        waitClosed(edit)
+        compare(firstCell(1), "Open!")
+        verify(!state.hasUnsavedChanges, "the mark waits half a second")
+        tryVerify(() => state.hasUnsavedChanges, 2000)
+        verify(item("unsavedMark").visible)
+    }
+
+    function test_dismissingTheEditSheetStoresNothing_data() {
+        return [{tag: "Cancel"}, {tag: "Escape"}, {tag: "tap outside"}, {tag: "drag down"}]
+    }
+
+    function test_dismissingTheEditSheetStoresNothing(data) {
+        open(["en", "de", "es"])
+        const edit = sheet("editSheet")
+        mouseClick(item("stringKey", menuRow(0)))
+        waitOpen(edit)
+        typeInto(valueAreas(edit)[0], "typed")
+        if (data.tag === "Cancel") {
+            mouseClick(item("cancelButton", edit.contentItem))
+        } else if (data.tag === "Escape") {
+            keyClick(Qt.Key_Escape)
+        } else if (data.tag === "tap outside") {
+            mouseClick(app.contentItem, app.width / 2, 20)
+        } else {
+            const header = item("sheetHeader", edit.contentItem)
+            mouseDrag(header, header.width / 2, 10, 0, app.height * 0.6)
+        }
+        waitClosed(edit)
+        compare(firstCell(0), "Hello")
+        wait(700)
+        verify(!state.hasUnsavedChanges)
+
+        // Opening again shows the stored text, not what was typed.
+        mouseClick(item("stringKey", menuRow(0)))
+        waitOpen(edit)
+        compare(valueAreas(edit)[0].text, "Hello")
+    }
+
+    function test_addGroupAddsKeepsTheSheetOpenAndEmptiesItsFields() {
+        open(["en", "de", "es"])
+        mouseClick(item("addButton"))
+        const add = sheet("addSheet")
+        waitOpen(add)
+        compare(item("sheetTitle", add.contentItem).text, "ADD GROUP")
+        const groupKey = item("groupKeyField", add.contentItem)
+        const stringKey = item("stringKeyField", add.contentItem)
+        verify(groupKey.enabled)
+        verify(groupKey.activeFocus, "the group key is the first to type")
+        compare(groupKey.font.weight, Font.Normal)
+        verify(!groupKey.font.italic)
+        compare(groupKey.horizontalAlignment, TextInput.AlignHCenter)
+        compare(groupKey.inputMethodHints & Qt.ImhNoPredictiveText, Qt.ImhNoPredictiveText)
+
+        typeInto(groupKey, "help")
+        typeInto(stringKey, "about")
+        typeInto(valueAreas(add)[1], "Uber")
+        mouseClick(item("sheetAddButton", add.contentItem))
+
+        compare(item("messageText", app.Overlay.overlay).text, "Added the group help with the string about")
+        verify(add.visible, "the sheet stays open for the next entry")
+        compare(stringKey.text, "")
+        compare(valueAreas(add).map(area => area.text), ["", "", ""])
+        compare(groupKey.text, "help")
+        verify(state.hasUnsavedChanges)
+        compare(state.groupList.headerRow(4), state.groupList.rowCount() - 2, "the new group is the last")
+        mouseClick(item("sheetCloseButton", add.contentItem))
+        waitClosed(add)
+    }
+
+    function test_addStringModeShowsTheGroupAndRefusesATakenKey() {
+        open(["en", "de", "es"])
+        const list = item("groupList")
+        mouseClick(item("addStringButton", list.itemAtIndex(0).item))
+        const add = sheet("addSheet")
+        waitOpen(add)
+        compare(item("sheetTitle", add.contentItem).text, "ADD STRING")
+        const groupKey = item("groupKeyField", add.contentItem)
+        const stringKey = item("stringKeyField", add.contentItem)
+        compare(groupKey.text, "menu")
+        verify(!groupKey.enabled, "the group is given")
+        verify(stringKey.activeFocus)
+        for (const field of [groupKey, stringKey]) {
+            compare(field.font.weight, Font.Bold)
+            verify(field.font.italic)
+        }
+        mouseClick(groupKey)
+        verify(!groupKey.activeFocus)
+
+        typeInto(stringKey, "title")
+        typeInto(valueAreas(add)[0], "Title")
+        mouseClick(item("sheetAddButton", add.contentItem))
+        compare(item("messageText", app.Overlay.overlay).text, "Not supported: the string key title already exists")
+        compare(stringKey.text, "title", "a refusal keeps the typing")
+        verify(!state.hasUnsavedChanges)
+
+        // What was typed is gone at the next opening.
+        keyClick(Qt.Key_Escape)
+        waitClosed(add)
+        mouseClick(item("addStringButton", list.itemAtIndex(0).item))
+        waitOpen(add)
+        compare(stringKey.text, "")
+        compare(valueAreas(add)[0].text, "")
+    }
+
+    function test_downloadSheetOpensWithOrWithoutASet_data() {
+        return [{tag: "nothing open", languages: []}, {tag: "a set open", languages: ["en"]}]
+    }
+
+    function test_downloadSheetOpensWithOrWithoutASet(data) {
+        if (data.languages.length > 0)
+            open(data.languages)
+        mouseClick(item("downloadIcon"))
+        const download = sheet("downloadSheet")
+        waitOpen(download)
+        compare(item("sheetTitle", download.contentItem).text, "DOWNLOAD")
+        const windows = item("windowsLabel", download.contentItem)
+        compare(windows.text, "WINDOWS")
+        compare(item("macLabel", download.contentItem).text, "macOS")
+        compare(windows.mapToItem(item("sheetBody", download.contentItem), 0, 0), Qt.point(10, 10))
+        mouseClick(windows)
+        verify(download.opened, "a label is no button")
+        keyClick(Qt.Key_Escape)
+        waitClosed(download)
+    }
+
+    function test_addLanguageJoinsAPassingFileAndRefusesAnOpenOne() {
+        open(["en", "de"])
+        TestSupport.setPickedFiles([languageFile("es")])
+        languagesAdded.clear()
+        mouseClick(item("addLanguageButton"))
+        languagesAdded.wait(10000)
+        const columns = item("fileStripColumns")
+        tryCompare(columns, "count", 4)
+        columns.forceLayout()
+        compare(item("fileName", columns.itemAtIndex(3)).text, "es.json")
+        compare(menuRow(0).cells, ["Hello", "Hallo", "Hola"])
+        verify(!state.hasUnsavedChanges)
+
+        TestSupport.setPickedFiles([languageFile("en")])
+        languagesAdded.clear()
+        mouseClick(item("addLanguageButton"))
+        languagesAdded.wait(10000)
+        compare(item("messageText", app.Overlay.overlay).text, "Not supported: en.json is already open")
+        compare(columns.count, 4)
+    }
+}

@@ -33,28 +33,27 @@ ListView {
         width: ListView.view.width
         height: 160
 
-        Column {
-            id: labels
-
-            Label {
-                objectName: "valueLabel"
-                text: row.fileName
-            }
-            Label {
-                objectName: "valueNote"
-                visible: row.missing || row.readOnly
-                text: row.missing ? "missing" : "read-only"
-                font.italic: true
-                font.pixelSize: 12
-                opacity: 0.6
-            }
+        Label {
+            id: nameLabel
+            objectName: "valueLabel"
+            text: row.fileName
+        }
+        // Under the name, outside the measure of the gap before the field.
+        Label {
+            objectName: "valueNote"
+            anchors.top: nameLabel.bottom
+            visible: row.missing || row.readOnly
+            text: row.missing ? "missing" : "read-only"
+            font.italic: true
+            font.pixelSize: 12
+            opacity: 0.6
         }
 
         ScrollView {
             id: field
 
             objectName: "valueField"
-            x: labels.width + 10
+            x: nameLabel.width + 10
             width: row.width - x - 20
             // At most ten lines, and no more than the row leaves above its empty strip.
             height: Math.min(row.height - 20, 10 * metrics.lineSpacing + area.topPadding + area.bottomPadding)

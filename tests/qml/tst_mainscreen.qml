@@ -305,7 +305,7 @@ TestCase {
             for (let i = 0; i < cells.count; ++i) {
                 const cell = cells.itemAtIndex(i)
                 compare(cell.width, state.cellWidth)
-                result.push(cell.missing ? null : cell.text)
+                result.push(cell.missing ? null : find("cellText", cell).text)
             }
             return result
         }
@@ -313,7 +313,7 @@ TestCase {
         compare(cellTexts(stringRow(0, 1)), ["Open a file", null, "Abrir un archivo"], "de lacks open")
         compare(cellTexts(stringRow(0, 3)), ["Count", "Anzahl", null], "es holds a number")
         const missing = find("textCells", stringRow(0, 1)).itemAtIndex(1)
-        compare(missing.text, "missing")
+        compare(find("cellText", missing).text, "missing")
         // The Spanish cell stands under the Spanish file's column.
         const spanish = find("textCells", stringRow(0, 1)).itemAtIndex(2)
         const spanishColumn = find("fileStripColumns").itemAtIndex(3)

@@ -74,6 +74,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: column.index > 0 ? root.state.fileNames[column.index - 1] ?? "" : ""
+                textFormat: Text.PlainText
                 color: Colors.white
                 font.bold: true
             }

@@ -43,6 +43,7 @@ Rectangle {
             x: addString.width + (arrow.x - addString.width - width) / 2
             anchors.verticalCenter: parent.verticalCenter
             text: root.headerLabel
+            textFormat: Text.PlainText
             color: Colors.white
         }
         Image {

@@ -44,23 +44,31 @@ Item {
             color: root.state.accent200
             clip: true
 
-            ToolButton {
+            TapArea {
                 id: deleteButton
                 objectName: "deleteButton"
                 width: 40
                 height: 40
-                padding: 8
-                icon.source: "icons/delete.svg"
-                icon.width: 20
-                icon.height: 20
+                clipRadius: 20
                 onClicked: root.state.deleteItem(root.groupKey, root.stringKey)
+
+                Image {
+                    anchors.centerIn: parent
+                    width: 20
+                    height: 20
+                    sourceSize: Qt.size(20, 20)
+                    source: "icons/delete.svg"
+                    opacity: 0.87
+                }
             }
             Label {
+                id: keyLabel
                 objectName: "stringKey"
                 anchors.left: deleteButton.right
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.stringKey
+                textFormat: Text.PlainText
                 font.bold: true
                 font.italic: true
                 maximumLineCount: 1
@@ -80,38 +88,39 @@ Item {
             // The cells fill the row exactly unless the window is too narrow.
             interactive: contentWidth > width + 1
             reuseItems: true
-            model: root.cells
+            // One cell per file. The count stays when the row is reused for
+            // another string, so the cells stay too and only their texts change.
+            model: root.cells.length
 
             ScrollBar.horizontal: AppScrollBar {}
 
-            delegate: Item {
+            delegate: Text {
                 id: cell
 
-                required property var modelData
-                readonly property bool missing: modelData == null
+                required property int index
+                readonly property var cellText: root.cells[index]
+                readonly property bool missing: cellText == null
 
                 objectName: "textCell"
                 width: root.state.cellWidth
                 height: 40
+                leftPadding: 9
+                verticalAlignment: Text.AlignVCenter
+                text: missing ? "missing" : cellText
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.family: keyLabel.font.family
+                font.pixelSize: keyLabel.font.pixelSize
+                font.italic: missing
+                // The mark is muted; the bar keeps its colour.
+                color: missing ? Qt.rgba(keyLabel.color.r, keyLabel.color.g, keyLabel.color.b, 0.4) : keyLabel.color
 
                 Rectangle {
-                    id: cellBar
                     width: 5
                     height: parent.height
                     color: root.state.columnBarColor
-                }
-                Label {
-                    objectName: "cellText"
-                    anchors.left: cellBar.right
-                    anchors.leftMargin: 4
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: cell.missing ? "missing" : cell.modelData
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    font.italic: cell.missing
-                    opacity: cell.missing ? 0.45 : 1
                 }
             }
         }

@@ -91,6 +91,10 @@ TestCase {
         MyApp {}
     }
 
+    TextMetrics {
+        id: metrics
+    }
+
     SignalSpy {
         id: loaded
         target: testCase.state
@@ -305,7 +309,7 @@ TestCase {
             for (let i = 0; i < cells.count; ++i) {
                 const cell = cells.itemAtIndex(i)
                 compare(cell.width, state.cellWidth)
-                result.push(cell.missing ? null : find("cellText", cell).text)
+                result.push(cell.missing ? null : cell.text)
             }
             return result
         }
@@ -313,11 +317,26 @@ TestCase {
         compare(cellTexts(stringRow(0, 1)), ["Open a file", null, "Abrir un archivo"], "de lacks open")
         compare(cellTexts(stringRow(0, 3)), ["Count", "Anzahl", null], "es holds a number")
         const missing = find("textCells", stringRow(0, 1)).itemAtIndex(1)
-        compare(find("cellText", missing).text, "missing")
+        compare(missing.text, "missing")
         // The Spanish cell stands under the Spanish file's column.
         const spanish = find("textCells", stringRow(0, 1)).itemAtIndex(2)
         const spanishColumn = find("fileStripColumns").itemAtIndex(3)
         compare(spanish.mapToItem(null, 0, 0).x, spanishColumn.mapToItem(null, 0, 0).x)
+    }
+
+    // Keys and texts are shown as typed, never as markup.
+    function test_markupShowsAsTyped() {
+        openFiles([TestSupport.writeTempFile("markup.json", '{"<b>g</b>": {"<i>k</i>": "<u>t</u>"}}')])
+        mouseClick(headerOf(0))
+        const row = stringRow(0, 0)
+        const cell = find("textCells", row).itemAtIndex(0)
+        const shown = [[find("headerLabel", headerOf(0)), "(1)  <b>g</b>"], [find("stringKey", row), "<i>k</i>"],
+                       [cell, "<u>t</u>"]]
+        for (const [label, text] of shown) {
+            metrics.font = label.font
+            metrics.text = text
+            fuzzyCompare(label.implicitWidth - label.leftPadding - label.rightPadding, metrics.advanceWidth, 1, text)
+        }
     }
 
     function test_deleteRemovesTheRowAndOpensNoSheet() {

@@ -1,0 +1,362 @@
+// Frame times of the main screen with sets our users open: 40 files with
+// one group of 100,000 strings, and 40 files with 2,000 groups of 50. The
+// real window is driven with clicks, scrolling and keys; every figure is the
+// time from the input to the next frame on screen, split into the GUI
+// thread's work (events, bindings, building rows) and the scene graph's
+// (sync and render). Peak and resident memory are read from /proc.
+//
+//   tessaly-bench-ui [big|groups [FILES]]   (both sets of 40 files when none is named)
+//
+// Run it in a real window, e.g. xvfb-run -a -s "-screen 0 2560x1600x24".
+
+#include "state/GroupListModel.h"
+#include "state/MyHomePageState.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(TessalyPlugin)
+
+using namespace tessaly;
+
+namespace {
+
+int fileCount = 40;
+
+// Texts of 20 to 200 characters, different in every file.
+std::vector<Document> makeSet(int groups, int stringsPerGroup)
+{
+    static const char *const words[] = {"open", "close", "save", "Größe", "menu", "élan", "settings", "日本語",
+        "window", "file", "ñandú", "edit", "search", "Ωmega", "help", "quit"};
+    constexpr std::uint64_t wordCount = sizeof(words) / sizeof(words[0]);
+    std::uint64_t seed = 0x9E3779B97F4A7C15ull;
+    const auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    std::vector<Document> documents(fileCount);
+    for (Document &document : documents) {
+        document.reserve(std::size_t(groups));
+        for (int g = 0; g < groups; ++g) {
+            JsonObject group;
+            group.reserve(std::size_t(stringsPerGroup));
+            for (int s = 0; s < stringsPerGroup; ++s) {
+                std::string text;
+                const std::size_t length = 20 + next() % 181;
+                while (text.size() < length) {
+                    if (!text.empty())
+                        text += ' ';
+                    text += words[next() % wordCount];
+                }
+                group.insertOrAssign("key." + std::to_string(g) + '.' + std::to_string(s), JsonValue::text(text));
+            }
+            document.insertOrAssign("group" + std::to_string(g), JsonValue::object(std::move(group)));
+        }
+    }
+    return documents;
+}
+
+double procStatusMegabytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
+}
+
+struct Frame {
+    double gui = 0;     // input to the start of the scene graph sync
+    double render = 0;  // sync and render
+    double total = 0;   // input to the swapped frame
+};
+
+class Driver {
+public:
+    explicit Driver(QQuickWindow *window)
+        : m_window(window)
+    {
+    }
+
+    // Runs the input, then waits for the frame that shows it.
+    Frame measure(const std::function<void()> &input)
+    {
+        Frame frame;
+        bool swapped = false;
+        QElapsedTimer clock;
+        double syncAt = -1, renderedAt = -1;
+        const auto sync = QObject::connect(m_window, &QQuickWindow::beforeSynchronizing, m_window,
+            [&] { if (syncAt < 0) syncAt = clock.nsecsElapsed() / 1e6; }, Qt::DirectConnection);
+        const auto rendered = QObject::connect(m_window, &QQuickWindow::afterRendering, m_window,
+            [&] { renderedAt = clock.nsecsElapsed() / 1e6; }, Qt::DirectConnection);
+        // An event loop, as the editor's: it also runs the deferred deletes of the rows let go.
+        QEventLoop loop;
+        const auto swap = QObject::connect(m_window, &QQuickWindow::frameSwapped, m_window,
+            [&] { swapped = true; loop.quit(); }, Qt::DirectConnection);
+        clock.start();
+        input();
+        m_window->update();
+        if (!swapped)
+            loop.exec();
+        frame.total = clock.nsecsElapsed() / 1e6;
+        frame.gui = syncAt;
+        frame.render = renderedAt - syncAt;
+        QObject::disconnect(sync);
+        QObject::disconnect(rendered);
+        QObject::disconnect(swap);
+        return frame;
+    }
+
+    QQuickItem *item(const char *objectName) const
+    {
+        return m_window->findChild<QQuickItem *>(QLatin1String(objectName));
+    }
+
+    QQuickItem *row(int index) const
+    {
+        QQuickItem *delegate = nullptr;
+        QMetaObject::invokeMethod(item("groupList"), "itemAtIndex", Q_RETURN_ARG(QQuickItem *, delegate),
+            Q_ARG(int, index));
+        return delegate;
+    }
+
+    void click(QQuickItem *target, QPointF at = {-1, -1})
+    {
+        if (at.x() < 0)
+            at = QPointF(target->width() / 2, target->height() / 2);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, target->mapToScene(at).toPoint());
+    }
+
+    QQuickWindow *window() const { return m_window; }
+
+private:
+    QQuickWindow *m_window;
+};
+
+struct Series {
+    const char *name;
+    std::vector<Frame> frames;
+};
+
+void printFrame(const char *name, const Frame &frame)
+{
+    std::printf("  %-44s %8.2f ms  (gui %7.2f, render %6.2f)\n", name, frame.total, frame.gui, frame.render);
+}
+
+void printSeries(const Series &series)
+{
+    std::vector<double> totals, guis;
+    for (const Frame &frame : series.frames) {
+        totals.push_back(frame.total);
+        guis.push_back(frame.gui);
+    }
+    std::sort(totals.begin(), totals.end());
+    std::sort(guis.begin(), guis.end());
+    const auto at = [](const std::vector<double> &sorted, double q) {
+        return sorted[std::min(sorted.size() - 1, std::size_t(q * double(sorted.size())))];
+    };
+    const auto mean = [](const std::vector<double> &values) {
+        return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+    };
+    const auto over = std::count_if(totals.begin(), totals.end(), [](double t) { return t > 16.0; });
+    std::printf("  %-44s %5zu frames: mean %6.2f, p99 %6.2f, max %6.2f ms; gui mean %5.2f, p99 %6.2f, max %6.2f;"
+                " over 16 ms: %td\n",
+        series.name, totals.size(), mean(totals), at(totals, 0.99), totals.back(), mean(guis), at(guis, 0.99),
+        guis.back(), over);
+}
+
+void printMemory(const char *when)
+{
+    std::printf("  %-44s resident %8.1f MB, peak %8.1f MB\n", when, procStatusMegabytes("VmRSS:"),
+        procStatusMegabytes("VmHWM:"));
+}
+
+void settle(Driver &driver, int frames = 5)
+{
+    for (int i = 0; i < frames; ++i)
+        driver.measure([] {});
+}
+
+// Scrolls by `step` each frame, `count` times, from where the list stands.
+Series scrollFrames(Driver &driver, const char *name, double step, int count)
+{
+    QQuickItem *list = driver.item("groupList");
+    Series series{name, {}};
+    for (int i = 0; i < count; ++i) {
+        series.frames.push_back(driver.measure([&] {
+            const double y = list->property("contentY").toDouble();
+            list->setProperty("contentY", y + step);
+        }));
+    }
+    return series;
+}
+
+// Jumps as a drag of the scroll bar does, to spread positions over the list.
+Series jumpFrames(Driver &driver, const char *name, int count)
+{
+    QQuickItem *list = driver.item("groupList");
+    Series series{name, {}};
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const double fraction = (seed >> 8) / double(1 << 24);
+        series.frames.push_back(driver.measure([&] {
+            const double originY = list->property("originY").toDouble();
+            const double range = list->property("contentHeight").toDouble() - list->height();
+            list->setProperty("contentY", originY + fraction * range);
+        }));
+    }
+    return series;
+}
+
+std::vector<Frame> typeNeedle(Driver &driver, const char *needle)
+{
+    driver.click(driver.item("searchField"));
+    std::vector<Frame> frames;
+    for (const char *c = needle; *c; ++c)
+        frames.push_back(driver.measure([&] { QTest::keyClick(driver.window(), *c); }));
+    return frames;
+}
+
+void printTyping(const char *needle, const std::vector<Frame> &frames)
+{
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const std::string name = std::string("typing '") + std::string(needle, i + 1) + "'";
+        printFrame(name.c_str(), frames[i]);
+    }
+}
+
+int run(const QString &which)
+{
+    const bool big = which == QLatin1String("big");
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tessaly/MyApp.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    window->resize(1280, 800);
+    window->show();
+    auto *state = window->property("page").value<QObject *>()->property("state").value<MyHomePageState *>();
+    Driver driver(window);
+    settle(driver);
+
+    const int groups = big ? 1 : 2000;
+    const int perGroup = big ? 100000 : 50;
+    std::printf("%d files, %d group%s of %d strings, window 1280x800, %s\n", fileCount, groups,
+        groups == 1 ? "" : "s", perGroup, qPrintable(QGuiApplication::platformName()));
+    QElapsedTimer made;
+    made.start();
+    std::vector<Document> documents = makeSet(groups, perGroup);
+    std::printf("  %-44s %8.0f ms (not the editor's)\n", "documents made in memory", double(made.elapsed()));
+    printMemory("before opening");
+    QStringList paths;
+    for (int i = 0; i < fileCount; ++i)
+        paths.append(QStringLiteral("lang%1.json").arg(i));
+    printFrame("open (state, model, first frame)",
+        driver.measure([&] { state->openDocuments(paths, std::move(documents)); }));
+    settle(driver);
+    printMemory("opened");
+
+    QQuickItem *list = driver.item("groupList");
+    GroupListModel *model = state->groupList();
+    printFrame("tap the first header: expand",
+        driver.measure([&] { driver.click(driver.row(model->headerRow(0)), {600, 24}); }));
+    if (!state->isGroupExpanded(0)) {
+        std::fprintf(stderr, "the header tap did not expand the group\n");
+        return 1;
+    }
+    settle(driver);
+    printMemory(big ? "100,000 rows expanded" : "one group expanded");
+
+    printSeries(scrollFrames(driver, "scroll 3 rows a frame", 135, 600));
+    printSeries(scrollFrames(driver, "scroll 50 rows a frame", 2250, 300));
+    printSeries(jumpFrames(driver, "jumps anywhere (scroll bar drag)", 60));
+    printMemory("after scrolling");
+
+    if (!big) {
+        // Build every group once, so that turning search on expands all 2,000.
+        printFrame("jump to the end",
+            driver.measure([&] { list->setProperty("contentY", list->property("contentHeight").toDouble()); }));
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        settle(driver);
+        std::printf("  %-44s %d of %d\n", "groups with a flag", state->groupFlagCount(), groups);
+        printMemory("before search");
+    }
+    printFrame("tap search: on", driver.measure([&] { driver.click(driver.item("searchButton")); }));
+    settle(driver);
+    std::printf("  %-44s %d\n", "rows in the list", model->rowCount());
+    printMemory("search on");
+    const char *needle = "edit";
+    printTyping(needle, typeNeedle(driver, needle));
+    printSeries(scrollFrames(driver, "scroll 50 rows a frame, search on", 2250, 200));
+    printSeries(jumpFrames(driver, "jumps anywhere, search on", 60));
+    printMemory("after scrolling with search on");
+
+    QQuickItem *visibleRow = nullptr;
+    for (int row = model->headerRow(0) + 1; !visibleRow && row < model->rowCount(); ++row) {
+        QQuickItem *delegate = driver.row(row);
+        if (delegate && delegate->property("kind").toInt() == GroupListModel::String && delegate->isVisible()
+            && delegate->mapToItem(list, QPointF(0, 0)).y() > 0)
+            visibleRow = delegate;
+    }
+    if (visibleRow) {
+        printFrame("tap a row's delete button", driver.measure([&] { driver.click(visibleRow, {20, 22}); }));
+        settle(driver);
+    }
+    printFrame("tap search: off", driver.measure([&] { driver.click(driver.item("searchButton")); }));
+    settle(driver);
+    printMemory("search off");
+    std::printf("  %-44s %8.1f MB\n", "peak memory", procStatusMegabytes("VmHWM:"));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Everything on the GUI thread, so each frame is measured whole.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
+    QApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    const QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty()) {
+        if (args.size() > 1)
+            fileCount = args[1].toInt();
+        return run(args.constFirst());
+    }
+    // One process per set, so that each peak is its own.
+    int failures = 0;
+    for (const char *set : {"big", "groups"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(set)});
+        child.waitForFinished(-1);
+        failures += child.exitCode() != 0;
+        std::printf("\n");
+    }
+    return failures;
+}

@@ -10,7 +10,9 @@ Button {
 
     // Material's raised buttons take the theme's primary colour for their label.
     property color labelColor: Colors.themeSeed
-    property color backgroundColor: Material.buttonColor
+    // Fed back into Material.background, Material.buttonColor would come out
+    // transparent; a raised button of the light theme is white.
+    property color backgroundColor: Colors.white
     // A colour set on the label itself stays when the button is disabled;
     // otherwise the label takes the disabled look.
     property bool labelKeepsColor: false

@@ -9,6 +9,8 @@
 //
 // Run it in a real window, e.g. xvfb-run -a -s "-screen 0 2560x1600x24".
 
+#include "FileSetGenerator.h"
+
 #include "state/GroupListModel.h"
 #include "state/MyHomePageState.h"
 
@@ -21,6 +23,8 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -29,7 +33,6 @@
 #include <functional>
 #include <numeric>
 #include <string>
-#include <vector>
 
 Q_IMPORT_QML_PLUGIN(TessalyPlugin)
 
@@ -38,41 +41,6 @@ using namespace tessaly;
 namespace {
 
 int fileCount = 40;
-
-// Texts of 20 to 200 characters, different in every file.
-std::vector<Document> makeSet(int groups, int stringsPerGroup)
-{
-    static const char *const words[] = {"open", "close", "save", "Größe", "menu", "élan", "settings", "日本語",
-        "window", "file", "ñandú", "edit", "search", "Ωmega", "help", "quit"};
-    constexpr std::uint64_t wordCount = sizeof(words) / sizeof(words[0]);
-    std::uint64_t seed = 0x9E3779B97F4A7C15ull;
-    const auto next = [&seed] {
-        seed ^= seed << 13;
-        seed ^= seed >> 7;
-        seed ^= seed << 17;
-        return seed;
-    };
-    std::vector<Document> documents(fileCount);
-    for (Document &document : documents) {
-        document.reserve(std::size_t(groups));
-        for (int g = 0; g < groups; ++g) {
-            JsonObject group;
-            group.reserve(std::size_t(stringsPerGroup));
-            for (int s = 0; s < stringsPerGroup; ++s) {
-                std::string text;
-                const std::size_t length = 20 + next() % 181;
-                while (text.size() < length) {
-                    if (!text.empty())
-                        text += ' ';
-                    text += words[next() % wordCount];
-                }
-                group.insertOrAssign("key." + std::to_string(g) + '.' + std::to_string(s), JsonValue::text(text));
-            }
-            document.insertOrAssign("group" + std::to_string(g), JsonValue::object(std::move(group)));
-        }
-    }
-    return documents;
-}
 
 double procStatusMegabytes(const char *field)
 {
@@ -266,16 +234,22 @@ int run(const QString &which)
     const int perGroup = big ? 100000 : 50;
     std::printf("%d files, %d group%s of %d strings, window 1280x800, %s\n", fileCount, groups,
         groups == 1 ? "" : "s", perGroup, qPrintable(QGuiApplication::platformName()));
-    QElapsedTimer made;
-    made.start();
-    std::vector<Document> documents = makeSet(groups, perGroup);
-    std::printf("  %-44s %8.0f ms (not the editor's)\n", "documents made in memory", double(made.elapsed()));
-    printMemory("before opening");
+    QTemporaryDir folder;
+    const bench::GeneratedSet set = bench::generateFileSet(folder.path().toStdString(), fileCount, groups,
+        groups * perGroup);
     QStringList paths;
-    for (int i = 0; i < fileCount; ++i)
-        paths.append(QStringLiteral("lang%1.json").arg(i));
-    printFrame("open (state, model, first frame)",
-        driver.measure([&] { state->openDocuments(paths, std::move(documents)); }));
+    for (const std::string &path : set.paths)
+        paths.append(QString::fromStdString(path));
+    printMemory("before opening");
+    // Opened through the real load path, as if picked in the dialog.
+    QSignalSpy loaded(state, &MyHomePageState::loadFinished);
+    QElapsedTimer opening;
+    opening.start();
+    state->openFiles(paths);
+    if (loaded.isEmpty() && !loaded.wait(600000))
+        return 1;
+    std::printf("  %-44s %8.0f ms for %.0f MB (off the GUI thread)\n", "load", double(opening.elapsed()),
+        double(set.totalBytes) / 1e6);
     settle(driver);
     printMemory("opened");
 

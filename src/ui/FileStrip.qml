@@ -77,6 +77,14 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Colors.white
                 font.bold: true
+
+                // The name is the path's end; hovering shows where the file is.
+                HoverHandler {
+                    id: nameHover
+                }
+                ToolTip.visible: nameHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: column.index > 0 ? root.state.filePaths[column.index - 1] ?? "" : ""
             }
         }
     }

@@ -133,4 +133,17 @@ TestCase {
         tryVerify(() => !app.visible, 5000)
         verify(TestSupport.exists(state.filePaths[0] + ".1.json"), "Save wrote the files before closing")
     }
+
+    function test_fileNameShowsItsFullPathOnHover() {
+        const paths = tempSet({"en.json": '{"a": {}}'})
+        TestSupport.setLaunchFiles(paths)
+        createApp()
+        tryCompare(loaded, "count", 1, 5000)
+        waitForRendering(app.contentItem)
+        const name = findChild(findChild(app.contentItem, "fileStripColumns").itemAtIndex(1), "fileName")
+        verify(name && name.visible)
+        mouseMove(name, name.width / 2, name.height / 2)
+        tryVerify(() => name.ToolTip.visible, 3000)
+        compare(name.ToolTip.text, paths[0])
+    }
 }

@@ -202,6 +202,12 @@ TEST_F(GroupListModelTest, TurningSearchOnLaysTheListOutAgainWithTheBuiltGroupsE
     EXPECT_EQ(state.groupScrollController()->offset(), 120);
     state.toggleSearch();
     EXPECT_EQ(layout(*model), (QStringList{"H:0", "strip:0", "H:1", "strip:1", "H:2", "strip:2"}));
+
+    // Opened by hand, then searched: no flag changes, so the rows stay as they are.
+    for (int g = 0; g < 3; ++g)
+        state.toggleGroup(g);
+    state.toggleSearch();
+    EXPECT_EQ(reset.count(), 2);
 }
 
 TEST_F(GroupListModelTest, ResetEmptiesTheList)

@@ -197,9 +197,9 @@ void MyHomePageState::toggleSearch()
         m_searchController->setText(QString());
         m_searchText = SEARCH_NONE;
     }
-    if (m_groupExpanded) {
-        for (auto &&flag : *m_groupExpanded)
-            flag = m_searchMode;
+    // The list is laid out afresh only when a flag changes.
+    if (m_groupExpanded && std::find(m_groupExpanded->begin(), m_groupExpanded->end(), !m_searchMode) != m_groupExpanded->end()) {
+        std::fill(m_groupExpanded->begin(), m_groupExpanded->end(), m_searchMode);
         markGroupExpandedChanged();
     }
     rebuild();

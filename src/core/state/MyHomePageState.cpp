@@ -198,7 +198,9 @@ void MyHomePageState::toggleSearch()
         m_searchText = SEARCH_NONE;
     }
     // The list is laid out afresh only when a flag changes.
-    if (m_groupExpanded && std::find(m_groupExpanded->begin(), m_groupExpanded->end(), !m_searchMode) != m_groupExpanded->end()) {
+    const bool flagsChange = m_groupExpanded
+        && std::find(m_groupExpanded->begin(), m_groupExpanded->end(), !m_searchMode) != m_groupExpanded->end();
+    if (flagsChange) {
         std::fill(m_groupExpanded->begin(), m_groupExpanded->end(), m_searchMode);
         markGroupExpandedChanged();
     }

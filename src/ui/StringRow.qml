@@ -73,6 +73,14 @@ Item {
                 font.italic: true
                 maximumLineCount: 1
                 elide: Text.ElideRight
+
+                // A key cut short shows whole on hover.
+                HoverHandler {
+                    id: keyHover
+                }
+                ToolTip.visible: keyHover.hovered && truncated
+                ToolTip.delay: 600
+                ToolTip.text: text
             }
         }
 
@@ -122,6 +130,14 @@ Item {
                     height: parent.height
                     color: root.state.columnBarColor
                 }
+
+                // A text cut short shows whole on hover.
+                HoverHandler {
+                    id: cellHover
+                }
+                ToolTip.visible: cellHover.hovered && cell.truncated
+                ToolTip.delay: 600
+                ToolTip.text: cell.text
             }
         }
     }

@@ -146,4 +146,41 @@ TestCase {
         tryVerify(() => name.ToolTip.visible, 3000)
         compare(name.ToolTip.text, paths[0])
     }
+
+    function test_cutKeysAndTextsShowWholeOnHover() {
+        const longText = "A text far too long for its cell, so that the cell cuts it with an ellipsis "
+            + "and the whole of it shows only in the tooltip"
+        TestSupport.setLaunchFiles(tempSet({"en.json": JSON.stringify({"menu": {
+            "a.key.that.is.far.too.long.for.its.cell.so.it.is.cut": longText, "short": "Hi"}})}))
+        createApp()
+        tryCompare(loaded, "count", 1, 5000)
+        app.width = 500
+        state.toggleGroup(0)
+        const list = findChild(app.contentItem, "groupList")
+        const rowOf = position => {
+            const row = state.groupList.headerRow(0) + 1 + position
+            list.positionViewAtIndex(row, ListView.Contain)
+            list.forceLayout()
+            return list.itemAtIndex(row).item
+        }
+        waitForRendering(app.contentItem)
+        const cases = [
+            {position: 0, name: "stringKey", shows: true, text: "a.key.that.is.far.too.long.for.its.cell.so.it.is.cut"},
+            {position: 0, name: "textCell", shows: true, text: longText},
+            {position: 1, name: "stringKey", shows: false},
+            {position: 1, name: "textCell", shows: false},
+        ]
+        for (const c of cases) {
+            const label = findChild(rowOf(c.position), c.name)
+            verify(label, c.name)
+            mouseMove(label, label.width / 2, label.height / 2)
+            if (c.shows) {
+                tryVerify(() => label.ToolTip.visible, 3000, c.name)
+                compare(label.ToolTip.text, c.text)
+            } else {
+                wait(800)
+                verify(!label.ToolTip.visible, c.name + " fits and shows no tooltip")
+            }
+        }
+    }
 }

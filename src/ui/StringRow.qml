@@ -102,6 +102,18 @@ Item {
 
             ScrollBar.horizontal: AppScrollBar {}
 
+            // A text cut short shows whole on hover. One handler for the
+            // row's cells keeps rows cheap to build with many files.
+            readonly property Item hoveredCell: textsHover.hovered
+                ? itemAt(textsHover.point.position.x + contentX, textsHover.point.position.y) : null
+
+            HoverHandler {
+                id: textsHover
+            }
+            ToolTip.visible: hoveredCell !== null && hoveredCell.truncated
+            ToolTip.delay: 600
+            ToolTip.text: hoveredCell ? hoveredCell.text : ""
+
             delegate: Text {
                 id: cell
 
@@ -130,14 +142,6 @@ Item {
                     height: parent.height
                     color: root.state.columnBarColor
                 }
-
-                // A text cut short shows whole on hover.
-                HoverHandler {
-                    id: cellHover
-                }
-                ToolTip.visible: cellHover.hovered && cell.truncated
-                ToolTip.delay: 600
-                ToolTip.text: cell.text
             }
         }
     }

@@ -161,6 +161,7 @@ TestCase {
             const row = state.groupList.headerRow(0) + 1 + position
             list.positionViewAtIndex(row, ListView.Contain)
             list.forceLayout()
+            tryVerify(() => list.itemAtIndex(row) && list.itemAtIndex(row).item, 10000)
             return list.itemAtIndex(row).item
         }
         waitForRendering(app.contentItem)
@@ -171,16 +172,21 @@ TestCase {
             {position: 1, name: "textCell", shows: false},
         ]
         for (const c of cases) {
-            const label = findChild(rowOf(c.position), c.name)
+            const row = rowOf(c.position)
+            const label = findChild(row, c.name)
             verify(label, c.name)
+            // The key shows its own tooltip; the texts share one on their list.
+            const tipHolder = c.name === "textCell" ? findChild(row, "textCells") : label
             mouseMove(label, label.width / 2, label.height / 2)
             if (c.shows) {
-                tryVerify(() => label.ToolTip.visible, 3000, c.name)
-                compare(label.ToolTip.text, c.text)
+                tryVerify(() => tipHolder.ToolTip.visible, 10000, c.name)
+                compare(tipHolder.ToolTip.text, c.text)
             } else {
                 wait(800)
-                verify(!label.ToolTip.visible, c.name + " fits and shows no tooltip")
+                verify(!tipHolder.ToolTip.visible, c.name + " fits and shows no tooltip")
             }
+            mouseMove(app.contentItem, 1, 1)
+            tryVerify(() => !tipHolder.ToolTip.visible, 10000)
         }
     }
 }

@@ -15,6 +15,12 @@
 
 namespace tessaly::bench {
 
+// The set the load and save benchmarks both measure, so their figures compare.
+constexpr int fileCount = 20;
+constexpr int groupCount = 100;
+constexpr int stringsPerFile = 50000;
+constexpr int runs = 5;
+
 inline double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());

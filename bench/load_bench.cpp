@@ -25,13 +25,13 @@
 using namespace tessaly;
 using bench::median;
 using bench::megabytesPerSecond;
+using bench::fileCount;
+using bench::groupCount;
+using bench::runs;
+using bench::stringsPerFile;
 
 namespace {
 
-constexpr int fileCount = 20;
-constexpr int groupCount = 100;
-constexpr int stringsPerFile = 50000;
-constexpr int runs = 5;
 constexpr char memoryChildFlag[] = "--measure-memory";
 
 // The peak resident size of this process image. Linux keeps getrusage()'s

@@ -22,13 +22,13 @@
 using namespace tessaly;
 using bench::median;
 using bench::megabytesPerSecond;
+using bench::fileCount;
+using bench::groupCount;
+using bench::runs;
+using bench::stringsPerFile;
 
 namespace {
 
-constexpr int fileCount = 20;
-constexpr int groupCount = 100;
-constexpr int stringsPerFile = 50000;
-constexpr int runs = 5;
 
 // Node parses the files untimed, then times `runs` rounds of stringify plus
 // writeFileSync for every file and prints the median seconds of a round.

@@ -172,21 +172,11 @@ void MyHomePageState::showMessage(const QString &text) { emit messageShown(text)
 
 void MyHomePageState::reset()
 {
-    for (TextController *controller : m_valueControllers.value_or(QList<TextController *>{}))
-        controller->deleteLater();
-    m_valueControllers.reset();
     m_hasUnsavedChanges = false;
     m_searchMode = false;
     m_searchController->setText(QString());
     m_searchText = SEARCH_NONE;
-    m_files.reset();
-    m_fileNames.reset();
-    m_documents.reset();
-    m_groupExpanded.reset();
-    ++m_fileSetSerial;
-    m_valueRows->setFiles({}, {});
-    markDocumentsChanged();
-    markGroupExpandedChanged();
+    dropFileSet();
     rebuild();
 }
 
@@ -375,8 +365,7 @@ void MyHomePageState::applyLoaded(LoadedFileSet loaded)
             controllers.append(new TextController(this));
             names.append(displayName((*m_files)[i].path));
         }
-        for (TextController *controller : m_valueControllers.value_or(QList<TextController *>{}))
-            controller->deleteLater();
+        releaseValueControllers();
         m_valueControllers = controllers;
         m_fileNames = names;
         m_documents = std::make_shared<std::vector<Document>>(std::move(loaded.documents));
@@ -392,10 +381,15 @@ void MyHomePageState::applyLoaded(LoadedFileSet loaded)
     emit loadFinished();
 }
 
-void MyHomePageState::dropFileSet()
+void MyHomePageState::releaseValueControllers()
 {
     for (TextController *controller : m_valueControllers.value_or(QList<TextController *>{}))
         controller->deleteLater();
+}
+
+void MyHomePageState::dropFileSet()
+{
+    releaseValueControllers();
     m_files.reset();
     m_fileNames.reset();
     m_documents.reset();

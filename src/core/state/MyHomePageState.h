@@ -285,6 +285,7 @@ private:
     QStringList valueTexts() const;
     void applyLoaded(LoadedFileSet loaded);
     void dropFileSet();
+    void releaseValueControllers();
     void setLoadProgress(int index, int count);
 
     TextController *m_groupKeyController;

@@ -3,7 +3,7 @@
 #include "document/Wtf8.h"
 #include "load/GroupCheck.h"
 #include "load/JsonReader.h"
-#include "state/PickedFile.h"
+#include "fileset/PickedFile.h"
 
 #include <QFile>
 #include <QFileInfo>

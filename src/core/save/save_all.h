@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/JsonObject.h"
-#include "state/PickedFile.h"
+#include "fileset/PickedFile.h"
 
 #include <QString>
 

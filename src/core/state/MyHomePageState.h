@@ -2,7 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "state/GroupListModel.h"
-#include "state/PickedFile.h"
+#include "fileset/PickedFile.h"
 #include "state/ScrollPosition.h"
 #include "state/TextController.h"
 #include "state/ValueRowsModel.h"

@@ -67,7 +67,7 @@ int measureMemory(const QString &folder)
     const long baseline = peakKilobytes();
     QElapsedTimer timer;
     timer.start();
-    const LoadedFileSet loaded = loadFileSet(paths);
+    const LoadedFileSet loaded = loadFileSet(fileSetOf(paths));
     const double seconds = timer.nsecsElapsed() / 1e9;
     const long peak = peakKilobytes();
     std::printf("{\"baselineKb\":%ld,\"peakKb\":%ld,\"seconds\":%f,\"ok\":%s}\n", baseline, peak, seconds,
@@ -139,7 +139,7 @@ int main(int argc, char **argv)
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        LoadedFileSet loaded = loadFileSet(paths);
+        LoadedFileSet loaded = loadFileSet(fileSetOf(paths));
         times.push_back(timer.nsecsElapsed() / 1e9);
         if (!loaded.error.isEmpty() || loaded.documents.size() != std::size_t(fileCount)) {
             std::fprintf(stderr, "The generated set did not load: %s\n", qPrintable(loaded.error));

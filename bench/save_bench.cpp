@@ -77,13 +77,11 @@ int main(int argc, char **argv)
     const bench::GeneratedSet set = bench::generateFileSet(folder.path().toStdString(), fileCount, groupCount,
         stringsPerFile);
     QStringList paths;
-    FileSet files;
-    for (const std::string &path : set.paths) {
+    for (const std::string &path : set.paths)
         paths.append(QString::fromStdString(path));
-        files.append(PickedFile{paths.back()});
-    }
+    const FileSet files = fileSetOf(paths);
 
-    const LoadedFileSet loaded = loadFileSet(paths);
+    const LoadedFileSet loaded = loadFileSet(files);
     if (!loaded.error.isEmpty() || loaded.documents.size() != std::size_t(fileCount)) {
         std::fprintf(stderr, "The generated set did not load: %s\n", qPrintable(loaded.error));
         return 1;

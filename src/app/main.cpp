@@ -3,7 +3,8 @@
 #include "state/LaunchFiles.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -26,9 +27,15 @@ int main(int argc, char *argv[])
 
     // Files given on the command line are how a file manager's "Open with"
     // starts the editor: the screen opens them as if picked in the dialog.
-    QStringList launchFiles;
-    for (const QString &argument : app.arguments().mid(1))
-        launchFiles.append(QFileInfo(argument).absoluteFilePath());
+    // Taken as the bytes the system gave, so that a name that is not valid
+    // in the local encoding still opens.
+    const QByteArray currentFolder = QFile::encodeName(QDir::currentPath());
+    tessaly::FileSet launchFiles;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        launchFiles.append(tessaly::PickedFile::fromLocalPath(
+            argument.startsWith('/') ? argument : currentFolder + '/' + argument));
+    }
     tessaly::setLaunchFiles(launchFiles);
 
     QQmlApplicationEngine engine;

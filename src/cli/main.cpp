@@ -20,7 +20,7 @@ constexpr char usage[] =
     "       tessaly-cli resave FILE...\n"
     "\n"
     "check   loads the files as the editor opens them; exit 0 when the set would\n"
-    "        open, 1 when it would be refused.\n"
+    "        open, 1 when it would be refused. A FILE may be a pipe, as <(...).\n"
     "resave  the same, then writes every document to FILE.1.json as the editor's\n"
     "        save does; exit 1 when the set is refused or a file cannot be written.\n"
     "Exit 2 on a usage error.\n";
@@ -46,10 +46,18 @@ int main(int argc, char **argv)
         std::fputs(usage, stderr);
         return exitUsage;
     }
-    const QStringList paths = arguments.mid(1);
+    // The paths as the system gave them, so that a name that is not valid in
+    // the local encoding still opens.
+    FileSet files;
+    for (int i = 2; i < argc; ++i)
+        files.append(PickedFile::fromLocalPath(argv[i]));
 
+    // A pipe (a shell's <(...)) is read to its end by check; resave could not
+    // write beside it.
+    ReadRules rules;
+    rules.acceptPipes = command == "check";
     // The same order as the editor: the message comes between the two lines.
-    const LoadedFileSet loaded = loadFileSet(paths);
+    const LoadedFileSet loaded = loadFileSet(files, rules);
     if (loaded.checkRan)
         diagnostics::writeLine(diagnostics::checkingLine);
     if (!loaded.error.isEmpty())
@@ -60,9 +68,6 @@ int main(int argc, char **argv)
         return exitFailure;
 
     if (command == "resave") {
-        FileSet files;
-        for (const QString &path : paths)
-            files.append(PickedFile{path});
         const QString error = saveDataNow(files, loaded.documents);
         if (!error.isEmpty()) {
             printError(error);

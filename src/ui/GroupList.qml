@@ -50,6 +50,10 @@ ListView {
         width: ListView.view.width
         sourceComponent: kind === GroupListModel.String ? stringRow : keyContent
 
+        // The list builds one of the group's rows: from now on the group has its flag.
+        Component.onCompleted: root.state.ensureGroupFlag(groupIndex)
+        ListView.onReused: root.state.ensureGroupFlag(groupIndex)
+
         Component {
             id: stringRow
             StringRow {

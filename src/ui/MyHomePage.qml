@@ -14,13 +14,25 @@ Item {
     readonly property alias addSheet: addSheet
     readonly property alias downloadSheet: downloadSheet
 
+    function sheetFor(kind) {
+        switch (kind) {
+        case SheetController.EditString:
+            return editSheet
+        case SheetController.AddGroup:
+        case SheetController.AddString:
+            return addSheet
+        case SheetController.Download:
+            return downloadSheet
+        }
+    }
+
     Component.onCompleted: homeState.openLaunchFiles()
 
     MyHomePageState {
         id: homeState
         windowWidth: root.width
         onMessageShown: text => messageBar.show(text)
-        onSheetRequested: kind => [editSheet, addSheet, addSheet, downloadSheet][kind].open()
+        onSheetRequested: kind => root.sheetFor(kind).open()
     }
 
     Rectangle {

@@ -8,6 +8,7 @@
 #include "state/MyHomePageState.h"
 #include "state/NamedColors.h"
 #include "state/ScrollPosition.h"
+#include "state/SheetController.h"
 #include "state/TextController.h"
 #include "state/ValueRowsModel.h"
 
@@ -52,6 +53,13 @@ struct GroupListModelForeign {
     QML_FOREIGN(tessaly::GroupListModel)
     QML_NAMED_ELEMENT(GroupListModel)
     QML_UNCREATABLE("The group list belongs to the editor state")
+};
+
+struct SheetControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::SheetController)
+    QML_NAMED_ELEMENT(SheetController)
+    QML_UNCREATABLE("The sheets belong to the editor state")
 };
 
 struct CloseGuardForeign {

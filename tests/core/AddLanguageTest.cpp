@@ -114,7 +114,7 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
         {"a group that is no object", {{"fr.json", R"({"menu":"x","errors":{}})"}},
             "Not supported: in fr.json the group \"menu\" is not an object", true},
         {"a file already open", {{"de.json", de}, {"en.json", en}}, "Not supported: en.json is already open", false},
-        {"the same file twice", {{"de.json", de}, {"de.json", de}}, "Not supported: de.json is already open", false},
+        {"the same file twice", {{"de.json", de}, {"de.json", de}}, "Not supported: de.json is picked twice", false},
         {"a file that does not exist", {{"gone.json", {}}},
             "Not supported: gone.json cannot be read (it does not exist)", false},
         {"not JSON", {{"fr.json", "{\"menu\":"}}, "Not supported: fr.json is not valid JSON (line 1, column 9)",

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct CliRun {
@@ -85,4 +87,28 @@ TEST(Cli, ResaveWritesEveryFileAsTheEditorDoesOrSaysWhyNot)
     const CliRun failed = runCli({"resave", enPath, esPath});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.err, "Could not save es.json.1.json: Is a directory\n");
+}
+
+// The editor's rules for what may be read hold here too; only a pipe, which
+// a tool may wait on, is read where the editor refuses it.
+TEST(Cli, ReadsOnlyRegularFilesEachOnceAndPipesForCheck)
+{
+    tessaly::test::TempFolder folder;
+    const QString enPath = folder.write("en.json", en);
+    const QString fifo = folder.path("fifo.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    const CliRun twice = runCli({"resave", enPath, folder.root() + "/./en.json"});
+    EXPECT_EQ(twice.exitCode, 1);
+    EXPECT_TRUE(twice.err.endsWith("is picked twice\n")) << twice.err.toStdString();
+    EXPECT_EQ(folder.entries(), QStringList{"en.json"}) << "nothing written";
+
+    const CliRun fifoResave = runCli({"resave", fifo});
+    EXPECT_EQ(fifoResave.exitCode, 1) << "refused at once, not waiting for a writer";
+    EXPECT_TRUE(fifoResave.err.endsWith("cannot be read (it is not a regular file)\n")) << fifoResave.err.toStdString();
+
+    QProcess shell;
+    shell.start("bash", {"-c", QStringLiteral("'%1' check <(cat '%2')").arg(TESSALY_CLI, enPath)});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
 }

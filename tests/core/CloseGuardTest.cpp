@@ -3,10 +3,12 @@
 #include "state/FilePicker.h"
 #include "state/MyHomePageState.h"
 
+#include "DocumentBuilder.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +85,31 @@ TEST(CloseGuard, AnswersToThePrompt)
             EXPECT_TRUE(f.state.hasUnsavedChanges()) << c.name;
         }
     }
+}
+
+// "Save changes" changes the documents at once and shows the mark only a
+// moment later: a close in between must still ask, and saving then must not
+// bring the mark back when its moment comes.
+TEST(CloseGuard, AsksRightAfterSaveChangesBeforeTheMarkShows)
+{
+    Fixture f;
+    const QString path = f.folder.write("en.json", R"({"menu": {"open": "Open"}})");
+    f.state.openDocuments({path}, {test::makeDocument({{"menu", {{"open", test::text("Open")}}}})});
+    f.guard.setState(&f.state);
+    f.state.editItemDialog(0, "open");
+    f.state.valueControllers()[0]->setText("Öffnen");
+    f.state.saveChanges();
+    ASSERT_FALSE(f.state.hasUnsavedChanges()) << "the mark has not come yet";
+
+    QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
+    QSignalSpy approved(&f.guard, &CloseGuard::closeApproved);
+    EXPECT_FALSE(f.guard.mayClose());
+    EXPECT_EQ(prompt.count(), 1);
+    f.guard.answer(CloseGuard::Save);
+    ASSERT_TRUE(test::waitForSignal(approved));
+    EXPECT_TRUE(f.folder.read("en.json.1.json").contains("Öffnen"));
+
+    QTest::qWait(MyHomePageState::saveMarkDelayMs + 100);
+    EXPECT_FALSE(f.state.hasUnsavedChanges()) << "the saved edit shows no mark when its moment comes";
+    EXPECT_FALSE(f.state.isModified());
 }

@@ -218,26 +218,24 @@ TEST_F(GroupListModelTest, ResetEmptiesTheList)
     EXPECT_EQ(model->groupCount(), 0);
 }
 
-TEST(GroupListModel, AGroupGetsItsFlagWhenTheListFirstBuildsOneOfItsRows)
+TEST(GroupListModel, ReadingRowsChangesNoFlagAGroupFirstBuiltAfterSearchStartsCollapsed)
 {
     MyHomePageState state;
     openSet(state, {test::makeNumberedDocument(60, 3)});
     GroupListModel &model = *state.groupList();
-    ASSERT_TRUE(state.groupExpanded()->empty());
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (int row = 0; row < model.rowCount(); ++row)
+        model.data(model.index(row), GroupListModel::KindRole);
+    EXPECT_TRUE(state.groupExpanded()->empty()) << "the view asks for a flag; reading the model makes none";
 
-    QSignalSpy rebuilt(&state, &MyHomePageState::rebuilt);
-    model.data(model.index(model.headerRow(40)), GroupListModel::KindRole);
-    ASSERT_EQ(state.groupExpanded()->size(), 41u);
-    EXPECT_EQ(std::count(state.groupExpanded()->begin(), state.groupExpanded()->end(), true), 0);
-    model.data(model.index(model.headerRow(10) + 1), GroupListModel::KindRole);
-    EXPECT_EQ(state.groupExpanded()->size(), 41u);
-    EXPECT_EQ(rebuilt.count(), 0);
-
-    // A group built for the first time after search was turned on starts collapsed.
+    // The view builds group 40 first; search then opens only the groups built so far.
+    state.ensureGroupFlag(40);
     state.toggleSearch();
-    model.data(model.index(model.headerRow(50)), GroupListModel::KindRole);
-    EXPECT_FALSE(state.isGroupExpanded(50));
+    state.ensureGroupFlag(50);
     EXPECT_TRUE(state.isGroupExpanded(40));
+    EXPECT_FALSE(state.isGroupExpanded(50));
+    EXPECT_EQ(model.data(model.index(model.headerRow(50) + 1), GroupListModel::KindRole).toInt(),
+        GroupListModel::CollapsedStrip);
 }
 
 TEST(GroupListModel, RowsOfLargeGroupsMapToTheirStrings)

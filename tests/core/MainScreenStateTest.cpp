@@ -198,13 +198,13 @@ TEST(MainScreenState, SheetButtonsSetTheGroupKeyFieldAndAskForTheirSheet)
 
     state.editItemDialog(1, QStringLiteral("key1"));
     state.downloadDialog();
-    const auto kind = [&](int i) { return requested[i][0].value<MyHomePageState::SheetKind>(); };
+    const auto kind = [&](int i) { return requested[i][0].value<SheetController::SheetKind>(); };
     ASSERT_EQ(requested.count(), 4);
-    EXPECT_EQ(kind(0), MyHomePageState::AddString);
+    EXPECT_EQ(kind(0), SheetController::AddString);
     EXPECT_EQ(requested[0][1].toInt(), 2);
-    EXPECT_EQ(kind(1), MyHomePageState::AddGroup);
-    EXPECT_EQ(kind(2), MyHomePageState::EditString);
+    EXPECT_EQ(kind(1), SheetController::AddGroup);
+    EXPECT_EQ(kind(2), SheetController::EditString);
     EXPECT_EQ(requested[2][2].toString(), QStringLiteral("key1"));
-    EXPECT_EQ(kind(3), MyHomePageState::Download);
+    EXPECT_EQ(kind(3), SheetController::Download);
     EXPECT_TRUE(state.groupExpanded()->empty()) << "no sheet toggles a group";
 }

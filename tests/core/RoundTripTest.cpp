@@ -36,21 +36,13 @@ const QByteArray es = "{\n"
                       "    \"plain\": \"text\"\n"
                       "}";
 
-FileSet fileSetOf(const QStringList &paths)
-{
-    FileSet files;
-    for (const QString &path : paths)
-        files.append(PickedFile{path});
-    return files;
-}
-
 }  // namespace
 
 TEST(RoundTrip, ASavedSetLoadsBackAsTheSameDocumentsAndLeavesTheSourcesAlone)
 {
     test::TempFolder folder;
     const QStringList sources = {folder.write("en.json", en), folder.write("es.json", es)};
-    const LoadedFileSet loaded = loadFileSet(sources);
+    const LoadedFileSet loaded = loadFileSet(fileSetOf(sources));
     ASSERT_EQ(loaded.error, QString());
     ASSERT_EQ(loaded.documents.size(), 2u);
 
@@ -60,7 +52,7 @@ TEST(RoundTrip, ASavedSetLoadsBackAsTheSameDocumentsAndLeavesTheSourcesAlone)
     EXPECT_EQ(folder.read("es.json.1.json"), es) << "a file in the saved layout, extra groups included, comes back whole";
 
     const QStringList outputs = {outputPathFor(sources[0]), outputPathFor(sources[1])};
-    const LoadedFileSet reloaded = loadFileSet(outputs);
+    const LoadedFileSet reloaded = loadFileSet(fileSetOf(outputs));
     ASSERT_EQ(reloaded.error, QString());
     EXPECT_TRUE(reloaded.documents == loaded.documents);
 

@@ -23,14 +23,6 @@ namespace {
 
 Document documentWith(const std::string &text) { return test::makeDocument({{"menu", {{"open", JsonValue::text(text)}}}}); }
 
-FileSet fileSetOf(const QStringList &paths)
-{
-    FileSet files;
-    for (const QString &path : paths)
-        files.append(PickedFile{path});
-    return files;
-}
-
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -43,7 +35,7 @@ QStringList entriesOf(const QString &folder)
 }
 
 // Saves through the asynchronous saveData and waits for its end.
-QString saveAndWait(const FileSet &files, SharedDocuments documents)
+QString saveAndWait(const FileSet &files, std::vector<Document> documents)
 {
     bool finished = false;
     QString result;
@@ -64,35 +56,38 @@ TEST(SaveAll, WritesEachDocumentBesideItsSourceAndLeavesTheSourcesAlone)
     const QByteArray enSource = "{\"menu\": {\"open\": \"Open\"}}";
     const QByteArray esSource = "{\"menu\": {\"open\": \"Abrir\"}}";
     const FileSet files = fileSetOf({folder.write("en.json", enSource), folder.write("es.json", esSource)});
-    auto documents = std::make_shared<std::vector<Document>>(
-        std::vector<Document>{documentWith("Open"), documentWith("Abrir")});
+    std::vector<Document> documents{documentWith("Open"), documentWith("Abrir")};
 
     ASSERT_EQ(saveAndWait(files, documents), QString());
     const QStringList expected = {"en.json", "en.json.1.json", "es.json", "es.json.1.json"};
     EXPECT_EQ(folder.entries(), expected);
-    EXPECT_EQ(folder.read("en.json.1.json"), encodeDocument((*documents)[0]));
-    EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument((*documents)[1]));
+    EXPECT_EQ(folder.read("en.json.1.json"), encodeDocument(documents[0]));
+    EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument(documents[1]));
 
     // A second save replaces the same files, whichever of the two saves runs it.
-    (*documents)[1] = documentWith("Abrir ahora");
-    ASSERT_EQ(saveDataNow(files, *documents), QString());
+    documents[1] = documentWith("Abrir ahora");
+    ASSERT_EQ(saveDataNow(files, documents), QString());
     EXPECT_EQ(folder.entries(), expected);
     EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument(documentWith("Abrir ahora")));
     EXPECT_EQ(folder.read("en.json"), enSource);
     EXPECT_EQ(folder.read("es.json"), esSource);
 }
 
-TEST(SaveAll, EncodesEachDocumentWhenItsTurnComes)
+TEST(SaveAll, WritesTheDocumentsAsTheyWereWhenItStartedWhateverChangesMeanwhile)
 {
     test::TempFolder folder;
     const FileSet files = fileSetOf({folder.path("en.json"), folder.path("es.json")});
-    auto documents = std::make_shared<std::vector<Document>>(
-        std::vector<Document>{documentWith("Open"), documentWith("Abrir")});
+    std::vector<Document> documents{documentWith("Open"), documentWith("Abrir")};
+    const std::vector<Document> atStart = documents;
     bool finished = false;
     saveData(files, documents, [&](const QString &) { finished = true; });
-    (*documents)[1] = documentWith("edited before its turn");
+    // The save's copy shares the groups: changing them here unshares them
+    // first, so the worker never reads a group while it changes.
+    documents[1].find("menu")->asObject().insertOrAssign("open", JsonValue::text("edited meanwhile"));
+    documents[0].find("menu")->asObject().remove("open");
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
-    EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument(documentWith("edited before its turn")));
+    EXPECT_EQ(folder.read("en.json.1.json"), encodeDocument(atStart[0]));
+    EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument(atStart[1]));
 }
 
 TEST(SaveAll, NeverWritesOverAPickedFile)
@@ -203,8 +198,6 @@ TEST(SaveAll, TheAsynchronousSaveStopsAtTheFirstFailure)
     test::TempFolder folder;
     QDir(folder.root()).mkdir("en.json.1.json");
     const FileSet files = fileSetOf({folder.path("en.json"), folder.path("es.json")});
-    auto documents = std::make_shared<std::vector<Document>>(
-        std::vector<Document>{documentWith("Open"), documentWith("Abrir")});
-    EXPECT_EQ(saveAndWait(files, documents), QStringLiteral("Could not save en.json.1.json: Is a directory"));
+    EXPECT_EQ(saveAndWait(files, {documentWith("Open"), documentWith("Abrir")}), QStringLiteral("Could not save en.json.1.json: Is a directory"));
     EXPECT_FALSE(QFile::exists(folder.path("es.json.1.json"))) << "the files after the failing one are not written";
 }

@@ -282,7 +282,7 @@ TEST(AddSheet, AnAddedGroupFollowsTheFirstFilesGroupsAndTheSavedSetOpensAgain)
     for (const QString &path : set.state.filePaths())
         outputs.append(outputPathFor(path));
     test::StdoutCapture quiet;
-    EXPECT_EQ(loadFileSet(outputs).error, QString()) << "the saved set passes the group check";
+    EXPECT_EQ(loadFileSet(fileSetOf(outputs)).error, QString()) << "the saved set passes the group check";
 }
 
 TEST(AddSheet, ARefusedAddSaysWhyAndChangesNothing)

@@ -11,6 +11,11 @@
 #include <cstdio>
 #include <string>
 
+#include <ostream>
+
+// Failures show texts as texts, not as arrays of code units.
+inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace tessaly::test {
 
 // A temporary folder with files written into it by name.

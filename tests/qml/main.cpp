@@ -27,7 +27,7 @@ public:
     }
 
     // The next window to be created opens these, as if given on the command line.
-    Q_INVOKABLE void setLaunchFiles(const QStringList &paths) { tessaly::setLaunchFiles(paths); }
+    Q_INVOKABLE void setLaunchFiles(const QStringList &paths) { tessaly::setLaunchFiles(tessaly::fileSetOf(paths)); }
 
     Q_INVOKABLE QString fixture(const QString &name) const
     {

@@ -9,20 +9,21 @@ JsonValue::JsonValue(JsonValue &&) noexcept = default;
 JsonValue &JsonValue::operator=(JsonValue &&) noexcept = default;
 JsonValue::~JsonValue() = default;
 
-JsonValue::JsonValue(const JsonValue &other)
-    : m_kind(other.m_kind)
-    , m_scalar(other.m_scalar)
-    , m_array(other.m_array ? std::make_unique<JsonArray>(*other.m_array) : nullptr)
-    , m_object(other.m_object ? std::make_unique<JsonObject>(*other.m_object) : nullptr)
+JsonValue::JsonValue(const JsonValue &other) = default;
+JsonValue &JsonValue::operator=(const JsonValue &other) = default;
+
+namespace {
+
+// Gives the holder its own copy of a part that another value shares.
+template <typename Part>
+Part &unshared(std::shared_ptr<Part> &part)
 {
+    if (part.use_count() > 1)
+        part = std::make_shared<Part>(*part);
+    return *part;
 }
 
-JsonValue &JsonValue::operator=(const JsonValue &other)
-{
-    if (this != &other)
-        *this = JsonValue(other);
-    return *this;
-}
+}  // namespace
 
 JsonValue JsonValue::text(std::string wtf8)
 {
@@ -44,7 +45,7 @@ JsonValue JsonValue::array(JsonArray elements)
 {
     JsonValue value;
     value.m_kind = Kind::Array;
-    value.m_array = std::make_unique<JsonArray>(std::move(elements));
+    value.m_array = std::make_shared<JsonArray>(std::move(elements));
     return value;
 }
 
@@ -52,14 +53,14 @@ JsonValue JsonValue::object(JsonObject members)
 {
     JsonValue value;
     value.m_kind = Kind::Object;
-    value.m_object = std::make_unique<JsonObject>(std::move(members));
+    value.m_object = std::make_shared<JsonObject>(std::move(members));
     return value;
 }
 
 const JsonArray &JsonValue::asArray() const { return *m_array; }
-JsonArray &JsonValue::asArray() { return *m_array; }
+JsonArray &JsonValue::asArray() { return unshared(m_array); }
 const JsonObject &JsonValue::asObject() const { return *m_object; }
-JsonObject &JsonValue::asObject() { return *m_object; }
+JsonObject &JsonValue::asObject() { return unshared(m_object); }
 
 bool operator==(const JsonValue &a, const JsonValue &b)
 {

@@ -18,6 +18,12 @@ using JsonArray = std::vector<JsonValue>;
 // string, "\ud800" included, is written back as it was read. A literal (number,
 // true, false, null) keeps its spelling in the file, so a number is never
 // rounded or reformatted. Arrays and objects hold their elements in file order.
+//
+// Copies share their arrays and objects until one of them is changed: the
+// non-const accessors give the value its own copy first. So a snapshot of a
+// document (what a save encodes on a worker thread while the user edits on)
+// costs one member list, and an edit meanwhile copies only the group it
+// changes. Shared parts are only ever read, from any thread.
 class JsonValue {
 public:
     enum class Kind { Text, Literal, Array, Object };
@@ -42,8 +48,9 @@ public:
     const std::string &scalar() const { return m_scalar; }
 
     const JsonArray &asArray() const;
-    JsonArray &asArray();
     const JsonObject &asObject() const;
+    // For changing the array or object: unshares it first.
+    JsonArray &asArray();
     JsonObject &asObject();
 
     friend bool operator==(const JsonValue &a, const JsonValue &b);
@@ -51,8 +58,8 @@ public:
 private:
     Kind m_kind = Kind::Text;
     std::string m_scalar;
-    std::unique_ptr<JsonArray> m_array;
-    std::unique_ptr<JsonObject> m_object;
+    std::shared_ptr<JsonArray> m_array;
+    std::shared_ptr<JsonObject> m_object;
 };
 
 }  // namespace tessaly

@@ -1,17 +1,31 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tessaly {
 
-// A file picked in the open dialog; only its full path is used.
+// A file picked in the open dialog, given on the command line or dropped
+// onto the window. Its full path is all that is used: `path` to show and to
+// name it in messages, `localPath` (the system's own bytes for the same
+// path) to open and to write beside it. The two differ only for a name that
+// is not valid in the local encoding, which `path` can only approximate.
 struct PickedFile {
     QString path;
-    friend bool operator==(const PickedFile &, const PickedFile &) = default;
+    QByteArray localPath;
+
+    static PickedFile fromPath(const QString &path);
+    static PickedFile fromLocalPath(const QByteArray &localPath);
+
+    friend bool operator==(const PickedFile &a, const PickedFile &b) { return a.localPath == b.localPath; }
 };
 
 using FileSet = QList<PickedFile>;
+
+FileSet fileSetOf(const QStringList &paths);
+QStringList pathsOf(const FileSet &files);
 
 // The name shown for a file: the part after its last backslash, or the whole
 // path when it has none. A forward slash does not separate.

@@ -5,10 +5,7 @@
 #include "load/JsonReader.h"
 #include "fileset/PickedFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
-#include <cstring>
+#include <algorithm>
 #include <new>
 
 namespace tessaly {
@@ -17,37 +14,7 @@ namespace {
 
 QString refused(const QString &reason) { return QStringLiteral("Not supported: ") + reason; }
 
-// Reads the file whole into the reader's input; returns why it cannot, or an empty text.
-QString readWhole(const QString &path, JsonReader &reader, std::size_t &size)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("it does not exist");
-    if (info.isDir())
-        return QStringLiteral("it is a folder");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const bool denied = file.error() == QFileDevice::PermissionsError || !info.isReadable();
-        return denied ? QStringLiteral("permission denied") : file.errorString();
-    }
-    const qint64 expected = file.size();
-    const qint64 got = file.read(reader.inputBuffer(static_cast<std::size_t>(expected)), expected);
-    if (got < 0)
-        return file.errorString();
-    size = static_cast<std::size_t>(got);
-    if (!file.atEnd()) {
-        // The file grew since it was measured, or has no size (a pipe): take the rest too.
-        const QByteArray rest = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return file.errorString();
-        const QByteArray head(reader.inputBuffer(size), static_cast<qsizetype>(size));
-        char *input = reader.inputBuffer(size + static_cast<std::size_t>(rest.size()));
-        std::memcpy(input, head.constData(), size);
-        std::memcpy(input + size, rest.constData(), static_cast<std::size_t>(rest.size()));
-        size += static_cast<std::size_t>(rest.size());
-    }
-    return {};
-}
+QString tooLargeMessage(const QString &name) { return refused(QStringLiteral("%1 is too large to open").arg(name)); }
 
 QString position(const DecodeError &error)
 {
@@ -68,7 +35,40 @@ QString describe(const QString &name, const DecodeError &error)
     case DecodeError::Kind::TooLarge:
         break;
     }
-    return refused(QStringLiteral("%1 is too large to open").arg(name));
+    return tooLargeMessage(name);
+}
+
+QString problemMessage(const QString &name, const ReadProblem &problem)
+{
+    if (problem.tooLarge)
+        return tooLargeMessage(name);
+    return refused(QStringLiteral("%1 cannot be read (%2)").arg(name, problem.problem));
+}
+
+// Looks at every file before any is read: each must be readable, within
+// the limit and there once. Returns the message for the first that is not.
+QString lookAtAll(const FileSet &files, const FileSet &openFiles, const ReadRules &rules)
+{
+    std::vector<FileIdentity> open;
+    for (const PickedFile &file : openFiles) {
+        if (const auto identity = identityOf(file.localPath))
+            open.push_back(*identity);
+    }
+    std::vector<FileIdentity> seen;
+    for (const PickedFile &file : files) {
+        const QString name = displayName(file.path);
+        const FileLook look = lookAt(file, rules);
+        if (look.problem)
+            return problemMessage(name, look.problem);
+        if (!look.identity)
+            continue;
+        if (std::find(open.begin(), open.end(), *look.identity) != open.end())
+            return refused(QStringLiteral("%1 is already open").arg(name));
+        if (std::find(seen.begin(), seen.end(), *look.identity) != seen.end())
+            return refused(QStringLiteral("%1 is picked twice").arg(name));
+        seen.push_back(*look.identity);
+    }
+    return {};
 }
 
 // The group check of a load: every document against the first, as
@@ -87,7 +87,8 @@ QString checkGroups(const std::vector<const Document *> &documents, const QStrin
 
 }  // namespace
 
-LoadedFileSet readFileSet(const QStringList &paths, const LoadProgress &progress)
+LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles, const ReadRules &rules,
+    const LoadProgress &progress)
 {
     LoadedFileSet result;
     const auto refuse = [&result](QString message) {
@@ -95,38 +96,42 @@ LoadedFileSet readFileSet(const QStringList &paths, const LoadProgress &progress
         result.error = std::move(message);
         return std::move(result);
     };
+    if (files.isEmpty())
+        return refuse(refused(QStringLiteral("you have to select at least one json file")));
+    if (QString message = lookAtAll(files, openFiles, rules); !message.isEmpty())
+        return refuse(std::move(message));
 
     JsonReader reader;
-    result.documents.reserve(static_cast<std::size_t>(paths.size()));
-    for (qsizetype i = 0; i < paths.size(); ++i) {
+    result.documents.reserve(static_cast<std::size_t>(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i) {
         if (progress)
-            progress(int(i), int(paths.size()));
-        const QString name = displayName(paths[i]);
+            progress(int(i), int(files.size()));
+        const QString name = displayName(files[i].path);
         try {
             std::size_t size = 0;
-            if (const QString why = readWhole(paths[i], reader, size); !why.isEmpty())
-                return refuse(refused(QStringLiteral("%1 cannot be read (%2)").arg(name, why)));
+            if (const ReadProblem problem = readWhole(files[i], rules, reader, size))
+                return refuse(problemMessage(name, problem));
             DecodedDocument decoded = reader.decodeInput(size);
             if (decoded.error)
                 return refuse(describe(name, *decoded.error));
             result.documents.push_back(std::move(decoded.document));
         } catch (const std::bad_alloc &) {
-            return refuse(describe(name, DecodeError{DecodeError::Kind::TooLarge, 0, 0}));
+            return refuse(tooLargeMessage(name));
         }
     }
     return result;
 }
 
-LoadedFileSet loadFileSet(const QStringList &paths, const LoadProgress &progress)
+LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules, const LoadProgress &progress)
 {
-    LoadedFileSet result = readFileSet(paths, progress);
+    LoadedFileSet result = readFileSet(files, {}, rules, progress);
     if (!result.error.isEmpty())
         return result;
     result.checkRan = true;
     std::vector<const Document *> documents;
     for (const Document &document : result.documents)
         documents.push_back(&document);
-    result.error = checkGroups(documents, paths);
+    result.error = checkGroups(documents, pathsOf(files));
     if (!result.error.isEmpty())
         result.documents.clear();
     return result;

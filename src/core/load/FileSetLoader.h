@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/JsonObject.h"
+#include "fileset/PickedFile.h"
+#include "load/FileRead.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,22 +13,36 @@
 
 namespace tessaly {
 
+// What a load gives back. Moved, never copied: a set of forty large files
+// would take seconds to copy.
 struct LoadedFileSet {
-    std::vector<Document> documents;  // one per path, in order, when error is empty
+    std::vector<Document> documents;  // one per file, in order, when error is empty
     QString error;                    // the message-bar text when the set is refused
     bool checkRan = false;            // the group check ran (its diagnostic lines are due)
+
+    LoadedFileSet() = default;
+    LoadedFileSet(LoadedFileSet &&) = default;
+    LoadedFileSet &operator=(LoadedFileSet &&) = default;
+    LoadedFileSet(const LoadedFileSet &) = delete;
+    LoadedFileSet &operator=(const LoadedFileSet &) = delete;
 };
 
 // Called before file `index` of `count` is read; may run on the worker thread.
 using LoadProgress = std::function<void(int index, int count)>;
 
-// Reads, decodes and checks the files one after the other, in the given order.
-// Touches no shared state, so it may run off the GUI thread.
-LoadedFileSet loadFileSet(const QStringList &paths, const LoadProgress &progress = {});
+// The one way files are opened, by the editor (the dialog, the command line,
+// dropped files, "+ lang") and by tessaly-cli alike. Before any file is read,
+// every one is looked at: it must be a regular file (or a pipe where the
+// rules accept one), within the size limit, and picked once (two paths of one
+// file count as one file). Then the files are read and decoded one after the
+// other, in order, and checked against each other. Touches no shared state,
+// so it may run off the GUI thread.
+LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules = {}, const LoadProgress &progress = {});
 
-// The reading and decoding of loadFileSet without its group check: the first
-// file that cannot be read or decoded ends it with the same message.
-LoadedFileSet readFileSet(const QStringList &paths, const LoadProgress &progress = {});
+// The same without the group check, for files that are to join an open set:
+// one that is already in it (`openFiles`) is refused too.
+LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles = {}, const ReadRules &rules = {},
+    const LoadProgress &progress = {});
 
 // Checks files that are to join an open set (read by readFileSet) against the
 // set's first document as a load checks them: the same rules, the same

@@ -1,15 +1,16 @@
 #include "save_all.h"
 
+#include "fileset/FileIdentity.h"
+#include "save/AtomicFile.h"
 #include "save/JsonWriter.h"
 
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QSaveFile>
-#include <QTimer>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
+#include <memory>
 
 namespace tessaly {
 
@@ -20,147 +21,51 @@ QString failureMessage(const QString &outputPath, const QString &reason)
     return QStringLiteral("Could not save %1: %2").arg(QFileInfo(outputPath).fileName(), reason);
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// Why QSaveFile failed, in the words of the system where Qt has its own.
-QString reasonFor(const QSaveFile &file, const QString &path)
-{
-    const QFileInfo target(path);
-    if (target.isDir())
-        return systemReason(EISDIR);
-    if (target.exists() && !target.isWritable())
-        return systemReason(EACCES);
-    if (file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
-        return file.errorString();
-    return QStringLiteral("the file could not be completed");
-}
-
 // An output must never land on one of the set's own files, not even
 // through a link that leads there.
-bool isPickedFile(const QString &outputPath, const FileSet &files)
+bool isPickedFile(const PickedFile &output, const FileSet &files)
 {
-    const QString output = QFileInfo(outputPath).canonicalFilePath();
-    if (output.isEmpty())
+    const auto outputIdentity = identityOf(output.localPath);
+    if (!outputIdentity)
         return false;
-    for (const PickedFile &file : files) {
-        if (QFileInfo(file.path).canonicalFilePath() == output)
-            return true;
-    }
-    return false;
+    return std::any_of(files.begin(), files.end(),
+        [&](const PickedFile &file) { return identityOf(file.localPath) == outputIdentity; });
 }
 
-// Writes the bytes to a temporary file beside the target and renames it over
-// the target only when all of them are on disk, so a failed write leaves an
-// older file whole and no temporary file behind. Returns the failure message,
-// or an empty text.
-QString writeAtomically(const QString &path, const QByteArray &bytes)
+QString saveOne(const FileSet &files, const Document &document, qsizetype index)
 {
-    QSaveFile file(path);
-    // Unbuffered: QSaveFile notices a failed write only in write() itself; a
-    // failure while flushing its buffer on commit would still replace the
-    // target with a truncated file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failureMessage(path, reasonFor(file, path));
-    const char *data = bytes.constData();
-    qint64 remaining = bytes.size();
-    while (remaining > 0) {
-        // A write stopped short (file size limit, full disk) tells why only
-        // on the next attempt.
-        const qint64 written = file.write(data, remaining);
-        if (written <= 0) {
-            const QString message = failureMessage(path, reasonFor(file, path));
-            file.cancelWriting();
-            file.commit();
-            return message;
-        }
-        data += written;
-        remaining -= written;
-    }
-    if (!file.commit())
-        return failureMessage(path, reasonFor(file, path));
-    return {};
+    const PickedFile output = outputFileFor(files[index]);
+    if (isPickedFile(output, files))
+        return failureMessage(output.path, QStringLiteral("it is one of the open files"));
+    const QString reason = writeAtomically(output.localPath, encodeDocument(document));
+    return reason.isEmpty() ? QString() : failureMessage(output.path, reason);
 }
-
-// One document's turn: its output path and its encoded bytes, or why it may
-// not be written at all.
-struct SaveStep {
-    QString outputPath;
-    QByteArray bytes;
-    QString refusal;
-};
-
-SaveStep prepareStep(const FileSet &files, const std::vector<Document> &documents, qsizetype index)
-{
-    SaveStep step;
-    step.outputPath = outputPathFor(files[index].path);
-    if (isPickedFile(step.outputPath, files)) {
-        step.refusal = failureMessage(step.outputPath, QStringLiteral("it is one of the open files"));
-        return step;
-    }
-    step.bytes = encodeDocument(documents[static_cast<std::size_t>(index)]);
-    return step;
-}
-
-// One asynchronous save: each document is encoded on the calling thread just
-// before its own write, which runs on a worker thread; the next waits for it.
-struct SaveRun : std::enable_shared_from_this<SaveRun> {
-    FileSet files;
-    SharedDocuments documents;
-    std::function<void(const QString &error)> done;
-    qsizetype next = 0;
-
-    void writeNext()
-    {
-        const qsizetype count = std::min<qsizetype>(files.size(), static_cast<qsizetype>(documents->size()));
-        if (next >= count) {
-            done(QString());
-            return;
-        }
-        SaveStep step = prepareStep(files, *documents, next);
-        if (!step.refusal.isEmpty()) {
-            done(step.refusal);
-            return;
-        }
-        auto *watcher = new QFutureWatcher<QString>();
-        QObject::connect(watcher, &QFutureWatcher<QString>::finished, watcher, [self = shared_from_this(), watcher] {
-            watcher->deleteLater();
-            const QString error = watcher->result();
-            if (!error.isEmpty()) {
-                self->done(error);
-                return;
-            }
-            ++self->next;
-            self->writeNext();
-        });
-        watcher->setFuture(QtConcurrent::run(
-            [path = step.outputPath, bytes = std::move(step.bytes)] { return writeAtomically(path, bytes); }));
-    }
-};
 
 }  // namespace
 
 QString outputPathFor(const QString &sourcePath) { return sourcePath + QStringLiteral(".1.json"); }
 
-void saveData(const FileSet &files, SharedDocuments documents, std::function<void(const QString &error)> done)
+PickedFile outputFileFor(const PickedFile &source)
 {
-    auto run = std::make_shared<SaveRun>();
-    run->files = files;
-    run->documents = std::move(documents);
-    run->done = std::move(done);
-    // Even the first encoding waits for the event loop, so the caller's
-    // continuation never runs before saveData has returned.
-    QTimer::singleShot(0, [run] { run->writeNext(); });
+    return {outputPathFor(source.path), source.localPath + QByteArrayLiteral(".1.json")};
+}
+
+void saveData(const FileSet &files, std::vector<Document> documents, std::function<void(const QString &error)> done)
+{
+    auto *watcher = new QFutureWatcher<QString>();
+    QObject::connect(watcher, &QFutureWatcher<QString>::finished, watcher, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [files, documents = std::move(documents)] { return saveDataNow(files, documents); }));
 }
 
 QString saveDataNow(const FileSet &files, const std::vector<Document> &documents)
 {
     const qsizetype count = std::min<qsizetype>(files.size(), static_cast<qsizetype>(documents.size()));
     for (qsizetype i = 0; i < count; ++i) {
-        const SaveStep step = prepareStep(files, documents, i);
-        if (!step.refusal.isEmpty())
-            return step.refusal;
-        const QString error = writeAtomically(step.outputPath, step.bytes);
-        if (!error.isEmpty())
+        if (QString error = saveOne(files, documents[std::size_t(i)], i); !error.isEmpty())
             return error;
     }
     return {};

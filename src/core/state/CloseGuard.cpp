@@ -23,7 +23,7 @@ void CloseGuard::setState(MyHomePageState *state)
 
 bool CloseGuard::mayClose()
 {
-    if (m_approved || !m_state || !m_state->hasUnsavedChanges())
+    if (m_approved || !m_state || !m_state->isModified())
         return true;
     if (!m_savingBeforeClose)
         emit promptRequested();
@@ -34,7 +34,7 @@ void CloseGuard::answer(Answer answer)
 {
     switch (answer) {
     case Save:
-        if (!m_state || !m_state->hasUnsavedChanges())
+        if (!m_state || !m_state->isModified())
             return approve();
         setSavingBeforeClose(true);
         // A save already running ends in onSaveFinished, which saves again if needed.
@@ -57,7 +57,7 @@ void CloseGuard::onSaveFinished(const QString &error)
         setSavingBeforeClose(false);
         return;
     }
-    if (m_state && m_state->hasUnsavedChanges()) {
+    if (m_state && m_state->isModified()) {
         // Something changed while the save ran: save that too before closing.
         m_state->save();
         return;

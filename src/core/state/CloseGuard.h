@@ -7,8 +7,9 @@
 
 namespace tessaly {
 
-// Keeps the window from closing over unsaved changes: it asks first, and
-// closes after "Save" only once every file was written.
+// Keeps the window from closing over unsaved work: it asks first, and closes
+// after "Save" only once every file was written. It asks whether any change
+// is unsaved, not whether the mark shows, which may follow an edit a moment later.
 class CloseGuard : public QObject {
     Q_OBJECT
     Q_PROPERTY(tessaly::MyHomePageState *state READ state WRITE setState NOTIFY stateChanged)

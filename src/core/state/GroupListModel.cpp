@@ -2,15 +2,18 @@
 
 #include "document/JsonObject.h"
 #include "document/Wtf8.h"
-#include "state/MyHomePageState.h"
+#include "state/GroupFlags.h"
+#include "state/OpenFileSet.h"
 
 #include <algorithm>
 
 namespace tessaly {
 
-GroupListModel::GroupListModel(MyHomePageState *state)
-    : QAbstractListModel(state)
-    , m_state(state)
+GroupListModel::GroupListModel(const OpenFileSet *set, const GroupFlags *flags, RowColor rowColor, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_set(set)
+    , m_flags(flags)
+    , m_rowColor(std::move(rowColor))
 {
 }
 
@@ -58,7 +61,7 @@ GroupListModel::RowPosition GroupListModel::positionOf(int row) const
 
 const JsonObject *GroupListModel::firstGroup(int groupIndex) const
 {
-    const std::vector<Document> *documents = m_state->documents();
+    const std::vector<Document> *documents = m_set->documents();
     if (!documents || documents->empty() || groupIndex < 0 || std::size_t(groupIndex) >= documents->front().size())
         return nullptr;
     const JsonValue &group = documents->front().at(std::size_t(groupIndex)).value;
@@ -92,13 +95,10 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const RowPosition at = positionOf(index.row());
-    const std::vector<Document> *allDocuments = m_state->documents();
+    const std::vector<Document> *allDocuments = m_set->documents();
     if (!allDocuments || allDocuments->empty() || std::size_t(at.group) >= allDocuments->front().size())
         return {};
     const std::vector<Document> &documents = *allDocuments;
-    // The list builds a group's rows: from now on the group has its flag.
-    m_state->ensureGroupFlag(at.group);
-
     const RowKind kind = at.offset == 0 ? Header : m_expanded[std::size_t(at.group)] ? String : CollapsedStrip;
     const std::size_t position = std::size_t(at.offset - 1);
     if (kind == String && int(position) >= stringCount(at.group))
@@ -129,7 +129,7 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
             if (!cell.isNull())
                 texts.append(cell.toString());
         }
-        return m_state->getRowColor(stringKey(), texts);
+        return m_rowColor(stringKey(), texts);
     }
     default:
         return {};
@@ -138,7 +138,7 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
 
 QVariantList GroupListModel::cells(int groupIndex, std::size_t position) const
 {
-    const std::vector<Document> &documents = *m_state->documents();
+    const std::vector<Document> &documents = *m_set->documents();
     const std::string &groupKey = documents.front().at(std::size_t(groupIndex)).key;
     const std::string &stringKey = firstGroup(groupIndex)->at(position).key;
     QVariantList result;
@@ -154,12 +154,12 @@ QVariantList GroupListModel::cells(int groupIndex, std::size_t position) const
 void GroupListModel::reload()
 {
     beginResetModel();
-    const std::vector<Document> *documents = m_state->documents();
+    const std::vector<Document> *documents = m_set->documents();
     const std::size_t count = documents && !documents->empty() ? documents->front().size() : 0;
     m_expanded.assign(count, 0);
     m_rowStart.assign(count + 1, 0);
     for (std::size_t g = 0; g < count; ++g) {
-        m_expanded[g] = m_state->isGroupExpanded(int(g));
+        m_expanded[g] = m_flags->isExpanded(int(g));
         m_rowStart[g + 1] = m_rowStart[g] + 1 + bodyRows(int(g));
     }
     endResetModel();
@@ -223,7 +223,7 @@ void GroupListModel::cellsChanged() { allRowsChanged({CellsRole, RowColorRole});
 void GroupListModel::appendGroup()
 {
     const int group = groupCount();
-    const bool expanded = m_state->isGroupExpanded(group);
+    const bool expanded = m_flags->isExpanded(group);
     const int first = rowCount();
     const int rows = 1 + (expanded ? stringCount(group) : 1);
     beginInsertRows({}, first, first + rows - 1);

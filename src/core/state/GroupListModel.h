@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QColor>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace tessaly {
 
+class GroupFlags;
 class JsonObject;
-class MyHomePageState;
+class OpenFileSet;
 
 // The group list as one flat list, so that a lazily built view creates only
 // the rows in or near its viewport however large a group is: each group is a
@@ -16,8 +19,10 @@ class MyHomePageState;
 // strip row. Rows are found from prefix offsets per group, so a row maps to
 // its group in O(log groups) and to its string in O(1).
 //
-// The model reads the documents and flags of the state live; it keeps only
-// the layout of rows, which the state updates through the calls below.
+// The model reads the documents and flags live; it keeps only the layout of
+// rows, which the editor updates through the calls below. Reading it changes
+// nothing: the view creates a group's flag through GroupFlags when it builds
+// one of the group's rows.
 class GroupListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -39,7 +44,10 @@ public:
     };
     Q_ENUM(Role)
 
-    explicit GroupListModel(MyHomePageState *state);
+    // A string row's background, from its key and the texts it shows.
+    using RowColor = std::function<QColor(const QString &stringKey, const QStringList &texts)>;
+
+    GroupListModel(const OpenFileSet *set, const GroupFlags *flags, RowColor rowColor, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -90,7 +98,9 @@ private:
     QVariantList cells(int groupIndex, std::size_t position) const;
     void allRowsChanged(const QList<int> &roles);
 
-    MyHomePageState *m_state;
+    const OpenFileSet *m_set;
+    const GroupFlags *m_flags;
+    RowColor m_rowColor;
     // m_rowStart[g] is the row of group g's header; the last entry is the row count.
     std::vector<int> m_rowStart{0};
     std::vector<char> m_expanded;  // the flags the rows were laid out for

@@ -4,16 +4,16 @@ namespace tessaly {
 
 namespace {
 
-QStringList &pendingFiles()
+FileSet &pendingFiles()
 {
-    static QStringList files;
+    static FileSet files;
     return files;
 }
 
 }  // namespace
 
-void setLaunchFiles(const QStringList &paths) { pendingFiles() = paths; }
+void setLaunchFiles(const FileSet &files) { pendingFiles() = files; }
 
-QStringList takeLaunchFiles() { return std::exchange(pendingFiles(), {}); }
+FileSet takeLaunchFiles() { return std::exchange(pendingFiles(), {}); }
 
 }  // namespace tessaly

@@ -1,0 +1,182 @@
+#include "FileRead.h"
+
+#include "load/JsonReader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tessaly {
+
+namespace {
+
+QString systemReason(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("it does not exist");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    case ELOOP:
+        return QStringLiteral("its symbolic links lead round in a loop");
+    case EISDIR:
+        return QStringLiteral("it is a folder");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+ReadProblem because(const QString &reason) { return {reason, false}; }
+ReadProblem tooLarge() { return {QString(), true}; }
+
+// Whether a file of this kind may be read at all.
+ReadProblem kindProblem(mode_t mode, const ReadRules &rules)
+{
+    if (S_ISREG(mode) || (rules.acceptPipes && S_ISFIFO(mode)))
+        return {};
+    if (S_ISDIR(mode))
+        return because(QStringLiteral("it is a folder"));
+    return because(QStringLiteral("it is not a regular file"));
+}
+
+// Reads until the end of the file into `out`, at most `limit` bytes; false
+// with errno set on a failed read, and with `over` set past the limit.
+bool readToEnd(int fd, std::string &out, std::size_t limit, bool &over)
+{
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        if (out.size() + std::size_t(got) > limit) {
+            over = true;
+            return false;
+        }
+        out.append(chunk, std::size_t(got));
+    }
+}
+
+// Reads up to `wanted` bytes into `buffer`; the count read, or -1 with errno.
+ssize_t readFully(int fd, char *buffer, std::size_t wanted)
+{
+    std::size_t done = 0;
+    while (done < wanted) {
+        const ssize_t got = ::read(fd, buffer + done, wanted - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += std::size_t(got);
+    }
+    return ssize_t(done);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+}  // namespace
+
+std::size_t ReadRules::largestReadableFile()
+{
+    // The parser indexes at most 4 GiB; and a file that needs more than half
+    // the machine's memory to decode would bring the out-of-memory killer
+    // onto an editor that may hold unsaved work.
+    std::size_t largest = 0xFFFFFFFFu - 64;
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        largest = std::min(largest, std::size_t(pages) / 2 * std::size_t(pageSize));
+    return largest;
+}
+
+FileLook lookAt(const PickedFile &file, const ReadRules &rules)
+{
+    FileLook look;
+    struct stat info {};
+    if (::stat(file.localPath.constData(), &info) != 0) {
+        look.problem = because(systemReason(errno));
+        return look;
+    }
+    look.identity = FileIdentity{info.st_dev, info.st_ino};
+    look.problem = kindProblem(info.st_mode, rules);
+    if (!look.problem && S_ISREG(info.st_mode)) {
+        look.size = std::size_t(info.st_size);
+        if (look.size > rules.maxBytes)
+            look.problem = tooLarge();
+    }
+    return look;
+}
+
+ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader &reader, std::size_t &size)
+{
+    size = 0;
+    // Non-blocking, so that a FIFO or device put in the file's place since it
+    // was looked at cannot hold the open; fstat then tells what was opened.
+    const Descriptor fd(::open(file.localPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.get() < 0)
+        return because(systemReason(errno));
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return because(systemReason(errno));
+    if (const ReadProblem problem = kindProblem(info.st_mode, rules))
+        return problem;
+
+    std::string rest;
+    bool over = false;
+    if (S_ISFIFO(info.st_mode)) {
+        // An accepted pipe is waited on: the writer decides when it ends.
+        ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+        if (!readToEnd(fd.get(), rest, rules.maxBytes, over))
+            return over ? tooLarge() : because(systemReason(errno));
+    } else {
+        const std::size_t expected = std::size_t(info.st_size);
+        if (expected > rules.maxBytes)
+            return tooLarge();
+        const ssize_t got = readFully(fd.get(), reader.inputBuffer(expected), expected);
+        if (got < 0)
+            return because(systemReason(errno));
+        size = std::size_t(got);
+        if (size < expected)
+            return {};
+        // The file grew since it was measured: take the rest too.
+        if (!readToEnd(fd.get(), rest, rules.maxBytes - size, over))
+            return over ? tooLarge() : because(systemReason(errno));
+        if (rest.empty())
+            return {};
+    }
+    const std::string head(reader.inputBuffer(size), size);
+    char *input = reader.inputBuffer(size + rest.size());
+    std::memcpy(input, head.data(), head.size());
+    std::memcpy(input + size, rest.data(), rest.size());
+    size += rest.size();
+    return {};
+}
+
+}  // namespace tessaly

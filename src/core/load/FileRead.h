@@ -1,0 +1,49 @@
+#pragma once
+
+#include "fileset/FileIdentity.h"
+#include "fileset/PickedFile.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+
+namespace tessaly {
+
+class JsonReader;
+
+// What reading a file may meet.
+struct ReadRules {
+    // A pipe (a shell's <(...)) is read to its end. Only for tools that may
+    // wait on their input; the editor never does, so a pipe without a writer
+    // can never freeze it.
+    bool acceptPipes = false;
+    // Larger files are refused before a byte is read.
+    std::size_t maxBytes = largestReadableFile();
+
+    static std::size_t largestReadableFile();
+};
+
+// Why a file cannot be read: `problem` in words that fit "X cannot be read
+// (...)", or `tooLarge`; neither when it can.
+struct ReadProblem {
+    QString problem;
+    bool tooLarge = false;
+    explicit operator bool() const { return tooLarge || !problem.isEmpty(); }
+};
+
+// What the system says of the file before it is opened: whether it may be
+// read and which file it is. Never waits, whatever the file is.
+struct FileLook {
+    ReadProblem problem;
+    std::optional<FileIdentity> identity;
+    std::size_t size = 0;  // of a regular file
+};
+FileLook lookAt(const PickedFile &file, const ReadRules &rules);
+
+// Reads the whole file into the reader's input; `size` tells how many bytes.
+// Opens without waiting, and refuses what turns out not to be a regular file
+// (or an accepted pipe) once open.
+ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader &reader, std::size_t &size);
+
+}  // namespace tessaly

@@ -1,0 +1,39 @@
+#include "GroupFlags.h"
+
+#include <algorithm>
+
+namespace tessaly {
+
+bool GroupFlags::isExpanded(int groupIndex) const
+{
+    return m_flags && groupIndex >= 0 && std::size_t(groupIndex) < m_flags->size()
+        && (*m_flags)[std::size_t(groupIndex)];
+}
+
+void GroupFlags::ensure(int groupIndex)
+{
+    if (!m_flags || groupIndex < 0)
+        return;
+    if (m_flags->size() < std::size_t(groupIndex) + 1)
+        m_flags->resize(std::size_t(groupIndex) + 1, false);
+}
+
+bool GroupFlags::flip(int groupIndex)
+{
+    ensure(groupIndex);
+    if (!m_flags || groupIndex < 0)
+        return false;
+    std::vector<bool> &flags = *m_flags;
+    flags[std::size_t(groupIndex)] = !flags[std::size_t(groupIndex)];
+    return flags[std::size_t(groupIndex)];
+}
+
+bool GroupFlags::setAll(bool expanded)
+{
+    if (!m_flags || std::find(m_flags->begin(), m_flags->end(), !expanded) == m_flags->end())
+        return false;
+    std::fill(m_flags->begin(), m_flags->end(), expanded);
+    return true;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,160 @@
+#include "LoadController.h"
+
+#include "load/Diagnostics.h"
+#include "load/FileSetLoader.h"
+#include "state/FilePicker.h"
+#include "state/OpenFileSet.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace tessaly {
+
+namespace {
+
+// Loads smaller than this finish before a progress line could be read.
+constexpr qint64 progressThresholdBytes = 4 * 1024 * 1024;
+
+qint64 totalSize(const FileSet &files)
+{
+    qint64 total = 0;
+    for (const PickedFile &file : files)
+        total += qint64(lookAt(file, ReadRules{}).size);
+    return total;
+}
+
+}  // namespace
+
+LoadController::LoadController(OpenFileSet *set, QObject *parent)
+    : QObject(parent)
+    , m_set(set)
+{
+}
+
+void LoadController::pickAndOpen() { pick(&LoadController::loadData); }
+
+void LoadController::pickAndAdd() { pick(&LoadController::addFiles); }
+
+void LoadController::pick(void (LoadController::*picked)(const FileSet &files))
+{
+    FilePicker *picker = FilePicker::provider();
+    if (!picker) {
+        emit messageShown(tr("Not supported: no file dialog is available"));
+        return;
+    }
+    // "open" and "+ lang" stay disabled from the dialog to the end of the
+    // load, so two loads never interleave.
+    setLoading(true);
+    QPointer<LoadController> self(this);
+    picker->pickJsonFiles([self, picked](const QStringList &paths) {
+        if (self)
+            (self->*picked)(fileSetOf(paths));
+    });
+}
+
+void LoadController::loadData(const FileSet &files)
+{
+    if (files.isEmpty()) {
+        applyLoaded(files, loadFileSet(files));
+        return;
+    }
+    // The set enters the state only when every file is read, so the screen
+    // meanwhile still shows the state from before the open.
+    readInBackground(files, [files](const auto &progress) { return loadFileSet(files, ReadRules{}, progress); },
+        [this, files](LoadedFileSet loaded) { applyLoaded(files, std::move(loaded)); });
+}
+
+void LoadController::readInBackground(const FileSet &files, Read read, std::function<void(LoadedFileSet)> done)
+{
+    setLoading(true);
+    auto *watcher = new QFutureWatcher<LoadedFileSet>(this);
+    connect(watcher, &QFutureWatcher<LoadedFileSet>::finished, this, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->future().takeResult());
+    });
+    if (totalSize(files) > progressThresholdBytes) {
+        connect(watcher, &QFutureWatcher<LoadedFileSet>::progressValueChanged, this,
+            [this, count = files.size()](int index) {
+                if (m_loading)
+                    setLoadProgress(tr("Loading file %1 of %2").arg(index + 1).arg(count));
+            });
+    }
+    watcher->setFuture(QtConcurrent::run([count = files.size(), read = std::move(read)](QPromise<LoadedFileSet> &promise) {
+        promise.setProgressRange(0, int(count));
+        promise.addResult(read([&promise](int index, int) { promise.setProgressValue(index); }));
+    }));
+}
+
+void LoadController::applyLoaded(FileSet files, LoadedFileSet loaded)
+{
+    if (loaded.checkRan)
+        diagnostics::writeLine(diagnostics::checkingLine);
+    if (!loaded.error.isEmpty()) {
+        emit messageShown(loaded.error);
+        m_set->drop();
+    } else {
+        m_set->open(std::move(files), std::move(loaded.documents));
+    }
+    setLoadProgress(QString());
+    setLoading(false);
+    emit loadFinished();
+    if (loaded.checkRan)
+        diagnostics::writeLine(diagnostics::checkedLine);
+}
+
+void LoadController::addFiles(const FileSet &files)
+{
+    // A cancelled dialog adds nothing; a set dropped while it was open leaves nothing to add to.
+    if (files.isEmpty() || !m_set->isOpen())
+        return endAddLanguage({});
+    const FileSet open = *m_set->files();
+    readInBackground(files,
+        [files, open](const auto &progress) { return readFileSet(files, open, ReadRules{}, progress); },
+        [this, files, serial = m_set->serial()](LoadedFileSet read) { joinFiles(files, std::move(read), serial); });
+}
+
+void LoadController::joinFiles(const FileSet &files, LoadedFileSet read, quint64 serial)
+{
+    // The set was reset or replaced while the files were read: they have nothing to join.
+    if (serial != m_set->serial() || !m_set->documents() || m_set->documents()->empty())
+        return endAddLanguage({});
+    if (!read.error.isEmpty())
+        return endAddLanguage(read.error);
+    diagnostics::writeLine(diagnostics::checkingLine);
+    // Checked here, where the first document lives: it may have changed while the files were read.
+    const QString error =
+        checkAddedFiles(m_set->documents()->front(), m_set->files()->front().path, read.documents, pathsOf(files));
+    if (error.isEmpty())
+        m_set->join(files, std::move(read.documents));
+    endAddLanguage(error, true);
+}
+
+void LoadController::endAddLanguage(const QString &message, bool checkRan)
+{
+    if (!message.isEmpty())
+        emit messageShown(message);
+    setLoadProgress(QString());
+    setLoading(false);
+    emit addLanguageFinished();
+    if (checkRan)
+        diagnostics::writeLine(diagnostics::checkedLine);
+}
+
+void LoadController::setLoading(bool loading)
+{
+    if (loading == m_loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+void LoadController::setLoadProgress(const QString &progress)
+{
+    if (progress == m_loadProgress)
+        return;
+    m_loadProgress = progress;
+    emit loadProgressChanged();
+}
+
+}  // namespace tessaly

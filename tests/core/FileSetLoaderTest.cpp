@@ -1,0 +1,146 @@
+// What opening accepts before it reads a byte: regular files, each once,
+// within the size limit; and that nothing it meets can make it wait.
+#include "load/FileSetLoader.h"
+#include "save/save_all.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <type_traits>
+#include <unistd.h>
+
+using namespace tessaly;
+
+namespace {
+
+const QByteArray en = R"({"menu":{"open":"Open"}})";
+
+QByteArray local(const QString &path) { return QFile::encodeName(path); }
+
+}  // namespace
+
+TEST(FileSetLoader, RefusesWhatIsNotARegularFileOrIsThereTwiceBeforeReadingAnything)
+{
+    test::TempFolder folder;
+    const QString enPath = folder.write("en.json", en);
+    const QString dePath = folder.write("de.json", en);
+    ASSERT_EQ(::mkfifo(local(folder.path("fifo.json")).constData(), 0600), 0);
+    ASSERT_EQ(::symlink("loop.json", local(folder.path("loop.json")).constData()), 0);
+    ASSERT_EQ(::symlink(local(enPath).constData(), local(folder.path("link.json")).constData()), 0);
+    ASSERT_EQ(::link(local(enPath).constData(), local(folder.path("hard.json")).constData()), 0);
+    QDir(folder.root()).mkdir("folder.json");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = local(folder.path("socket.json"));
+    std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+
+    const struct {
+        const char *name;
+        QStringList paths;
+        QString message;
+    } cases[] = {
+        // A FIFO without a writer would hold the open for ever.
+        {"a FIFO", {enPath, folder.path("fifo.json")},
+            "Not supported: fifo.json cannot be read (it is not a regular file)"},
+        {"a device", {"/dev/zero"}, "Not supported: /dev/zero cannot be read (it is not a regular file)"},
+        {"a socket", {folder.path("socket.json")},
+            "Not supported: socket.json cannot be read (it is not a regular file)"},
+        {"a folder", {folder.path("folder.json")}, "Not supported: folder.json cannot be read (it is a folder)"},
+        {"a link loop", {folder.path("loop.json")},
+            "Not supported: loop.json cannot be read (its symbolic links lead round in a loop)"},
+        {"a missing file", {folder.path("gone.json")}, "Not supported: gone.json cannot be read (it does not exist)"},
+        {"the same path twice", {enPath, dePath, enPath}, "Not supported: en.json is picked twice"},
+        {"another spelling of the path", {enPath, folder.root() + "/./en.json"},
+            "Not supported: ./en.json is picked twice"},
+        {"a link to a picked file", {enPath, folder.path("link.json")}, "Not supported: link.json is picked twice"},
+        {"a hard link to a picked file", {folder.path("hard.json"), enPath}, "Not supported: en.json is picked twice"},
+        // The files before the problem are not read first: the FIFO comes last.
+        {"a problem after a good file", {enPath, enPath, folder.path("fifo.json")},
+            "Not supported: en.json is picked twice"},
+    };
+    for (const auto &c : cases) {
+        // The display name is what follows the last backslash: give each a short one.
+        FileSet files;
+        for (const QString &path : c.paths)
+            files.append(PickedFile{path.startsWith(folder.root()) ? path.mid(folder.root().size() + 1) : path,
+                local(path)});
+        const LoadedFileSet loaded = loadFileSet(files);
+        EXPECT_EQ(loaded.error, c.message) << c.name;
+        EXPECT_TRUE(loaded.documents.empty()) << c.name;
+        EXPECT_FALSE(loaded.checkRan) << c.name;
+    }
+    ::close(sock);
+}
+
+TEST(FileSetLoader, ChecksTheSizeBeforeReading)
+{
+    test::TempFolder folder;
+    // Sparse: five gigabytes that take no room and would take half a minute to read.
+    const QString big = folder.path("big.json");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(5LL * 1024 * 1024 * 1024));
+    }
+    EXPECT_EQ(loadFileSet({PickedFile{"big.json", local(big)}}).error, "Not supported: big.json is too large to open");
+
+    ReadRules small;
+    small.maxBytes = en.size() - 1;
+    const QString enPath = folder.write("en.json", en);
+    EXPECT_EQ(loadFileSet({PickedFile{"en.json", local(enPath)}}, small).error,
+        "Not supported: en.json is too large to open");
+    small.maxBytes = en.size();
+    EXPECT_EQ(loadFileSet({PickedFile{"en.json", local(enPath)}}, small).error, QString());
+}
+
+TEST(FileSetLoader, APipeIsReadToItsEndOnlyWhereTheRulesAcceptOne)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::write(ends[1], en.constData(), std::size_t(en.size())), en.size());
+    ::close(ends[1]);
+    const QByteArray path = "/proc/self/fd/" + QByteArray::number(ends[0]);
+    const PickedFile pipe{"pipe", path};
+
+    EXPECT_EQ(loadFileSet({pipe}).error, "Not supported: pipe cannot be read (it is not a regular file)");
+    ReadRules rules;
+    rules.acceptPipes = true;
+    const LoadedFileSet loaded = loadFileSet({pipe}, rules);
+    EXPECT_EQ(loaded.error, QString());
+    ASSERT_EQ(loaded.documents.size(), 1u);
+    EXPECT_TRUE(loaded.documents[0].contains("menu"));
+    ::close(ends[0]);
+}
+
+TEST(FileSetLoader, ANameThatIsNotUtf8OpensAndSavesBesideItself)
+{
+    test::TempFolder folder;
+    const QByteArray name = local(folder.root()) + "/de-\xff.json";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, en.constData(), std::size_t(en.size())), en.size());
+    ::close(fd);
+
+    const FileSet files{PickedFile::fromLocalPath(name)};
+    const LoadedFileSet loaded = loadFileSet(files);
+    ASSERT_EQ(loaded.error, QString());
+    ASSERT_EQ(saveDataNow(files, loaded.documents), QString());
+    struct stat info {};
+    EXPECT_EQ(::stat((name + ".1.json").constData(), &info), 0) << "written under the same bytes";
+    // The temporary folder cannot list these names to remove them.
+    ::unlink(name.constData());
+    ::unlink((name + ".1.json").constData());
+}
+
+// A load's result carries whole documents: it may only ever be moved.
+static_assert(!std::is_copy_constructible_v<LoadedFileSet> && std::is_move_constructible_v<LoadedFileSet>);

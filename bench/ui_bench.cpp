@@ -26,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
@@ -158,6 +159,28 @@ void printMemory(const char *when)
 {
     std::printf("  %-44s resident %8.1f MB, peak %8.1f MB\n", when, procStatusMegabytes("VmRSS:"),
         procStatusMegabytes("VmHWM:"));
+}
+
+// The longest the GUI thread went without turning to its events while the
+// work started by `start` ran, up to `finished`.
+double longestStall(const std::function<void()> &start, QSignalSpy &finished)
+{
+    QElapsedTimer clock;
+    double last = 0, longest = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const double now = clock.nsecsElapsed() / 1e6;
+        longest = std::max(longest, now - last);
+        last = now;
+    });
+    tick.start();
+    clock.start();
+    start();
+    while (finished.isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    longest = std::max(longest, clock.nsecsElapsed() / 1e6 - last);
+    return longest;
 }
 
 void settle(Driver &driver, int frames = 5)
@@ -295,14 +318,22 @@ int run(const QString &which)
             && delegate->mapToItem(list, QPointF(0, 0)).y() > 0)
             visibleRow = delegate;
     }
+    double deleteStall = -1, saveStall = -1;
     if (visibleRow) {
-        printFrame("tap a row's delete button", driver.measure([&] { driver.click(visibleRow, {20, 22}); }));
+        const Frame deleted = driver.measure([&] { driver.click(visibleRow, {20, 22}); });
+        printFrame("tap a row's delete button", deleted);
+        deleteStall = deleted.gui;
+        settle(driver);
+        QSignalSpy saved(state, &MyHomePageState::saveFinished);
+        saveStall = longestStall([&] { state->save(); }, saved);
+        std::printf("  %-44s %8.2f ms\n", "save, longest GUI-thread stall", saveStall);
         settle(driver);
     }
     printFrame("tap search: off", driver.measure([&] { driver.click(driver.item("searchButton")); }));
     settle(driver);
     printMemory("search off");
     std::printf("  %-44s %8.1f MB\n", "peak memory", procStatusMegabytes("VmHWM:"));
+    std::printf("gui stall ms: delete %.2f, save %.2f\n", deleteStall, saveStall);
     return 0;
 }
 

@@ -162,24 +162,33 @@ void printMemory(const char *when)
 }
 
 // The longest the GUI thread went without turning to its events while the
-// work started by `start` ran, up to `finished`.
-double longestStall(const std::function<void()> &start, QSignalSpy &finished)
+// work started by `start` ran, up to `finished`; frames the scene graph drew
+// meanwhile (on this thread, with the basic render loop) are not counted.
+double longestStall(QQuickWindow *window, const std::function<void()> &start, QSignalSpy &finished)
 {
     QElapsedTimer clock;
-    double last = 0, longest = 0;
+    double last = 0, longest = 0, drawing = 0, drawStart = 0;
+    const auto sync = QObject::connect(window, &QQuickWindow::beforeSynchronizing, window,
+        [&] { drawStart = clock.nsecsElapsed() / 1e6; }, Qt::DirectConnection);
+    const auto rendered = QObject::connect(window, &QQuickWindow::afterRendering, window,
+        [&] { drawing += clock.nsecsElapsed() / 1e6 - drawStart; }, Qt::DirectConnection);
+    const auto gap = [&] {
+        const double now = clock.nsecsElapsed() / 1e6;
+        longest = std::max(longest, now - last - drawing);
+        last = now;
+        drawing = 0;
+    };
     QTimer tick;
     tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const double now = clock.nsecsElapsed() / 1e6;
-        longest = std::max(longest, now - last);
-        last = now;
-    });
+    QObject::connect(&tick, &QTimer::timeout, gap);
     tick.start();
     clock.start();
     start();
     while (finished.isEmpty())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    longest = std::max(longest, clock.nsecsElapsed() / 1e6 - last);
+    gap();
+    QObject::disconnect(sync);
+    QObject::disconnect(rendered);
     return longest;
 }
 
@@ -325,7 +334,7 @@ int run(const QString &which)
         deleteStall = deleted.gui;
         settle(driver);
         QSignalSpy saved(state, &MyHomePageState::saveFinished);
-        saveStall = longestStall([&] { state->save(); }, saved);
+        saveStall = longestStall(window, [&] { state->save(); }, saved);
         std::printf("  %-44s %8.2f ms\n", "save, longest GUI-thread stall", saveStall);
         settle(driver);
     }

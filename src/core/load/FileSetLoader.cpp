@@ -65,6 +65,12 @@ QString describe(const QString &name, const DecodeError &error)
         return refused(QStringLiteral("%1 nests arrays and objects too deeply %2").arg(name, position(error)));
     case DecodeError::Kind::NotAnObject:
         return refused(QStringLiteral("%1 does not hold an object at the top level").arg(name));
+    case DecodeError::Kind::DuplicateKey:
+        return refused(QStringLiteral("%1 holds the key \"%2\" twice %3").arg(name, qStringFromWtf8(error.key), position(error)));
+    case DecodeError::Kind::Utf16:
+        return refused(QStringLiteral("%1 is UTF-16, not UTF-8").arg(name));
+    case DecodeError::Kind::Utf32:
+        return refused(QStringLiteral("%1 is UTF-32, not UTF-8").arg(name));
     case DecodeError::Kind::TooLarge:
         break;
     }

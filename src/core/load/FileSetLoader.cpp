@@ -77,12 +77,28 @@ QString describe(const QString &name, const DecodeError &error)
     return refused(QStringLiteral("%1 is too large to open").arg(name));
 }
 
+// The second line of a mismatch: which file differs from which, in which group.
+QString describe(const GroupDifference &difference, const std::vector<const Document *> &documents,
+    const QStringList &paths)
+{
+    const auto keyAt = [&](std::size_t file) {
+        return qStringFromWtf8(documents[file]->at(difference.position).key);
+    };
+    const QString name = displayName(paths[qsizetype(difference.file)]);
+    const QString group = QString::number(difference.position + 1);
+    if (difference.missing)
+        return QStringLiteral("%1 lacks the group \"%2\" (group %3)").arg(name, keyAt(0), group);
+    return QStringLiteral("%1 has \"%2\" where %3 has \"%4\" (group %5)")
+        .arg(name, keyAt(difference.file), displayName(paths[qsizetype(difference.file - 1)]),
+            keyAt(difference.file - 1), group);
+}
+
 // The group check of a load: every document against the first, as
-// groupsMatch and findNonObjectGroup decide. paths[i] belongs to documents[i].
+// findGroupDifference and findNonObjectGroup decide. paths[i] belongs to documents[i].
 QString checkGroups(const std::vector<const Document *> &documents, const QStringList &paths)
 {
-    if (!groupsMatch(documents))
-        return refused(QStringLiteral("the files dont match"));
+    if (const auto difference = findGroupDifference(documents))
+        return refused(QStringLiteral("the files dont match")) + QLatin1Char('\n') + describe(*difference, documents, paths);
     if (const auto problem = findNonObjectGroup(documents)) {
         const QString group = qStringFromWtf8(documents[problem->file]->at(problem->position).key);
         return refused(QStringLiteral("in %1 the group \"%2\" is not an object")

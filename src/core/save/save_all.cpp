@@ -2,6 +2,7 @@
 
 #include "save/JsonWriter.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QSaveFile>
@@ -9,15 +10,28 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace tessaly {
 
 namespace {
 
+// The output as the user finds it: relative to the current folder when it
+// lies below it, else the full path, so that en/messages.json and
+// de/messages.json are told apart.
+QString shownPath(const QString &outputPath)
+{
+    const QString path = QDir::cleanPath(QFileInfo(outputPath).absoluteFilePath());
+    QString current = QDir::currentPath();
+    if (!current.endsWith(QLatin1Char('/')))
+        current += QLatin1Char('/');
+    return path.startsWith(current) ? path.mid(current.size()) : path;
+}
+
 QString failureMessage(const QString &outputPath, const QString &reason)
 {
-    return QStringLiteral("Could not save %1: %2").arg(QFileInfo(outputPath).fileName(), reason);
+    return QStringLiteral("Could not save %1: %2").arg(shownPath(outputPath), reason);
 }
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -138,6 +152,8 @@ struct SaveRun : std::enable_shared_from_this<SaveRun> {
 };
 
 }  // namespace
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString outputPathFor(const QString &sourcePath) { return sourcePath + QStringLiteral(".1.json"); }
 

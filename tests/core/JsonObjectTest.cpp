@@ -187,7 +187,8 @@ TEST(JsonObject, RemovesAndInsertsAnywhereKeepingOrderAndLookups)
                     model.push_back(key);
             }
             }
-            expectExactly(object, model, candidates, "round " + std::to_string(round) + ", step " + std::to_string(step));
+            const std::string context = "round " + std::to_string(round) + ", step " + std::to_string(step);
+            expectExactly(object, model, candidates, context);
         }
     }
 }

@@ -66,7 +66,8 @@ QString describe(const QString &name, const DecodeError &error)
     case DecodeError::Kind::NotAnObject:
         return refused(QStringLiteral("%1 does not hold an object at the top level").arg(name));
     case DecodeError::Kind::DuplicateKey:
-        return refused(QStringLiteral("%1 holds the key \"%2\" twice %3").arg(name, qStringFromWtf8(error.key), position(error)));
+        return refused(
+            QStringLiteral("%1 holds the key \"%2\" twice %3").arg(name, qStringFromWtf8(error.key), position(error)));
     case DecodeError::Kind::Utf16:
         return refused(QStringLiteral("%1 is UTF-16, not UTF-8").arg(name));
     case DecodeError::Kind::Utf32:
@@ -97,8 +98,10 @@ QString describe(const GroupDifference &difference, const std::vector<const Docu
 // findGroupDifference and findNonObjectGroup decide. paths[i] belongs to documents[i].
 QString checkGroups(const std::vector<const Document *> &documents, const QStringList &paths)
 {
-    if (const auto difference = findGroupDifference(documents))
-        return refused(QStringLiteral("the files dont match")) + QLatin1Char('\n') + describe(*difference, documents, paths);
+    if (const auto difference = findGroupDifference(documents)) {
+        return refused(QStringLiteral("the files dont match")) + QLatin1Char('\n')
+            + describe(*difference, documents, paths);
+    }
     if (const auto problem = findNonObjectGroup(documents)) {
         const QString group = qStringFromWtf8(documents[problem->file]->at(problem->position).key);
         return refused(QStringLiteral("in %1 the group \"%2\" is not an object")

@@ -244,7 +244,7 @@ struct JsonReader::Buffers {
     // per nesting level (a deque keeps them in place as levels are added).
     struct PendingMember {
         JsonObject::Member member;
-        const char *keyStart = nullptr;  // the key's first character in the input, for a duplicate's position
+        const char *keyStart = nullptr;  // in the input, for the position of a duplicate
     };
     std::deque<std::vector<PendingMember>> members;
     std::deque<std::vector<JsonValue>> elements;

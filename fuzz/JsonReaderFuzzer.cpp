@@ -70,8 +70,7 @@ bool isWtf8(std::string_view text)
     return true;
 }
 
-// Whether the input escapes a surrogate code unit anywhere, as "\udc00" does
-// (a value that a later duplicate key replaces included).
+// Whether the input escapes a surrogate code unit anywhere, as "\udc00" does.
 bool escapesSurrogate(std::string_view input)
 {
     for (std::size_t i = 0; i + 3 < input.size(); ++i) {
@@ -114,33 +113,48 @@ void checkValue(const JsonValue &value, std::string_view input)
     }
 }
 
-// Compares a decoded value with simdjson's DOM of the same input (which
-// keeps duplicate keys: the last one stands for the value, the first for the
-// position).
+// Compares a decoded value with simdjson's DOM of the same input; both keep
+// the members in file order.
 bool sameAs(const JsonValue &value, simdjson::dom::element element);
 
 bool sameObject(const JsonObject &object, simdjson::dom::object dom)
 {
-    std::vector<std::string_view> keysInOrder;  // each key where it first stands
+    std::size_t position = 0;
     for (auto field : dom) {
-        if (std::find(keysInOrder.begin(), keysInOrder.end(), field.key) != keysInOrder.end())
-            continue;
-        if (object.indexOf(field.key) != keysInOrder.size())
+        if (position >= object.size() || object.at(position).key != field.key
+            || !sameAs(object.at(position).value, field.value))
             return false;
-        keysInOrder.push_back(field.key);
+        ++position;
     }
-    if (keysInOrder.size() != object.size())
-        return false;
-    for (std::size_t position = 0; position < object.size(); ++position) {
-        simdjson::dom::element last;
-        for (auto field : dom) {
-            if (field.key == object.at(position).key)
-                last = field.value;
+    return position == object.size();
+}
+
+// The keys that stand twice in one object, anywhere in the element (the DOM
+// keeps both members; the reader refuses the input).
+void collectDuplicateKeys(simdjson::dom::element element, std::vector<std::string_view> &duplicates)
+{
+    switch (element.type()) {
+    case simdjson::dom::element_type::OBJECT: {
+        const simdjson::dom::object object = element.get_object().value_unsafe();
+        std::vector<std::string_view> seen;
+        for (auto field : object) {
+            if (std::find(seen.begin(), seen.end(), field.key) != seen.end())
+                duplicates.push_back(field.key);
+            else
+                seen.push_back(field.key);
+            collectDuplicateKeys(field.value, duplicates);
         }
-        if (!sameAs(object.at(position).value, last))
-            return false;
+        break;
     }
-    return true;
+    case simdjson::dom::element_type::ARRAY: {
+        const simdjson::dom::array array = element.get_array().value_unsafe();
+        for (simdjson::dom::element child : array)
+            collectDuplicateKeys(child, duplicates);
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 bool sameAs(const JsonValue &value, simdjson::dom::element element)
@@ -181,6 +195,15 @@ void compareWithDom(std::string_view input, const DecodedDocument &decoded)
     if (domError == simdjson::DEPTH_ERROR || (decoded.error && decoded.error->kind == DecodeError::Kind::TooDeep))
         return;  // the two count nesting differently; each refuses deep input on its own
     if (!domError) {
+        std::vector<std::string_view> duplicates;
+        collectDuplicateKeys(root, duplicates);
+        if (!duplicates.empty()) {
+            require(decoded.error && decoded.error->kind == DecodeError::Kind::DuplicateKey,
+                "the reader accepts a key twice in one object");
+            require(std::find(duplicates.begin(), duplicates.end(), decoded.error->key) != duplicates.end(),
+                "the reader names a key that does not stand twice");
+            return;
+        }
         const bool isObject = root.type() == simdjson::dom::element_type::OBJECT;
         require(isObject ? !decoded.error : decoded.error && decoded.error->kind == DecodeError::Kind::NotAnObject,
             "the reader refuses a document the DOM parser accepts");
@@ -196,12 +219,20 @@ void compareWithDom(std::string_view input, const DecodedDocument &decoded)
     }
 }
 
+// LF, CR and CRLF each end a line.
 std::size_t lineCount(std::string_view input)
 {
     std::size_t lines = 1;
-    for (char c : input)
-        lines += c == '\n';
+    for (std::size_t i = 0; i < input.size(); ++i)
+        lines += input[i] == '\n' || (input[i] == '\r' && (i + 1 == input.size() || input[i + 1] != '\n'));
     return lines;
+}
+
+// A UTF-16 or UTF-32 byte-order mark: the reader names the encoding, whatever follows.
+bool startsWithOtherByteOrderMark(std::string_view input)
+{
+    using namespace std::string_view_literals;
+    return input.starts_with("\xFF\xFE"sv) || input.starts_with("\xFE\xFF"sv) || input.starts_with("\0\0\xFE\xFF"sv);
 }
 
 }  // namespace
@@ -215,7 +246,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (decoded.error) {
         require(decoded.document.empty(), "a refused input leaves a document");
         const bool positioned = decoded.error->kind != DecodeError::Kind::NotAnObject
-            && decoded.error->kind != DecodeError::Kind::TooLarge;
+            && decoded.error->kind != DecodeError::Kind::TooLarge && decoded.error->kind != DecodeError::Kind::Utf16
+            && decoded.error->kind != DecodeError::Kind::Utf32;
         if (positioned) {
             require(decoded.error->line >= 1 && decoded.error->column >= 1, "no position for a syntax error");
             require(decoded.error->line <= lineCount(input), "an error beyond the last line");
@@ -228,7 +260,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const DecodedDocument again = reader.decode(input);
     require(again.error == decoded.error && again.document == decoded.document, "a second decode differs");
 
-    // A byte-order mark in front changes nothing, positions included.
+    if (startsWithOtherByteOrderMark(input)) {
+        require(decoded.error
+                && (decoded.error->kind == DecodeError::Kind::Utf16 || decoded.error->kind == DecodeError::Kind::Utf32),
+            "a UTF-16 or UTF-32 byte-order mark is not named");
+        return 0;
+    }
+
+    // A UTF-8 byte-order mark in front changes nothing, positions included.
     if (!input.starts_with("\xEF\xBB\xBF")) {
         const DecodedDocument marked = reader.decode("\xEF\xBB\xBF" + std::string(input));
         require(marked.error == decoded.error && marked.document == decoded.document, "a byte-order mark matters");

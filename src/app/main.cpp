@@ -1,5 +1,6 @@
 #include "DesktopFilePicker.h"
 
+#include "save/save_all.h"
 #include "state/LaunchFiles.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ Q_IMPORT_QML_PLUGIN(TessalyPlugin)
 
 int main(int argc, char *argv[])
 {
+    tessaly::ignoreFileSizeSignal();
     tessaly::registerPlatformPlugins();
 
     // QApplication rather than QGuiApplication: the file dialog is a widget.

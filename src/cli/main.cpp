@@ -35,6 +35,7 @@ void printError(const QString &message)
 
 int main(int argc, char **argv)
 {
+    ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {

@@ -106,11 +106,12 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
         QString message;
         bool checkRan;
     } refusals[] = {
-        {"groups in another order", {{"fr.json", R"({"errors":{},"menu":{}})"}}, "Not supported: the files dont match",
-            true},
-        {"a group missing", {{"fr.json", R"({"menu":{}})"}}, "Not supported: the files dont match", true},
+        {"groups in another order", {{"fr.json", R"({"errors":{},"menu":{}})"}},
+            "Not supported: the files dont match\n" R"(fr.json has "errors" where en.json has "menu" (group 1))", true},
+        {"a group missing", {{"fr.json", R"({"menu":{}})"}},
+            "Not supported: the files dont match\n" R"(fr.json lacks the group "errors" (group 2))", true},
         {"one good, one mismatched", {{"de.json", de}, {"fr.json", R"({"Menu":{},"errors":{}})"}},
-            "Not supported: the files dont match", true},
+            "Not supported: the files dont match\n" R"(fr.json has "Menu" where de.json has "menu" (group 1))", true},
         {"a group that is no object", {{"fr.json", R"({"menu":"x","errors":{}})"}},
             "Not supported: in fr.json the group \"menu\" is not an object", true},
         {"a file already open", {{"de.json", de}, {"en.json", en}}, "Not supported: en.json is already open", false},

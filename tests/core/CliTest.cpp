@@ -6,18 +6,26 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
 
 struct CliRun {
-    int exitCode = -1;
+    int exitCode = -1;  // stays -1 when the tool was killed by a signal
     QByteArray out, err;
 };
 
-CliRun runCli(const QStringList &arguments)
+// Runs tessaly-cli in the given folder (the test's own when empty); `inChild`
+// runs in the child just before the tool starts.
+CliRun runCli(const QStringList &arguments, const QString &folder = {}, const std::function<void()> &inChild = {})
 {
     QProcess cli;
+    cli.setWorkingDirectory(folder);
+    if (inChild)
+        cli.setChildProcessModifier(inChild);
     cli.start(QStringLiteral(TESSALY_CLI), arguments);
     CliRun run;
     if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit)
@@ -65,7 +73,8 @@ TEST(Cli, CheckSaysWhetherTheSetWouldOpenAndWritesNothing)
     const CliRun refused = runCli({"check", esPath, otherOrder});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, checkLines);
-    EXPECT_EQ(refused.err, "Not supported: the files dont match\n");
+    EXPECT_EQ(refused.err, "Not supported: the files dont match\n" + otherOrder.toUtf8() + " has \"extra\" where "
+            + esPath.toUtf8() + " has \"menu\" (group 1)\n");
     EXPECT_EQ(folder.entries(), (QStringList{"en.json", "es.json", "fr.json"}));
 }
 
@@ -86,7 +95,44 @@ TEST(Cli, ResaveWritesEveryFileAsTheEditorDoesOrSaysWhyNot)
     ASSERT_TRUE(QDir(folder.root()).mkdir("es.json.1.json"));
     const CliRun failed = runCli({"resave", enPath, esPath});
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_EQ(failed.err, "Could not save es.json.1.json: Is a directory\n");
+    EXPECT_EQ(failed.err, "Could not save " + esPath.toUtf8() + ".1.json: Is a directory\n")
+        << "outside the current folder, the full path";
+}
+
+TEST(Cli, ASaveErrorNamesTheOutputBelowTheCurrentFolderByItsRelativePath)
+{
+    tessaly::test::TempFolder folder;
+    QDir(folder.root()).mkpath("en");
+    QDir(folder.root()).mkpath("de/messages.json.1.json");
+    folder.write("en/messages.json", en);
+    const QString dePath = folder.write("de/messages.json", en);
+
+    const CliRun relative = runCli({"resave", "en/messages.json", "de/messages.json"}, folder.root());
+    EXPECT_EQ(relative.exitCode, 1);
+    EXPECT_EQ(relative.err, "Could not save de/messages.json.1.json: Is a directory\n");
+
+    const CliRun absolute = runCli({"resave", folder.path("en/messages.json"), dePath}, folder.root());
+    EXPECT_EQ(absolute.err, "Could not save de/messages.json.1.json: Is a directory\n");
+}
+
+// A write past the file-size limit must fail with the usual message, not
+// end the tool with SIGXFSZ.
+TEST(Cli, ResaveUnderAFileSizeLimitSaysWhyInsteadOfDying)
+{
+    tessaly::test::TempFolder folder;
+    const QString enPath = folder.write("en.json", "{\"menu\": {\"long\": \"" + QByteArray(20000, 'x') + "\"}}");
+    const CliRun run = runCli({"resave", enPath}, {}, [] {
+        // As a shell starts it: with the signal's default action, which a test
+        // of this process may have changed, and a limit of 4 KiB.
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_EQ(run.exitCode, 1) << "killed by a signal when -1";
+    EXPECT_EQ(run.err, "Could not save " + enPath.toUtf8() + ".1.json: File too large\n");
+    EXPECT_EQ(folder.entries(), QStringList{"en.json"}) << "nothing half-written is left";
 }
 
 // The editor's rules for what may be read hold here too; only a pipe, which

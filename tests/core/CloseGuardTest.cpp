@@ -81,7 +81,8 @@ TEST(CloseGuard, AnswersToThePrompt)
         EXPECT_EQ(QFileInfo(f.folder.path("en.json.1.json")).isFile(), c.outputWritten) << c.name;
         if (c.blockOutput) {
             ASSERT_EQ(message.count(), 1) << c.name;
-            EXPECT_TRUE(message.first().first().toString().startsWith("Could not save en.json.1.json")) << c.name;
+            const QString expected = "Could not save " + f.folder.path("en.json.1.json");
+            EXPECT_TRUE(message.first().first().toString().startsWith(expected)) << c.name;
             EXPECT_TRUE(f.state.hasUnsavedChanges()) << c.name;
         }
     }

@@ -67,8 +67,8 @@ TEST(JsonReader, DecodesGoodInputKeepingOrderSpellingAndEveryText)
     } cases[] = {
         {"empty object", "{}", "{}"},
         {"member order", R"({"b":1,"a":2,"c":3})", "{b:1,a:2,c:3}"},
-        {"duplicate key: first position, last value", R"({"a":1,"b":2,"a":3})", "{a:3,b:2}"},
-        {"duplicate group", R"({"g":{"x":"1"},"h":{},"g":{"y":"2"}})", R"({g:{y:"2"},h:{}})"},
+        {"same key in different objects", R"({"g":{"x":"1"},"h":{"x":"2"}})", R"({g:{x:"1"},h:{x:"2"}})"},
+        {"lone CR and CRLF as spaces", "{\r\"a\":1,\r\n\"b\":2\r}", "{a:1,b:2}"},
         {"literal spellings", R"({"a":1.10,"b":1e2,"c":12345678901234567890,"d":-0,"e":-1.5E-7,"f":0,"g":2E+3})",
             "{a:1.10,b:1e2,c:12345678901234567890,d:-0,e:-1.5E-7,f:0,g:2E+3}"},
         {"words", R"({"t":true,"f":false,"n":null})", "{t:true,f:false,n:null}"},
@@ -175,6 +175,21 @@ TEST(JsonReader, RefusesBadInputAndSaysWhere)
         {"too deep", "{\"a\":" + nested("[", "]", JsonReader::maxDepth) + "}",
             {Kind::TooDeep, 1, 6 + JsonReader::maxDepth - 1}},
         {"far too deep, unclosed", std::string(100000, '['), {Kind::TooDeep, 1, JsonReader::maxDepth + 1}},
+        {"lone CR ends a line", "{\r\"a\":1,\r\"b\":01\r}", {Kind::InvalidJson, 3, 6}},
+        {"CRLF ends one line", "{\r\n\"a\":01\r\n}", {Kind::InvalidJson, 2, 6}},
+        {"LF, CR and CRLF mixed", "{\n\r\r\n\"a\":01}", {Kind::InvalidJson, 4, 6}},
+        {"duplicate group", R"({"menu":{"open":"Open"},"menu":{"close":"Close"}})", {Kind::DuplicateKey, 1, 26, "menu"}},
+        {"duplicate string", R"({"menu":{"open":"Open","open":"Auf"}})", {Kind::DuplicateKey, 1, 25, "open"}},
+        {"duplicate by escape", R"({"a":1,"\u0061":2})", {Kind::DuplicateKey, 1, 9, "a"}},
+        {"duplicate empty key", R"({"":1,"":2})", {Kind::DuplicateKey, 1, 8, ""}},
+        {"duplicate in an array's object", R"({"g":[{"x":1,"x":2}]})", {Kind::DuplicateKey, 1, 15, "x"}},
+        {"key three times: the second", R"({"a":1,"a":2,"a":3})", {Kind::DuplicateKey, 1, 9, "a"}},
+        {"duplicate non-ASCII key on a CRLF line", "{\"\xC3\xA9\":1,\r\n \"\xC3\xA9\":2}",
+            {Kind::DuplicateKey, 2, 3, "\xC3\xA9"}},
+        {"UTF-16 LE", std::string("\xFF\xFE{\0}\0", 6), {Kind::Utf16, 0, 0}},
+        {"UTF-16 BE", std::string("\xFE\xFF\0{\0}", 6), {Kind::Utf16, 0, 0}},
+        {"UTF-32 LE", std::string("\xFF\xFE\0\0{\0\0\0}\0\0\0", 12), {Kind::Utf32, 0, 0}},
+        {"UTF-32 BE", std::string("\0\0\xFE\xFF\0\0\0{\0\0\0}", 12), {Kind::Utf32, 0, 0}},
         {"top-level array", "[1,2]", {Kind::NotAnObject, 0, 0}},
         {"top-level text", "\"x\"", {Kind::NotAnObject, 0, 0}},
         {"top-level number", " 12 ", {Kind::NotAnObject, 0, 0}},
@@ -191,6 +206,7 @@ TEST(JsonReader, RefusesBadInputAndSaysWhere)
         EXPECT_EQ(int(decoded.error->kind), int(c.expected.kind)) << c.name;
         EXPECT_EQ(decoded.error->line, c.expected.line) << c.name;
         EXPECT_EQ(decoded.error->column, c.expected.column) << c.name;
+        EXPECT_EQ(decoded.error->key, c.expected.key) << c.name;
         EXPECT_TRUE(decoded.document.empty()) << c.name;
     }
     // A refused input leaves nothing behind for the next one.

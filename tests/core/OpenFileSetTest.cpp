@@ -82,19 +82,24 @@ TEST(OpenFileSet, GroupCheckDecidesWhetherTheSetOpens)
     const struct {
         const char *name;
         std::vector<QByteArray> files;
-        bool opens;
+        QString difference;  // the message's second line; empty when the set opens
     } cases[] = {
-        {"one file", {en}, true},
-        {"same groups, other strings", {en, R"({"menu":{"abrir":"Abrir"},"errors":{}})"}, true},
-        {"three files agreeing", {en, en, en}, true},
-        {"groups in another order", {en, R"({"errors":{},"menu":{}})"}, false},
-        {"group key differs in case", {en, R"({"Menu":{},"errors":{}})"}, false},
-        {"extra group at the end", {en, R"({"menu":{},"errors":{},"help":{"h":"Help"}})"}, true},
-        {"extra group that is no object", {en, R"({"menu":{},"errors":{},"note":"x"})"}, true},
-        {"missing last group", {en, R"({"menu":{}})"}, false},
-        {"third file differs", {en, en, R"({"menu":{},"fehler":{}})"}, false},
-        {"empty first object", {"{}", R"({"menu":{}})"}, true},
-        {"empty second object", {en, "{}"}, false},
+        {"one file", {en}, {}},
+        {"same groups, other strings", {en, R"({"menu":{"abrir":"Abrir"},"errors":{}})"}, {}},
+        {"three files agreeing", {en, en, en}, {}},
+        {"groups in another order", {en, R"({"errors":{},"menu":{}})"},
+            R"(f1.json has "errors" where f0.json has "menu" (group 1))"},
+        {"group key differs in case", {en, R"({"Menu":{},"errors":{}})"},
+            R"(f1.json has "Menu" where f0.json has "menu" (group 1))"},
+        {"extra group at the end", {en, R"({"menu":{},"errors":{},"help":{"h":"Help"}})"}, {}},
+        {"extra group that is no object", {en, R"({"menu":{},"errors":{},"note":"x"})"}, {}},
+        {"missing last group", {en, R"({"menu":{}})"}, R"(f1.json lacks the group "errors" (group 2))"},
+        {"third file differs", {en, en, R"({"menu":{},"fehler":{}})"},
+            R"(f2.json has "fehler" where f1.json has "errors" (group 2))"},
+        {"an earlier group decides before an earlier file", {en, R"({"menu":{}})", R"({"Menu":{},"errors":{}})"},
+            R"(f2.json has "Menu" where f1.json has "menu" (group 1))"},
+        {"empty first object", {"{}", R"({"menu":{}})"}, {}},
+        {"empty second object", {en, "{}"}, R"(f1.json lacks the group "menu" (group 1))"},
     };
     for (const auto &c : cases) {
         test::TempFolder folder;
@@ -105,12 +110,12 @@ TEST(OpenFileSet, GroupCheckDecidesWhetherTheSetOpens)
         const Outcome outcome = openThroughHandler(state, writeSet(folder, files));
 
         EXPECT_EQ(outcome.output, checking + checked) << c.name;
-        if (c.opens) {
+        if (c.difference.isEmpty()) {
             EXPECT_TRUE(outcome.messages.isEmpty()) << c.name << ": " << outcome.messages.value(0).toStdString();
             ASSERT_TRUE(state.fileSetOpen()) << c.name;
             EXPECT_EQ(state.documents()->size(), c.files.size()) << c.name;
         } else {
-            EXPECT_EQ(outcome.messages, QStringList{mismatchMessage}) << c.name;
+            EXPECT_EQ(outcome.messages, QStringList{mismatchMessage + '\n' + c.difference}) << c.name;
             EXPECT_EQ(outcome.outputAtMessage, checking) << c.name << ": the message comes between the lines";
             expectNothingOpen(state, c.name);
         }
@@ -199,6 +204,16 @@ TEST(OpenFileSet, ABadFileDropsTheSetWithItsReasonAndAGoodSetOpensAfterwards)
             false},
         {"invalid UTF-8", "{\"menu\":{\"open\":\"\xC3\x28\"},\"errors\":{}}",
             "Not supported: de.json is not valid UTF-8 (line 1, column 18)", false},
+        {"syntax error after lone CRs", "{\r  \"menu\": {\r    \"open\": 01\r  }\r}",
+            "Not supported: de.json is not valid JSON (line 3, column 14)", false},
+        {"UTF-16 with its byte-order mark", QByteArray("\xFF\xFE{\0}\0", 6),
+            "Not supported: de.json is UTF-16, not UTF-8", false},
+        {"UTF-32 with its byte-order mark", QByteArray("\xFF\xFE\0\0{\0\0\0}\0\0\0", 12),
+            "Not supported: de.json is UTF-32, not UTF-8", false},
+        {"group twice", R"({"menu":{"open":"Open"},"menu":{"close":"Close"}})",
+            "Not supported: de.json holds the key \"menu\" twice (line 1, column 26)", false},
+        {"string twice", "{\n  \"menu\": {\n    \"open\": \"Open\",\n    \"open\": \"Auf\"\n  },\n  \"errors\": {}\n}",
+            "Not supported: de.json holds the key \"open\" twice (line 4, column 6)", false},
         {"top-level array", "[{}]", "Not supported: de.json does not hold an object at the top level", false},
         {"top-level text", "\"menu\"", "Not supported: de.json does not hold an object at the top level", false},
         {"group that is a text", R"({"menu":"Open","errors":{}})",

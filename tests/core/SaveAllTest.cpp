@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -96,7 +95,8 @@ TEST(SaveAll, NeverWritesOverAPickedFile)
     const QByteArray picked = "{\"menu\": {}}";
     const FileSet files = fileSetOf({folder.write("en.json", "{}"), folder.write("en.json.1.json", picked)});
     const std::vector<Document> documents{documentWith("Open"), documentWith("Open")};
-    EXPECT_EQ(saveDataNow(files, documents), QStringLiteral("Could not save en.json.1.json: it is one of the open files"));
+    EXPECT_EQ(saveDataNow(files, documents),
+        "Could not save " + folder.path("en.json.1.json") + ": it is one of the open files");
     EXPECT_EQ(folder.read("en.json.1.json"), picked);
 }
 
@@ -113,7 +113,7 @@ void actAsUnprivilegedUser(bool on)
 
 void limitFileSize(rlim_t bytes)
 {
-    std::signal(SIGXFSZ, SIG_IGN);
+    ignoreFileSizeSignal();
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = bytes;
@@ -133,15 +133,15 @@ TEST(SaveAll, AFailedWriteEndsTheSaveNamesTheFileAndLeavesTheOlderOutputWhole)
         bool hasOlderOutput;
         std::function<void(const QString &root, const QString &esFolder)> breakIt;
         std::function<void(const QString &root, const QString &esFolder)> repair;
-        QString message;
+        QString reason;
     } cases[] = {
         {"directory in the way", "es", false,
             [](const QString &, const QString &es) { QDir(es).mkdir("es.json.1.json"); },
             [](const QString &, const QString &es) { QDir(es).rmdir("es.json.1.json"); },
-            "Could not save es.json.1.json: Is a directory"},
+            "Is a directory"},
         {"missing folder", "gone", false, [](const QString &, const QString &es) { QDir(es).removeRecursively(); },
             [](const QString &, const QString &es) { QDir().mkpath(es); },
-            "Could not save es.json.1.json: No such file or directory"},
+            "No such file or directory"},
         {"read-only folder", "es", true,
             [](const QString &root, const QString &es) {
                 QFile::setPermissions(root, QFileDevice::Permissions(0x7777));  // rwxrwxrwx
@@ -152,11 +152,11 @@ TEST(SaveAll, AFailedWriteEndsTheSaveNamesTheFileAndLeavesTheOlderOutputWhole)
                 actAsUnprivilegedUser(false);
                 QFile::setPermissions(es, QFileDevice::Permissions(0x7755));  // rwxr-xr-x
             },
-            "Could not save es.json.1.json: Permission denied"},
+            "Permission denied"},
         {"write cut short, as on a full disk", "es", true,
             [](const QString &, const QString &) { limitFileSize(4096); },
             [](const QString &, const QString &) { limitFileSize(RLIM_INFINITY); },
-            "Could not save es.json.1.json: File too large"},
+            "File too large"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -178,7 +178,7 @@ TEST(SaveAll, AFailedWriteEndsTheSaveNamesTheFileAndLeavesTheOlderOutputWhole)
         const QStringList esEntriesAfterFailure = entriesOf(esFolder);
         c.repair(folder.root(), esFolder);
 
-        EXPECT_EQ(error, c.message);
+        EXPECT_EQ(error, "Could not save " + esFolder + "/es.json.1.json: " + c.reason);
         EXPECT_EQ(folder.read("en.json.1.json"), encodeDocument(documents[0])) << "the files before stay written";
         if (c.hasOlderOutput) {
             EXPECT_EQ(esEntriesAfterFailure, esEntriesBefore) << "no temporary file is left behind";
@@ -198,6 +198,7 @@ TEST(SaveAll, TheAsynchronousSaveStopsAtTheFirstFailure)
     test::TempFolder folder;
     QDir(folder.root()).mkdir("en.json.1.json");
     const FileSet files = fileSetOf({folder.path("en.json"), folder.path("es.json")});
-    EXPECT_EQ(saveAndWait(files, {documentWith("Open"), documentWith("Abrir")}), QStringLiteral("Could not save en.json.1.json: Is a directory"));
+    EXPECT_EQ(saveAndWait(files, {documentWith("Open"), documentWith("Abrir")}),
+        "Could not save " + folder.path("en.json.1.json") + ": Is a directory");
     EXPECT_FALSE(QFile::exists(folder.path("es.json.1.json"))) << "the files after the failing one are not written";
 }

@@ -229,7 +229,7 @@ TEST(AddSheet, AddingAStringAppendsItsRowMarksTheSetAndEmptiesTheFields)
     EXPECT_TRUE(set.group(1, "menu").find("quit")->isText()) << "an empty text is a text";
     EXPECT_EQ(set.group(2, "menu").find("quit")->scalar(), "Salir");
     EXPECT_TRUE(set.state.hasUnsavedChanges());
-    EXPECT_EQ(messages.value(0).value(0).toString(), QStringLiteral("Added the string quit to menu"));
+    EXPECT_EQ(messages.value(0).value(0).toString(), QStringLiteral(R"(Added the string "quit" to "menu")"));
     EXPECT_TRUE(set.state.stringKeyController()->text().isEmpty());
     EXPECT_EQ(set.valueTexts(), (QStringList{"", "", ""}));
     EXPECT_EQ(set.state.groupKeyController()->text(), QStringLiteral("menu"));
@@ -259,7 +259,7 @@ TEST(AddSheet, AnAddedGroupFollowsTheFirstFilesGroupsAndTheSavedSetOpensAgain)
     set.type(1, QStringLiteral("Über"));
     set.state.addGroupOrString();
 
-    EXPECT_EQ(messages.value(0).value(0).toString(), QStringLiteral("Added the group help with the string about"));
+    EXPECT_EQ(messages.value(0).value(0).toString(), QStringLiteral(R"(Added the group "help" with the string "about")"));
     EXPECT_EQ(set.groupKeys(0), (std::vector<std::string>{"menu", "errors", "help"}));
     EXPECT_EQ(set.groupKeys(2), (std::vector<std::string>{"menu", "errors", "help", "extra"}));
     EXPECT_EQ(set.group(1, "help").find("about")->scalar(), "Über");
@@ -295,11 +295,14 @@ TEST(AddSheet, ARefusedAddSaysWhyAndChangesNothing)
         QString message;
     } refusals[] = {
         {"empty string key", 0, "menu", "", "Not supported: the string key is empty"},
-        {"string key in every file", 0, "menu", "title", "Not supported: the string key title already exists"},
-        {"string key in a later file only", 0, "menu", "open", "Not supported: the string key open already exists"},
+        {"blank string key", 0, "menu", "  ", "Not supported: the string key is blank"},
+        {"string key in every file", 0, "menu", "title", R"(Not supported: the string key "title" already exists)"},
+        {"string key in a later file only", 0, "menu", "open", R"(Not supported: the string key "open" already exists)"},
         {"empty group key", -1, "", "x", "Not supported: the group key is empty"},
-        {"group key of file 0", -1, "errors", "", "Not supported: the group key errors already exists"},
-        {"group key of a later file only", -1, "extra", "", "Not supported: the group key extra already exists"},
+        {"blank group key", -1, " \t", "x", "Not supported: the group key is blank"},
+        {"blank string key of a new group", -1, "help", "  ", "Not supported: the string key is blank"},
+        {"group key of file 0", -1, "errors", "", R"(Not supported: the group key "errors" already exists)"},
+        {"group key of a later file only", -1, "extra", "", R"(Not supported: the group key "extra" already exists)"},
     };
     for (const auto &refusal : refusals) {
         OpenSheets set;

@@ -94,9 +94,11 @@ TEST(AddString, AddsToTheEndOfEveryFileOrRefusesWithoutChange)
         QString expectedMessage;
     } refusals[] = {
         {"empty key", "", "Not supported: the string key is empty"},
-        {"key in every file", "open", "Not supported: the string key open already exists"},
-        {"key in the first file only", "close", "Not supported: the string key close already exists"},
-        {"key in a later file only", "later", "Not supported: the string key later already exists"},
+        {"two spaces", "  ", "Not supported: the string key is blank"},
+        {"tab and no-break space", "\t\u00A0", "Not supported: the string key is blank"},
+        {"key in every file", "open", R"(Not supported: the string key "open" already exists)"},
+        {"key in the first file only", "close", R"(Not supported: the string key "close" already exists)"},
+        {"key in a later file only", "later", R"(Not supported: the string key "later" already exists)"},
     };
     for (const auto &refusal : refusals) {
         std::vector<Document> set = sampleSet();
@@ -110,10 +112,14 @@ TEST(AddString, AddsToTheEndOfEveryFileOrRefusesWithoutChange)
     std::vector<Document> set = sampleSet();
     const AddResult result = addString(set, "menu", "quit", {"Quit", ""});
     EXPECT_TRUE(result.added);
-    EXPECT_EQ(result.message, QStringLiteral("Added the string quit to menu"));
+    EXPECT_EQ(result.message, QStringLiteral(R"(Added the string "quit" to "menu")"));
     EXPECT_EQ(keys(menuOf(set[0])).back(), "quit");
     EXPECT_EQ(keys(menuOf(set[1])).back(), "quit");
     EXPECT_TRUE(menuOf(set[1]).find("quit")->isText()) << "an empty text is a text";
+
+    EXPECT_TRUE(addString(set, "menu", " quit ", {"", ""}).added) << "blanks around letters make a key";
+    EXPECT_EQ(addString(set, "extra", "x", {"", ""}).message,
+        QStringLiteral(R"(Not supported: the group "extra" is missing from a file)"));
 }
 
 TEST(AddGroup, GoesAfterTheFirstFilesGroupsBeforeExtraGroups)
@@ -121,20 +127,31 @@ TEST(AddGroup, GoesAfterTheFirstFilesGroupsBeforeExtraGroups)
     std::vector<Document> set = sampleSet();
     AddResult result = addGroup(set, "errors", "", {});
     EXPECT_TRUE(result.added);
+    EXPECT_EQ(result.message, QStringLiteral(R"(Added the group "errors")"));
     EXPECT_EQ(keys(set[0]), (std::vector<std::string>{"menu", "errors"}));
     EXPECT_EQ(keys(set[1]), (std::vector<std::string>{"menu", "errors", "extra"}));
     EXPECT_TRUE(set[1].find("errors")->asObject().empty());
 
     result = addGroup(set, "help", "about", {"About", "Über"});
     EXPECT_TRUE(result.added);
+    EXPECT_EQ(result.message, QStringLiteral(R"(Added the group "help" with the string "about")"));
     EXPECT_EQ(set[1].find("help")->asObject().find("about")->scalar(), "Über");
     EXPECT_EQ(keys(set[1]), (std::vector<std::string>{"menu", "errors", "help", "extra"}));
 
-    for (const QString &taken : {QStringLiteral("menu"), QStringLiteral("extra"), QString()}) {
+    const struct {
+        QString groupKey, stringKey, message;
+    } refusals[] = {
+        {"menu", "x", R"(Not supported: the group key "menu" already exists)"},
+        {"extra", "x", R"(Not supported: the group key "extra" already exists)"},
+        {"", "x", "Not supported: the group key is empty"},
+        {"   ", "x", "Not supported: the group key is blank"},
+        {"new", " ", "Not supported: the string key is blank"},
+    };
+    for (const auto &refusal : refusals) {
         const std::vector<Document> before = set;
-        result = addGroup(set, taken, "x", {"1", "2"});
-        EXPECT_FALSE(result.added) << taken.toStdString();
-        EXPECT_TRUE(set == before);
+        result = addGroup(set, refusal.groupKey, refusal.stringKey, {"1", "2"});
+        EXPECT_FALSE(result.added) << refusal.message.toStdString();
+        EXPECT_EQ(result.message, refusal.message);
+        EXPECT_TRUE(set == before) << refusal.message.toStdString();
     }
-    EXPECT_EQ(result.message, QStringLiteral("Not supported: the group key is empty"));
 }

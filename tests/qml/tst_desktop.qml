@@ -61,7 +61,8 @@ TestCase {
         return [
             {tag: "good set", files: {"en.json": '{"a": {}}', "de.json": '{"a": {}}'}, open: true, message: ""},
             {tag: "bad set", files: {"en.json": '{"a": {}}', "fr.json": '{"b": {}}'}, open: false,
-                message: "Not supported: the files dont match"},
+                message: paths => "Not supported: the files dont match\n" + paths[1] + ' has "b" where ' + paths[0]
+                    + ' has "a" (group 1)'},
             {tag: "no arguments", files: {}, open: false, message: ""},
         ]
     }
@@ -76,8 +77,16 @@ TestCase {
         if (data.open)
             compare(state.fileNames.length, paths.length)
         compare(messages.count, data.message ? 1 : 0)
-        if (data.message)
-            compare(messages.signalArguments[0][0], data.message)
+        if (!data.message)
+            return
+        compare(messages.signalArguments[0][0], data.message(paths))
+        // Both lines show whole in the message bar.
+        const bar = find("messageBar")
+        const text = find("messageText")
+        verify(bar.visible)
+        verify(text.lineCount >= 2)
+        verify(!text.truncated)
+        verify(bar.height >= text.contentHeight, "the bar grows with its lines")
     }
 
     function test_shortcutsOnlyWhileTheirButtonIsEnabled() {

@@ -193,7 +193,7 @@ TestCase {
         typeInto(valueAreas(add)[1], "Uber")
         mouseClick(item("sheetAddButton", add.contentItem))
 
-        compare(item("messageText", app.Overlay.overlay).text, "Added the group help with the string about")
+        compare(item("messageText", app.Overlay.overlay).text, 'Added the group "help" with the string "about"')
         verify(add.visible, "the sheet stays open for the next entry")
         compare(stringKey.text, "")
         compare(valueAreas(add).map(area => area.text), ["", "", ""])
@@ -226,7 +226,7 @@ TestCase {
         typeInto(stringKey, "title")
         typeInto(valueAreas(add)[0], "Title")
         mouseClick(item("sheetAddButton", add.contentItem))
-        compare(item("messageText", app.Overlay.overlay).text, "Not supported: the string key title already exists")
+        compare(item("messageText", app.Overlay.overlay).text, 'Not supported: the string key "title" already exists')
         compare(stringKey.text, "title", "a refusal keeps the typing")
         verify(!state.hasUnsavedChanges)
 

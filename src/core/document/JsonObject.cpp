@@ -43,18 +43,30 @@ JsonValue *JsonObject::find(std::string_view key)
 void JsonObject::reserve(std::size_t count)
 {
     m_members.reserve(count);
+    m_slotOfMember.reserve(count);
     if (m_slots.size() < count * 2)
         rebuildIndex(count);
 }
 
 void JsonObject::insertOrAssign(std::string key, JsonValue value)
 {
-    if (const std::size_t position = indexOf(key); position != npos) {
-        m_members[position].value = std::move(value);
+    if (JsonValue *existing = find(key)) {
+        *existing = std::move(value);
         return;
     }
+    appendNew(std::move(key), std::move(value));
+}
+
+bool JsonObject::appendNew(std::string &&key, JsonValue &&value)
+{
+    growIndexFor(m_members.size() + 1);
+    const std::size_t slot = slotOf(key);
+    if (m_slots[slot] != emptySlot)
+        return false;
     m_members.push_back({std::move(key), std::move(value)});
-    addToIndex(static_cast<std::uint32_t>(m_members.size() - 1));
+    m_slotOfMember.push_back(0);
+    setSlot(slot, static_cast<std::uint32_t>(m_members.size() - 1));
+    return true;
 }
 
 void JsonObject::insertAt(std::size_t position, std::string key, JsonValue value)
@@ -63,8 +75,16 @@ void JsonObject::insertAt(std::size_t position, std::string key, JsonValue value
         insertOrAssign(std::move(key), std::move(value));
         return;
     }
+    growIndexFor(m_members.size() + 1);
+    const std::size_t slot = slotOf(key);
+    if (m_slots[slot] != emptySlot) {
+        m_members[m_slots[slot]].value = std::move(value);
+        return;
+    }
+    shiftPositionsFrom(position, +1);
     m_members.insert(m_members.begin() + static_cast<std::ptrdiff_t>(position), {std::move(key), std::move(value)});
-    rebuildIndex(m_members.size());
+    m_slotOfMember.insert(m_slotOfMember.begin() + static_cast<std::ptrdiff_t>(position), 0);
+    setSlot(slot, static_cast<std::uint32_t>(position));
 }
 
 bool JsonObject::remove(std::string_view key)
@@ -76,22 +96,32 @@ bool JsonObject::remove(std::string_view key)
     if (removed == emptySlot)
         return false;
     removeSlot(slot);
+    shiftPositionsFrom(removed + 1, -1);
     m_members.erase(m_members.begin() + removed);
-    for (std::uint32_t &position : m_slots) {
-        if (position != emptySlot && position > removed)
-            --position;
-    }
+    m_slotOfMember.erase(m_slotOfMember.begin() + removed);
     return true;
 }
 
-void JsonObject::addToIndex(std::uint32_t position)
+// Keeps the load factor at or below one half so probe runs stay short.
+void JsonObject::growIndexFor(std::size_t count)
 {
-    // Keep the load factor at or below one half so probe runs stay short.
-    if ((m_members.size()) * 2 > m_slots.size()) {
-        rebuildIndex(m_members.size());
-        return;
+    if (count * 2 > m_slots.size())
+        rebuildIndex(count);
+}
+
+void JsonObject::setSlot(std::size_t slot, std::uint32_t position)
+{
+    m_slots[slot] = position;
+    m_slotOfMember[position] = static_cast<std::uint32_t>(slot);
+}
+
+// The members from `position` on move one place up (by -1) or down (by +1).
+void JsonObject::shiftPositionsFrom(std::size_t position, int by)
+{
+    for (std::size_t member = position; member < m_members.size(); ++member) {
+        std::uint32_t &slot = m_slots[m_slotOfMember[member]];
+        slot = by < 0 ? slot - 1 : slot + 1;
     }
-    m_slots[slotOf(m_members[position].key)] = position;
 }
 
 // Backward-shift deletion: later members of the probe run move up, so lookups
@@ -105,7 +135,7 @@ void JsonObject::removeSlot(std::size_t slot)
         // The entry at next may fill the hole when its home does not lie in (hole, next].
         const bool homeBetween = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
         if (!homeBetween) {
-            m_slots[hole] = m_slots[next];
+            setSlot(hole, m_slots[next]);
             hole = next;
         }
     }
@@ -118,8 +148,9 @@ void JsonObject::rebuildIndex(std::size_t minimumCapacity)
     while (capacity < minimumCapacity * 2)
         capacity *= 2;
     m_slots.assign(capacity, emptySlot);
+    m_slotOfMember.resize(m_members.size());
     for (std::uint32_t position = 0; position < m_members.size(); ++position)
-        m_slots[slotOf(m_members[position].key)] = position;
+        setSlot(slotOf(m_members[position].key), position);
 }
 
 }  // namespace tessaly

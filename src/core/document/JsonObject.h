@@ -37,11 +37,17 @@ public:
     JsonValue *find(std::string_view key);
 
     // A new key goes at the end; an existing key keeps its position and takes
-    // the new value (as order-keeping JSON readers treat a duplicate key).
+    // the new value.
     void insertOrAssign(std::string key, JsonValue value);
-    // Inserts a new key at the given position; the key must not exist yet.
+    // Appends the member when its key is new and returns true; returns false
+    // and takes nothing from key and value when the key is there already.
+    bool appendNew(std::string &&key, JsonValue &&value);
+    // Inserts a new key at the given position (at the end when beyond it); a
+    // key that exists takes the value where it stands. Costs time in
+    // proportion to the members after the position.
     void insertAt(std::size_t position, std::string key, JsonValue value);
-    // Removes the member; the others keep their order. Returns false when absent.
+    // Removes the member; the others keep their order. Returns false when
+    // absent. Costs time in proportion to the members after it.
     bool remove(std::string_view key);
 
     void reserve(std::size_t count);
@@ -53,12 +59,17 @@ private:
     static constexpr std::uint32_t emptySlot = UINT32_MAX;
 
     std::size_t slotOf(std::string_view key) const;  // slot holding key, or the empty slot where it would go
-    void addToIndex(std::uint32_t position);
+    void growIndexFor(std::size_t count);
+    void setSlot(std::size_t slot, std::uint32_t position);
+    void shiftPositionsFrom(std::size_t position, int by);
     void removeSlot(std::size_t slot);
     void rebuildIndex(std::size_t minimumCapacity);
 
     std::vector<Member> m_members;
     std::vector<std::uint32_t> m_slots;  // open addressing, linear probing; positions into m_members
+    // The slot of each member, so that the members after a removed or inserted
+    // one renumber their slots without hashing their keys again.
+    std::vector<std::uint32_t> m_slotOfMember;
 };
 
 // A decoded translation file: groups (first level) of strings (second level).

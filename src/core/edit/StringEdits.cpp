@@ -35,6 +35,17 @@ QString spellingOf(const JsonValue &value)
 
 AddResult refused(const QString &why) { return {false, QStringLiteral("Not supported: ") + why}; }
 
+// Why a typed key cannot be one, or an empty text. A key of blanks only
+// would look like no key at all in the grid.
+QString keyRefusal(const QString &key, const QString &kind)
+{
+    if (key.isEmpty())
+        return QStringLiteral("the %1 is empty").arg(kind);
+    if (key.trimmed().isEmpty())
+        return QStringLiteral("the %1 is blank").arg(kind);
+    return {};
+}
+
 }  // namespace
 
 std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, const QString &groupKey,
@@ -82,33 +93,37 @@ bool storeEditedTexts(std::vector<Document> &documents, const QString &groupKey,
 AddResult addString(std::vector<Document> &documents, const QString &groupKey, const QString &stringKey,
     const QStringList &texts)
 {
-    if (stringKey.isEmpty())
-        return refused(QStringLiteral("the string key is empty"));
+    if (const QString why = keyRefusal(stringKey, QStringLiteral("string key")); !why.isEmpty())
+        return refused(why);
     const std::string group = wtf8FromQString(groupKey);
     const std::string key = wtf8FromQString(stringKey);
     for (const Document &document : documents) {
         const JsonObject *strings = groupOf(document, group);
         if (!strings)
-            return refused(QStringLiteral("the group %1 is missing from a file").arg(groupKey));
+            return refused(QStringLiteral("the group \"%1\" is missing from a file").arg(groupKey));
         if (strings->contains(key))
-            return refused(QStringLiteral("the string key %1 already exists").arg(stringKey));
+            return refused(QStringLiteral("the string key \"%1\" already exists").arg(stringKey));
     }
     for (std::size_t i = 0; i < documents.size(); ++i) {
         const QString text = texts.value(static_cast<qsizetype>(i));
         groupOf(documents[i], group)->insertOrAssign(key, JsonValue::text(wtf8FromQString(text)));
     }
-    return {true, QStringLiteral("Added the string %1 to %2").arg(stringKey, groupKey)};
+    return {true, QStringLiteral("Added the string \"%1\" to \"%2\"").arg(stringKey, groupKey)};
 }
 
 AddResult addGroup(std::vector<Document> &documents, const QString &groupKey, const QString &stringKey,
     const QStringList &texts)
 {
-    if (groupKey.isEmpty())
-        return refused(QStringLiteral("the group key is empty"));
+    if (const QString why = keyRefusal(groupKey, QStringLiteral("group key")); !why.isEmpty())
+        return refused(why);
+    if (!stringKey.isEmpty()) {
+        if (const QString why = keyRefusal(stringKey, QStringLiteral("string key")); !why.isEmpty())
+            return refused(why);
+    }
     const std::string group = wtf8FromQString(groupKey);
     for (const Document &document : documents) {
         if (document.contains(group))
-            return refused(QStringLiteral("the group key %1 already exists").arg(groupKey));
+            return refused(QStringLiteral("the group key \"%1\" already exists").arg(groupKey));
     }
     if (documents.empty())
         return refused(QStringLiteral("no file is open"));
@@ -121,8 +136,8 @@ AddResult addGroup(std::vector<Document> &documents, const QString &groupKey, co
         documents[i].insertAt(position, group, JsonValue::object(std::move(strings)));
     }
     if (stringKey.isEmpty())
-        return {true, QStringLiteral("Added the group %1").arg(groupKey)};
-    return {true, QStringLiteral("Added the group %1 with the string %2").arg(groupKey, stringKey)};
+        return {true, QStringLiteral("Added the group \"%1\"").arg(groupKey)};
+    return {true, QStringLiteral("Added the group \"%1\" with the string \"%2\"").arg(groupKey, stringKey)};
 }
 
 }  // namespace tessaly

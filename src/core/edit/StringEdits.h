@@ -34,7 +34,8 @@ struct AddResult {
 };
 
 // Adds the string to the end of the group in every document, each with its
-// file's text. Refused when the key is empty or any file's group holds it.
+// file's text. Refused when the key is empty or blank (white space only) or
+// any file's group holds it. Messages quote the keys.
 AddResult addString(std::vector<Document> &documents, const QString &groupKey, const QString &stringKey,
     const QStringList &texts);
 
@@ -42,7 +43,8 @@ AddResult addString(std::vector<Document> &documents, const QString &groupKey, c
 // it stands before any extra groups a later file holds and the set still
 // passes the group check when it is opened again. It holds the string when a
 // string key is given, and is empty otherwise. Refused when the group key is
-// empty or any document holds it.
+// empty or blank, when a string key is given that is blank, or when any
+// document holds the group key.
 AddResult addGroup(std::vector<Document> &documents, const QString &groupKey, const QString &stringKey,
     const QStringList &texts);
 

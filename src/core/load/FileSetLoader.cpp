@@ -32,6 +32,13 @@ QString describe(const QString &name, const DecodeError &error)
         return refused(QStringLiteral("%1 nests arrays and objects too deeply %2").arg(name, position(error)));
     case DecodeError::Kind::NotAnObject:
         return refused(QStringLiteral("%1 does not hold an object at the top level").arg(name));
+    case DecodeError::Kind::DuplicateKey:
+        return refused(
+            QStringLiteral("%1 holds the key \"%2\" twice %3").arg(name, qStringFromWtf8(error.key), position(error)));
+    case DecodeError::Kind::Utf16:
+        return refused(QStringLiteral("%1 is UTF-16, not UTF-8").arg(name));
+    case DecodeError::Kind::Utf32:
+        return refused(QStringLiteral("%1 is UTF-32, not UTF-8").arg(name));
     case DecodeError::Kind::TooLarge:
         break;
     }
@@ -71,12 +78,30 @@ QString lookAtAll(const FileSet &files, const FileSet &openFiles, const ReadRule
     return {};
 }
 
+// The second line of a mismatch: which file differs from which, in which group.
+QString describe(const GroupDifference &difference, const std::vector<const Document *> &documents,
+    const QStringList &paths)
+{
+    const auto keyAt = [&](std::size_t file) {
+        return qStringFromWtf8(documents[file]->at(difference.position).key);
+    };
+    const QString name = displayName(paths[qsizetype(difference.file)]);
+    const QString group = QString::number(difference.position + 1);
+    if (difference.missing)
+        return QStringLiteral("%1 lacks the group \"%2\" (group %3)").arg(name, keyAt(0), group);
+    return QStringLiteral("%1 has \"%2\" where %3 has \"%4\" (group %5)")
+        .arg(name, keyAt(difference.file), displayName(paths[qsizetype(difference.file - 1)]),
+            keyAt(difference.file - 1), group);
+}
+
 // The group check of a load: every document against the first, as
-// groupsMatch and findNonObjectGroup decide. paths[i] belongs to documents[i].
+// findGroupDifference and findNonObjectGroup decide. paths[i] belongs to documents[i].
 QString checkGroups(const std::vector<const Document *> &documents, const QStringList &paths)
 {
-    if (!groupsMatch(documents))
-        return refused(QStringLiteral("the files dont match"));
+    if (const auto difference = findGroupDifference(documents)) {
+        return refused(QStringLiteral("the files dont match")) + QLatin1Char('\n')
+            + describe(*difference, documents, paths);
+    }
     if (const auto problem = findNonObjectGroup(documents)) {
         const QString group = qStringFromWtf8(documents[problem->file]->at(problem->position).key);
         return refused(QStringLiteral("in %1 the group \"%2\" is not an object")

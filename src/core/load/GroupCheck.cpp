@@ -15,25 +15,22 @@ std::vector<const Document *> pointersTo(const std::vector<Document> &documents)
 
 }  // namespace
 
-bool groupsMatch(const std::vector<const Document *> &documents)
+std::optional<GroupDifference> findGroupDifference(const std::vector<const Document *> &documents)
 {
     if (documents.empty())
-        return true;
+        return std::nullopt;
     const std::size_t groupCount = documents.front()->size();
-    // Position by position, and within a position file by file, each file's
-    // key against the one before it; the first difference or shortfall decides.
+    // Each file's key against the one before it.
     for (std::size_t position = 0; position < groupCount; ++position) {
-        for (std::size_t file = 0; file < documents.size(); ++file) {
+        for (std::size_t file = 1; file < documents.size(); ++file) {
             if (documents[file]->size() < position + 1)
-                return false;
-            if (file > 0 && documents[file - 1]->at(position).key != documents[file]->at(position).key)
-                return false;
+                return GroupDifference{file, position, true};
+            if (documents[file - 1]->at(position).key != documents[file]->at(position).key)
+                return GroupDifference{file, position, false};
         }
     }
-    return true;
+    return std::nullopt;
 }
-
-bool groupsMatch(const std::vector<Document> &documents) { return groupsMatch(pointersTo(documents)); }
 
 std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document *> &documents)
 {

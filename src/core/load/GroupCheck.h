@@ -8,13 +8,22 @@
 
 namespace tessaly {
 
-// Whether the documents agree in their groups: every one has at least as
-// many groups as the first, and at every position below the first's group
-// count all have the same group key (exact, case-sensitive). Groups beyond
-// the first's count, and what the groups hold, are not compared. Checking
-// one more file against an open set is groupsMatch({&first, &added}).
-bool groupsMatch(const std::vector<const Document *> &documents);
-bool groupsMatch(const std::vector<Document> &documents);
+// Where documents first disagree in their groups: at `position`, document
+// `file` (never the first) has no group, or another key than the document
+// before it.
+struct GroupDifference {
+    std::size_t file;      // index into the documents
+    std::size_t position;  // group index
+    bool missing;          // the file has fewer groups than position + 1
+};
+
+// The documents agree in their groups when every one has at least as many
+// groups as the first, and at every position below the first's group count
+// all have the same group key (exact, case-sensitive). Groups beyond the
+// first's count, and what the groups hold, are not compared. Position by
+// position, and within a position file by file, the first difference is
+// returned; none when they agree.
+std::optional<GroupDifference> findGroupDifference(const std::vector<const Document *> &documents);
 
 // A group under one of the first document's group keys whose value is not an object.
 struct GroupProblem {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,18 @@ namespace {
 using Kind = DecodeError::Kind;
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// The byte-order marks of the encodings a translation file is most often
+// saved in by mistake; UTF-32 LE's begins with UTF-16 LE's, so it is tried first.
+std::optional<Kind> otherEncoding(std::string_view text)
+{
+    using namespace std::string_view_literals;
+    if (text.starts_with("\xFF\xFE\0\0"sv) || text.starts_with("\0\0\xFE\xFF"sv))
+        return Kind::Utf32;
+    if (text.starts_with("\xFF\xFE"sv) || text.starts_with("\xFE\xFF"sv))
+        return Kind::Utf16;
+    return std::nullopt;
+}
 
 bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -69,7 +82,9 @@ DecodeError errorAt(Kind kind, std::string_view text, std::size_t offset)
     DecodeError error{kind, 1, 1};
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
+        // LF, CR and CRLF each end a line; the CR of a CRLF leaves it to the LF.
+        const bool lineEnd = text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+        if (lineEnd) {
             ++error.line;
             lineStart = i + 1;
         }
@@ -227,7 +242,11 @@ struct JsonReader::Buffers {
     std::string text;  // a string being unescaped
     // Members and elements of the objects and arrays being decoded, one list
     // per nesting level (a deque keeps them in place as levels are added).
-    std::deque<std::vector<JsonObject::Member>> members;
+    struct PendingMember {
+        JsonObject::Member member;
+        const char *keyStart = nullptr;  // in the input, for the position of a duplicate
+    };
+    std::deque<std::vector<PendingMember>> members;
     std::deque<std::vector<JsonValue>> elements;
 };
 
@@ -286,21 +305,34 @@ public:
     {
         if (m_buffers.members.size() < depth)
             m_buffers.members.resize(depth);
-        std::vector<JsonObject::Member> &members = m_buffers.members[depth - 1];
+        auto &members = m_buffers.members[depth - 1];
         members.clear();
         for (auto result : object) {
             od::field field;
             if (std::move(result).get(field) != simdjson::SUCCESS)
                 return failAtParser();
-            JsonObject::Member &member = members.emplace_back();
-            if (!decodeString(field.key().raw(), member.key) || !decodeValue(field.value(), member.value, depth))
+            auto &[member, keyStart] = members.emplace_back();
+            keyStart = field.key().raw();
+            if (!decodeString(keyStart, member.key) || !decodeValue(field.value(), member.value, depth))
                 return false;
         }
+        // The index that places each member finds a duplicate on the way.
         out.reserve(members.size());
-        for (JsonObject::Member &member : members)
-            out.insertOrAssign(std::move(member.key), std::move(member.value));
+        for (auto &[member, keyStart] : members) {
+            if (!out.appendNew(std::move(member.key), std::move(member.value)))
+                return failAtDuplicate(member.key, keyStart);
+        }
         members.clear();
         return true;
+    }
+
+    bool failAtDuplicate(const std::string &key, const char *keyStart)
+    {
+        if (!m_error) {
+            failAt(Kind::DuplicateKey, keyStart);
+            m_error->key = key;
+        }
+        return false;
     }
 
     bool decodeArray(od::array array, JsonArray &out, std::size_t depth)
@@ -569,6 +601,8 @@ DecodedDocument JsonReader::decodeInput(std::size_t size)
     // The parser and the string scan read into the padding; keep it defined.
     std::memset(input + size, 0, simdjson::SIMDJSON_PADDING);
     std::string_view text(input, size);
+    if (const std::optional<Kind> encoding = otherEncoding(text))
+        return {{}, DecodeError{*encoding, 0, 0}};
     if (text.starts_with(byteOrderMark))
         text.remove_prefix(byteOrderMark.size());
 

@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace tessaly {
 
 // Why a file's bytes give no document, and where (line and column count from
-// 1; the column counts characters, not bytes).
+// 1; the column counts characters, not bytes; a line ends at LF, CR or CRLF).
 struct DecodeError {
     enum class Kind {
         InvalidUtf8,  // at the first byte that does not belong to a UTF-8 character
@@ -18,10 +20,22 @@ struct DecodeError {
         TooDeep,      // at the bracket that opens one level more than JsonReader::maxDepth
         NotAnObject,  // valid JSON whose top level is not an object; no position
         TooLarge,     // more bytes than the parser can index or memory can hold; no position
+        DuplicateKey, // at the second of two equal keys of one object, just after its opening quote
+        Utf16,        // the file starts with a UTF-16 byte-order mark; no position
+        Utf32,        // the file starts with a UTF-32 byte-order mark; no position
     };
-    Kind kind = Kind::InvalidJson;
-    std::size_t line = 0;
-    std::size_t column = 0;
+    DecodeError(Kind kind = Kind::InvalidJson, std::size_t line = 0, std::size_t column = 0, std::string key = {})
+        : kind(kind)
+        , line(line)
+        , column(column)
+        , key(std::move(key))
+    {
+    }
+
+    Kind kind;
+    std::size_t line;
+    std::size_t column;
+    std::string key;  // DuplicateKey: the key that stands twice, as WTF-8
 
     friend bool operator==(const DecodeError &, const DecodeError &) = default;
 };
@@ -33,8 +47,10 @@ struct DecodedDocument {
 
 // Decodes files of JSON into documents, strictly by RFC 8259. A UTF-8
 // byte-order mark at the start is skipped. Texts become WTF-8, so a lone
-// surrogate escape survives; other scalars keep their spelling; a key that
-// stands twice keeps its first position and takes its last value.
+// surrogate escape survives; other scalars keep their spelling. An object
+// that holds a key twice is refused, at any depth: keeping either value would
+// lose the other on the next save. Keys compare as decoded, so "a" and
+// "\u0061" are the same key.
 //
 // One reader decodes many files one after the other and reuses its buffers;
 // it is not for use by two threads at once.

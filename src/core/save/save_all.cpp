@@ -4,21 +4,33 @@
 #include "save/AtomicFile.h"
 #include "save/JsonWriter.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <memory>
+#include <csignal>
 
 namespace tessaly {
 
 namespace {
 
+// The output as the user finds it: relative to the current folder when it
+// lies below it, else the full path, so that en/messages.json and
+// de/messages.json are told apart.
+QString shownPath(const QString &outputPath)
+{
+    const QString path = QDir::cleanPath(QFileInfo(outputPath).absoluteFilePath());
+    QString current = QDir::currentPath();
+    if (!current.endsWith(QLatin1Char('/')))
+        current += QLatin1Char('/');
+    return path.startsWith(current) ? path.mid(current.size()) : path;
+}
+
 QString failureMessage(const QString &outputPath, const QString &reason)
 {
-    return QStringLiteral("Could not save %1: %2").arg(QFileInfo(outputPath).fileName(), reason);
+    return QStringLiteral("Could not save %1: %2").arg(shownPath(outputPath), reason);
 }
 
 // An output must never land on one of the set's own files, not even
@@ -42,6 +54,8 @@ QString saveOne(const FileSet &files, const Document &document, qsizetype index)
 }
 
 }  // namespace
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QString outputPathFor(const QString &sourcePath) { return sourcePath + QStringLiteral(".1.json"); }
 

@@ -10,12 +10,18 @@
 
 namespace tessaly {
 
+// A write past the file-size limit (ulimit -f) would end the process with
+// SIGXFSZ, unsaved edits and all; ignored, the write fails with EFBIG and the
+// save reports it. Both programs call this first thing in main.
+void ignoreFileSizeSignal();
+
 // Where the document of a picked file is saved: its full path with ".1.json" appended.
 QString outputPathFor(const QString &sourcePath);
 PickedFile outputFileFor(const PickedFile &source);
 
 // Writes every document, in file order, to its output path; the save ends at
-// the first file that cannot be written. Encoding and writing run on a
+// the first file that cannot be written, named by its path relative to the
+// current folder, or its full path outside it. Encoding and writing run on a
 // worker thread: `documents` is the save's own copy (copies share their
 // groups until one is edited, so making one costs little). Returns at once;
 // done runs on the calling thread's event loop with an empty text when every

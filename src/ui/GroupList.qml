@@ -44,6 +44,7 @@ ListView {
         required property string headerLabel
         required property bool expanded
         required property string stringKey
+        required property var stringPath
         required property var cells
         required property color rowColor
 
@@ -61,6 +62,7 @@ ListView {
                 groupIndex: row.groupIndex
                 groupKey: row.groupKey
                 stringKey: row.stringKey
+                stringPath: row.stringPath
                 cells: row.cells
                 rowColor: row.rowColor
             }

@@ -14,6 +14,8 @@ Item {
     required property int groupIndex
     required property string groupKey
     required property string stringKey
+    // The keys from the group down to the string: one, or more for a nested string.
+    required property var stringPath
     // One entry per file: its text, or null where the file has none.
     required property var cells
     required property color rowColor
@@ -32,7 +34,7 @@ Item {
 
         TapArea {
             anchors.fill: parent
-            onClicked: root.state.editItemDialog(root.groupIndex, root.stringKey)
+            onClicked: root.state.editString(root.groupIndex, root.stringPath)
         }
 
         Rectangle {
@@ -50,7 +52,7 @@ Item {
                 width: 40
                 height: 40
                 clipRadius: 20
-                onClicked: root.state.deleteItem(root.groupKey, root.stringKey)
+                onClicked: root.state.deleteString(root.groupIndex, root.stringPath)
 
                 Image {
                     anchors.centerIn: parent

@@ -43,20 +43,23 @@ std::vector<std::string> keys(const JsonObject &object)
 
 const JsonObject &menuOf(const Document &document) { return document.find("menu")->asObject(); }
 
+// The groups as the grid shows the sample set when it is matched by key.
+const GroupOrder order{"menu", "extra"};
+
 }  // namespace
 
 TEST(EditFields, ShowTextsMissingStringsAndNonTextsReadOnly)
 {
     const std::vector<Document> set = sampleSet();
-    const auto open = editFieldsFor(set, "menu", "open");
+    const auto open = editFieldsFor(set, "menu", {"open"});
     EXPECT_EQ(open[1].text, QStringLiteral("Öffnen"));
     EXPECT_TRUE(open[1].editable);
 
-    const auto close = editFieldsFor(set, "menu", "close");
+    const auto close = editFieldsFor(set, "menu", {"close"});
     EXPECT_TRUE(close[1].missing);
     EXPECT_TRUE(close[1].text.isEmpty());
 
-    const auto count = editFieldsFor(set, "menu", "count");
+    const auto count = editFieldsFor(set, "menu", {"count"});
     EXPECT_FALSE(count[1].editable);
     EXPECT_EQ(count[1].text, QStringLiteral("1.10"));
 }
@@ -64,24 +67,24 @@ TEST(EditFields, ShowTextsMissingStringsAndNonTextsReadOnly)
 TEST(StoreEditedTexts, ReplacesInPlaceAddsTypedMissingTextsAndKeepsNonTexts)
 {
     std::vector<Document> set = sampleSet();
-    EXPECT_TRUE(storeEditedTexts(set, "menu", "open", {"Open!", "Auf"}));
+    EXPECT_TRUE(storeEditedTexts(set, order, "menu", {"open"}, {"Open!", "Auf"}));
     EXPECT_EQ(keys(menuOf(set[0])), (std::vector<std::string>{"open", "close", "count"}));
     EXPECT_EQ(menuOf(set[1]).find("open")->scalar(), "Auf");
 
     // A missing string stays missing while its field stays empty...
-    storeEditedTexts(set, "menu", "close", {"Close", ""});
+    storeEditedTexts(set, order, "menu", {"close"}, {"Close", ""});
     EXPECT_FALSE(menuOf(set[1]).contains("close"));
     // ...and is added at the end of the group once a text is typed.
-    storeEditedTexts(set, "menu", "close", {"Close", "Schließen"});
+    storeEditedTexts(set, order, "menu", {"close"}, {"Close", "Schließen"});
     EXPECT_EQ(keys(menuOf(set[1])), (std::vector<std::string>{"open", "count", "later", "close"}));
 
     // A number is never turned into a text.
-    storeEditedTexts(set, "menu", "count", {"Count", "typed over"});
+    storeEditedTexts(set, order, "menu", {"count"}, {"Count", "typed over"});
     EXPECT_EQ(menuOf(set[1]).find("count")->kind(), JsonValue::Kind::Literal);
     EXPECT_EQ(menuOf(set[1]).find("count")->scalar(), "1.10");
 
     // An emptied text is stored as the empty text; the string stays.
-    storeEditedTexts(set, "menu", "open", {"", "Auf"});
+    storeEditedTexts(set, order, "menu", {"open"}, {"", "Auf"});
     ASSERT_TRUE(menuOf(set[0]).contains("open"));
     EXPECT_EQ(menuOf(set[0]).find("open")->scalar(), "");
 }
@@ -103,36 +106,38 @@ TEST(AddString, AddsToTheEndOfEveryFileOrRefusesWithoutChange)
     for (const auto &refusal : refusals) {
         std::vector<Document> set = sampleSet();
         const std::vector<Document> before = set;
-        const AddResult result = addString(set, "menu", refusal.key, {"a", "b"});
+        const AddResult result = addString(set, order, "menu", refusal.key, {"a", "b"});
         EXPECT_FALSE(result.added) << refusal.name;
         EXPECT_EQ(result.message, refusal.expectedMessage) << refusal.name;
         EXPECT_TRUE(set == before) << refusal.name;
     }
 
     std::vector<Document> set = sampleSet();
-    const AddResult result = addString(set, "menu", "quit", {"Quit", ""});
+    const AddResult result = addString(set, order, "menu", "quit", {"Quit", ""});
     EXPECT_TRUE(result.added);
     EXPECT_EQ(result.message, QStringLiteral(R"(Added the string "quit" to "menu")"));
     EXPECT_EQ(keys(menuOf(set[0])).back(), "quit");
     EXPECT_EQ(keys(menuOf(set[1])).back(), "quit");
     EXPECT_TRUE(menuOf(set[1]).find("quit")->isText()) << "an empty text is a text";
 
-    EXPECT_TRUE(addString(set, "menu", " quit ", {"", ""}).added) << "blanks around letters make a key";
-    EXPECT_EQ(addString(set, "extra", "x", {"", ""}).message,
-        QStringLiteral(R"(Not supported: the group "extra" is missing from a file)"));
+    EXPECT_TRUE(addString(set, order, "menu", " quit ", {"", ""}).added) << "blanks around letters make a key";
+    // A file that lacks the group gets it only with a text.
+    EXPECT_TRUE(addString(set, order, "extra", "x", {"", "X"}).added);
+    EXPECT_FALSE(set[0].contains("extra"));
+    EXPECT_EQ(set[1].find("extra")->asObject().find("x")->scalar(), "X");
 }
 
 TEST(AddGroup, GoesAfterTheFirstFilesGroupsBeforeExtraGroups)
 {
     std::vector<Document> set = sampleSet();
-    AddResult result = addGroup(set, "errors", "", {});
+    AddResult result = addGroup(set, order, 1, "errors", "", {});
     EXPECT_TRUE(result.added);
     EXPECT_EQ(result.message, QStringLiteral(R"(Added the group "errors")"));
     EXPECT_EQ(keys(set[0]), (std::vector<std::string>{"menu", "errors"}));
     EXPECT_EQ(keys(set[1]), (std::vector<std::string>{"menu", "errors", "extra"}));
     EXPECT_TRUE(set[1].find("errors")->asObject().empty());
 
-    result = addGroup(set, "help", "about", {"About", "Über"});
+    result = addGroup(set, {"menu", "errors", "extra"}, 2, "help", "about", {"About", "Über"});
     EXPECT_TRUE(result.added);
     EXPECT_EQ(result.message, QStringLiteral(R"(Added the group "help" with the string "about")"));
     EXPECT_EQ(set[1].find("help")->asObject().find("about")->scalar(), "Über");
@@ -149,7 +154,7 @@ TEST(AddGroup, GoesAfterTheFirstFilesGroupsBeforeExtraGroups)
     };
     for (const auto &refusal : refusals) {
         const std::vector<Document> before = set;
-        result = addGroup(set, refusal.groupKey, refusal.stringKey, {"1", "2"});
+        result = addGroup(set, order, 1, refusal.groupKey, refusal.stringKey, {"1", "2"});
         EXPECT_FALSE(result.added) << refusal.message.toStdString();
         EXPECT_EQ(result.message, refusal.message);
         EXPECT_TRUE(set == before) << refusal.message.toStdString();

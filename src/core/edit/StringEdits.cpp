@@ -2,21 +2,12 @@
 
 #include "document/Wtf8.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tessaly {
 
 namespace {
-
-JsonObject *groupOf(Document &document, const std::string &groupKey)
-{
-    JsonValue *group = document.find(groupKey);
-    return group && group->isObject() ? &group->asObject() : nullptr;
-}
-
-const JsonObject *groupOf(const Document &document, const std::string &groupKey)
-{
-    const JsonValue *group = document.find(groupKey);
-    return group && group->isObject() ? &group->asObject() : nullptr;
-}
 
 // The source spelling of a value that is not a text, on one line.
 QString spellingOf(const JsonValue &value)
@@ -46,20 +37,72 @@ QString keyRefusal(const QString &key, const QString &kind)
     return {};
 }
 
+// Where a group that stands at `position` of the order goes in a document:
+// right after the nearest group before it that the document holds, or first.
+std::size_t insertionPoint(const Document &document, const GroupOrder &order, std::size_t position)
+{
+    for (std::size_t before = std::min(position, order.size()); before-- > 0;) {
+        if (const std::size_t at = document.indexOf(order[before]); at != Document::npos)
+            return at + 1;
+    }
+    return 0;
+}
+
+// The group's object in the document, created where the order places it.
+JsonObject &groupCreating(Document &document, const GroupOrder &order, std::string_view groupKey)
+{
+    if (!document.contains(groupKey)) {
+        const auto position = std::find(order.begin(), order.end(), groupKey);
+        document.insertAt(insertionPoint(document, order, std::size_t(position - order.begin())),
+            std::string(groupKey), JsonValue::object({}));
+    }
+    return document.find(groupKey)->asObject();
+}
+
+// The object that holds the path's last key, with the objects on the way
+// created at the end of their parents; null where a value that is no object
+// stands in the way.
+JsonObject *parentCreating(JsonObject &group, const KeyPath &path)
+{
+    JsonObject *level = &group;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        JsonValue *value = level->find(path[i]);
+        if (!value) {
+            level->insertOrAssign(path[i], JsonValue::object({}));
+            value = level->find(path[i]);
+        }
+        if (!value->isObject())
+            return nullptr;
+        level = &value->asObject();
+    }
+    return level;
+}
+
+// Whether the path can hold a text in the document: no value other than an
+// object stands on its way.
+bool pathOpen(const Document &document, std::string_view groupKey, const KeyPath &path)
+{
+    const JsonValue *value = document.find(groupKey);
+    for (std::size_t i = 0; value && i < path.size(); ++i) {
+        if (!value->isObject())
+            return false;
+        value = value->asObject().find(path[i]);
+    }
+    return true;
+}
+
 }  // namespace
 
-std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, const QString &groupKey,
-    const QString &stringKey)
+std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, std::string_view groupKey,
+    const KeyPath &path)
 {
-    const std::string group = wtf8FromQString(groupKey);
-    const std::string key = wtf8FromQString(stringKey);
     std::vector<EditField> fields;
     fields.reserve(documents.size());
     for (const Document &document : documents) {
-        const JsonObject *strings = groupOf(document, group);
-        const JsonValue *value = strings ? strings->find(key) : nullptr;
+        const JsonObject *strings = groupObject(document, groupKey);
+        const JsonValue *value = strings ? valueAt(*strings, path) : nullptr;
         if (!value)
-            fields.push_back({QString(), true, true});
+            fields.push_back({QString(), pathOpen(document, groupKey, path), true});
         else if (value->isText())
             fields.push_back({qStringFromWtf8(value->scalar()), true, false});
         else
@@ -68,51 +111,78 @@ std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, con
     return fields;
 }
 
-bool storeEditedTexts(std::vector<Document> &documents, const QString &groupKey, const QString &stringKey,
-    const QStringList &texts)
+bool storeEditedTexts(std::vector<Document> &documents, const GroupOrder &order, std::string_view groupKey,
+    const KeyPath &path, const QStringList &texts)
 {
-    const std::string group = wtf8FromQString(groupKey);
-    const std::string key = wtf8FromQString(stringKey);
+    if (path.empty())
+        return false;
     bool changed = false;
     for (std::size_t i = 0; i < documents.size() && i < static_cast<std::size_t>(texts.size()); ++i) {
-        JsonObject *strings = groupOf(documents[i], group);
-        if (!strings)
-            continue;
+        Document &document = documents[i];
         const QString &text = texts[static_cast<qsizetype>(i)];
-        JsonValue *value = strings->find(key);
-        if (value && !value->isText())
+        const JsonObject *strings = groupObject(std::as_const(document), groupKey);
+        const JsonValue *stored = strings ? valueAt(*strings, path) : nullptr;
+        if (stored ? !stored->isText() : (text.isEmpty() || !pathOpen(document, groupKey, path)))
             continue;
-        if (!value && text.isEmpty())
+        JsonObject *parent = parentCreating(groupCreating(document, order, groupKey), path);
+        if (!parent)
             continue;
-        strings->insertOrAssign(key, JsonValue::text(wtf8FromQString(text)));
+        parent->insertOrAssign(path.back(), JsonValue::text(wtf8FromQString(text)));
         changed = true;
     }
     return changed;
 }
 
-AddResult addString(std::vector<Document> &documents, const QString &groupKey, const QString &stringKey,
-    const QStringList &texts)
+bool removeString(std::vector<Document> &documents, std::string_view groupKey, const KeyPath &path)
+{
+    if (path.empty())
+        return false;
+    bool changed = false;
+    const KeyPath parentPath(path.begin(), path.end() - 1);
+    for (Document &document : documents) {
+        const JsonObject *strings = groupObject(std::as_const(document), groupKey);
+        if (!strings)
+            continue;
+        const JsonValue *parent = parentPath.empty() ? nullptr : valueAt(*strings, parentPath);
+        if (!parentPath.empty() && (!parent || !parent->isObject()))
+            continue;
+        const JsonObject &holder = parentPath.empty() ? *strings : parent->asObject();
+        if (!holder.contains(path.back()))
+            continue;
+        // Only now, for a file that holds it, is the group unshared from a save's snapshot.
+        JsonObject *level = groupObject(document, groupKey);
+        for (const std::string &key : parentPath)
+            level = &level->find(key)->asObject();
+        changed = level->remove(path.back()) || changed;
+    }
+    return changed;
+}
+
+AddResult addString(std::vector<Document> &documents, const GroupOrder &order, const QString &groupKey,
+    const QString &stringKey, const QStringList &texts)
 {
     if (const QString why = keyRefusal(stringKey, QStringLiteral("string key")); !why.isEmpty())
         return refused(why);
     const std::string group = wtf8FromQString(groupKey);
     const std::string key = wtf8FromQString(stringKey);
     for (const Document &document : documents) {
-        const JsonObject *strings = groupOf(document, group);
-        if (!strings)
-            return refused(QStringLiteral("the group \"%1\" is missing from a file").arg(groupKey));
-        if (strings->contains(key))
+        const JsonValue *value = document.find(group);
+        if (value && !value->isObject())
+            return refused(QStringLiteral("the group \"%1\" is not an object in a file").arg(groupKey));
+        if (value && value->asObject().contains(key))
             return refused(QStringLiteral("the string key \"%1\" already exists").arg(stringKey));
     }
     for (std::size_t i = 0; i < documents.size(); ++i) {
         const QString text = texts.value(static_cast<qsizetype>(i));
-        groupOf(documents[i], group)->insertOrAssign(key, JsonValue::text(wtf8FromQString(text)));
+        if (!documents[i].contains(group) && text.isEmpty())
+            continue;
+        groupCreating(documents[i], order, group).insertOrAssign(key, JsonValue::text(wtf8FromQString(text)));
     }
     return {true, QStringLiteral("Added the string \"%1\" to \"%2\"").arg(stringKey, groupKey)};
 }
 
-AddResult addGroup(std::vector<Document> &documents, const QString &groupKey, const QString &stringKey,
-    const QStringList &texts)
+AddResult addGroup(std::vector<Document> &documents, const GroupOrder &order, std::size_t position,
+    const QString &groupKey, const QString &stringKey, const QStringList &texts)
 {
     if (const QString why = keyRefusal(groupKey, QStringLiteral("group key")); !why.isEmpty())
         return refused(why);
@@ -127,13 +197,13 @@ AddResult addGroup(std::vector<Document> &documents, const QString &groupKey, co
     }
     if (documents.empty())
         return refused(QStringLiteral("no file is open"));
-    const std::size_t position = documents.front().size();
     const std::string key = wtf8FromQString(stringKey);
     for (std::size_t i = 0; i < documents.size(); ++i) {
         JsonObject strings;
         if (!stringKey.isEmpty())
             strings.insertOrAssign(key, JsonValue::text(wtf8FromQString(texts.value(static_cast<qsizetype>(i)))));
-        documents[i].insertAt(position, group, JsonValue::object(std::move(strings)));
+        documents[i].insertAt(insertionPoint(documents[i], order, position), group,
+            JsonValue::object(std::move(strings)));
     }
     if (stringKey.isEmpty())
         return {true, QStringLiteral("Added the group \"%1\"").arg(groupKey)};

@@ -1,31 +1,45 @@
 #pragma once
 
 #include "document/JsonObject.h"
+#include "document/KeyPath.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace tessaly {
+
+// The groups of a set in the order the grid shows them. Where a group goes
+// in a file that lacks it follows from this order.
+using GroupOrder = std::vector<std::string>;
 
 // What the value field of one file shows when the edit sheet opens.
 struct EditField {
     QString text;           // the stored text; a non-text value as the file spells it
     bool editable = true;   // false for a non-text value, which an edit never turns into a text
-    bool missing = false;   // the file's group lacks the string
+    bool missing = false;   // the file lacks the string (or its group, or an object on its path)
 };
 
 // The fields of the edit sheet for one string, one per document.
-std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, const QString &groupKey,
-    const QString &stringKey);
+std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, std::string_view groupKey,
+    const KeyPath &path);
 
 // Stores the edit sheet's texts, texts[i] into document i. A stored text is
-// replaced where it stands, so the key keeps its place; a file that lacks the
-// string gets it at the end of its group only when a text was typed; a
-// non-text value stays as it is. Returns whether any document changed.
-bool storeEditedTexts(std::vector<Document> &documents, const QString &groupKey, const QString &stringKey,
-    const QStringList &texts);
+// replaced where it stands, so the key keeps its place. A file that lacks
+// the string gets it only when a text was typed: a missing group is created
+// right after the nearest group before it in `order` that the file has (or
+// first), missing nested objects at the end of their parents, the string at
+// the end. A non-text value, or one standing where an object is needed,
+// stays as it is. Returns whether any document changed.
+bool storeEditedTexts(std::vector<Document> &documents, const GroupOrder &order, std::string_view groupKey,
+    const KeyPath &path, const QStringList &texts);
+
+// Removes the string at the path from every document that holds it; a
+// nested object emptied by it stays. Returns whether any document changed.
+bool removeString(std::vector<Document> &documents, std::string_view groupKey, const KeyPath &path);
 
 // The outcome of an add: on success `message` says what was added, else why not.
 struct AddResult {
@@ -33,19 +47,21 @@ struct AddResult {
     QString message;
 };
 
-// Adds the string to the end of the group in every document, each with its
-// file's text. Refused when the key is empty or blank (white space only) or
-// any file's group holds it. Messages quote the keys.
-AddResult addString(std::vector<Document> &documents, const QString &groupKey, const QString &stringKey,
-    const QStringList &texts);
+// Adds the string to the end of the group, each file with its text; a file
+// that lacks the group gets it (placed as storeEditedTexts places it) only
+// when a text was typed for it. Refused when the key is empty or blank, or
+// any file's group holds it.
+AddResult addString(std::vector<Document> &documents, const GroupOrder &order, const QString &groupKey,
+    const QString &stringKey, const QStringList &texts);
 
-// Adds a group right after the first file's groups in every document, so that
-// it stands before any extra groups a later file holds and the set still
-// passes the group check when it is opened again. It holds the string when a
-// string key is given, and is empty otherwise. Refused when the group key is
-// empty or blank, when a string key is given that is blank, or when any
-// document holds the group key.
-AddResult addGroup(std::vector<Document> &documents, const QString &groupKey, const QString &stringKey,
-    const QStringList &texts);
+// Adds a group in every document, to stand at `position` of the order: in
+// each file right after the nearest group before it there. The caller puts
+// it right after the first file's groups, so it stands before any extra
+// groups a later file holds and a set that passed the group check still does
+// when it is opened again. It holds the string when a string key is given,
+// and is empty otherwise. Refused when the group key is empty, blank or
+// taken in any document.
+AddResult addGroup(std::vector<Document> &documents, const GroupOrder &order, std::size_t position,
+    const QString &groupKey, const QString &stringKey, const QStringList &texts);
 
 }  // namespace tessaly

@@ -2,76 +2,74 @@
 
 #include "document/Wtf8.h"
 #include "state/DocumentRevision.h"
+#include "state/GroupFlags.h"
 #include "state/GroupListModel.h"
 #include "state/OpenFileSet.h"
 
 namespace tessaly {
 
-namespace {
-
-// The position of the string in the first file's group, or npos.
-std::size_t positionInFirst(const std::vector<Document> &documents, const std::string &group, const std::string &key)
-{
-    const JsonValue *strings = documents.empty() ? nullptr : documents.front().find(group);
-    return strings && strings->isObject() ? strings->asObject().indexOf(key) : Document::npos;
-}
-
-}  // namespace
-
-DocumentEditor::DocumentEditor(OpenFileSet *set, GroupListModel *rows)
+DocumentEditor::DocumentEditor(OpenFileSet *set, GroupListModel *rows, GroupFlags *flags)
     : m_set(set)
     , m_rows(rows)
+    , m_flags(flags)
 {
+}
+
+bool DocumentEditor::isGroup(int groupIndex) const
+{
+    return m_set->documents() && groupIndex >= 0 && std::size_t(groupIndex) < m_set->index().groupCount();
 }
 
 QString DocumentEditor::groupKey(int groupIndex) const
 {
-    const std::vector<Document> *documents = m_set->documents();
-    if (!documents || documents->empty() || groupIndex < 0 || std::size_t(groupIndex) >= documents->front().size())
-        return {};
-    return qStringFromWtf8(documents->front().at(std::size_t(groupIndex)).key);
+    return isGroup(groupIndex) ? qStringFromWtf8(m_set->index().groupKey(std::size_t(groupIndex))) : QString();
 }
 
-void DocumentEditor::deleteString(const QString &groupKey, const QString &stringKey)
+void DocumentEditor::refreshStrings(int groupIndex, std::size_t position, int removed, int inserted)
 {
-    std::vector<Document> *documents = m_set->documents();
-    if (!documents || documents->empty())
+    m_set->index().refreshGroup(std::size_t(groupIndex));
+    m_rows->stringsReplaced(groupIndex, position, removed, inserted);
+}
+
+void DocumentEditor::deleteString(int groupIndex, const KeyPath &path)
+{
+    if (!isGroup(groupIndex))
         return;
-    const std::string group = wtf8FromQString(groupKey);
-    const std::string key = wtf8FromQString(stringKey);
-    const std::size_t groupIndex = documents->front().indexOf(group);
-    m_rows->beginRemoveString(groupIndex == Document::npos ? -1 : int(groupIndex),
-        positionInFirst(*documents, group, key));
-    for (Document &document : *documents) {
-        if (JsonValue *value = document.find(group); value && value->isObject())
-            value->asObject().remove(key);
-    }
-    m_rows->endRemoveString();
+    const SetIndex &index = m_set->index();
+    const std::size_t position = index.stringPosition(std::size_t(groupIndex), path);
+    removeString(*m_set->documents(), index.groupKey(std::size_t(groupIndex)), path);
+    if (position != SetIndex::npos)
+        refreshStrings(groupIndex, position, 1, 0);
     m_set->revision()->bump();
 }
 
-std::optional<quint64> DocumentEditor::storeTexts(int groupIndex, const QString &groupKey, const QString &stringKey,
-    const QStringList &texts)
+std::optional<quint64> DocumentEditor::storeTexts(int groupIndex, const KeyPath &path, const QStringList &texts)
 {
-    std::vector<Document> *documents = m_set->documents();
-    if (!documents || documents->empty())
+    if (!isGroup(groupIndex))
         return std::nullopt;
-    storeEditedTexts(*documents, groupKey, stringKey, texts);
-    const std::size_t position = positionInFirst(*documents, wtf8FromQString(groupKey), wtf8FromQString(stringKey));
-    if (position != Document::npos)
+    SetIndex &index = m_set->index();
+    const std::size_t group = std::size_t(groupIndex);
+    const std::size_t countBefore = index.stringCount(group);
+    storeEditedTexts(*m_set->documents(), index.groupOrder(), index.groupKey(group), path, texts);
+    // Typing into the lead file a string it lacked gives the group one more.
+    index.refreshGroup(group);
+    if (index.stringCount(group) != countBefore)
+        m_rows->stringsReplaced(groupIndex, 0, 0, 0);
+    else if (const std::size_t position = index.stringPosition(group, path); position != SetIndex::npos)
         m_rows->stringChanged(groupIndex, position);
     return m_set->revision()->bump(false);
 }
 
-AddResult DocumentEditor::addString(int groupIndex, const QString &groupKey, const QString &stringKey,
-    const QStringList &texts)
+AddResult DocumentEditor::addString(int groupIndex, const QString &stringKey, const QStringList &texts)
 {
-    std::vector<Document> *documents = m_set->documents();
-    if (!documents)
+    if (!isGroup(groupIndex))
         return {};
-    const AddResult result = tessaly::addString(*documents, groupKey, stringKey, texts);
+    const SetIndex &index = m_set->index();
+    const std::size_t countBefore = index.stringCount(std::size_t(groupIndex));
+    const AddResult result =
+        tessaly::addString(*m_set->documents(), index.groupOrder(), groupKey(groupIndex), stringKey, texts);
     if (result.added) {
-        m_rows->appendString(groupIndex);
+        refreshStrings(groupIndex, countBefore, 0, 1);
         m_set->revision()->bump();
     }
     return result;
@@ -79,12 +77,16 @@ AddResult DocumentEditor::addString(int groupIndex, const QString &groupKey, con
 
 AddResult DocumentEditor::addGroup(const QString &groupKey, const QString &stringKey, const QStringList &texts)
 {
-    std::vector<Document> *documents = m_set->documents();
-    if (!documents)
+    if (!m_set->documents())
         return {};
-    const AddResult result = tessaly::addGroup(*documents, groupKey, stringKey, texts);
+    SetIndex &index = m_set->index();
+    const std::size_t position = index.firstFilesGroupCount();
+    const AddResult result =
+        tessaly::addGroup(*m_set->documents(), index.groupOrder(), position, groupKey, stringKey, texts);
     if (result.added) {
-        m_rows->appendGroup();
+        index.insertGroup(position, wtf8FromQString(groupKey));
+        m_flags->insertGroup(int(position));
+        m_rows->groupInserted(int(position));
         m_set->revision()->bump();
     }
     return result;

@@ -28,6 +28,12 @@ bool GroupFlags::flip(int groupIndex)
     return flags[std::size_t(groupIndex)];
 }
 
+void GroupFlags::insertGroup(int groupIndex)
+{
+    if (m_flags && groupIndex >= 0 && std::size_t(groupIndex) < m_flags->size())
+        m_flags->insert(m_flags->begin() + groupIndex, false);
+}
+
 bool GroupFlags::setAll(bool expanded)
 {
     if (!m_flags || std::find(m_flags->begin(), m_flags->end(), !expanded) == m_flags->end())

@@ -25,6 +25,8 @@ public:
     void ensure(int groupIndex);
     // Flips the group's flag, creating the flags up to it first; the new value.
     bool flip(int groupIndex);
+    // A group was inserted at this index: the flags after it move with their groups.
+    void insertGroup(int groupIndex);
     // Sets every existing flag; whether any of them changed.
     bool setAll(bool expanded);
 

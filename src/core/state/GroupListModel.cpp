@@ -1,6 +1,6 @@
 #include "GroupListModel.h"
 
-#include "document/JsonObject.h"
+#include "document/KeyPath.h"
 #include "document/Wtf8.h"
 #include "state/GroupFlags.h"
 #include "state/OpenFileSet.h"
@@ -31,6 +31,7 @@ QHash<int, QByteArray> GroupListModel::roleNames() const
         {HeaderLabelRole, "headerLabel"},
         {ExpandedRole, "expanded"},
         {StringKeyRole, "stringKey"},
+        {StringPathRole, "stringPath"},
         {CellsRole, "cells"},
         {RowColorRole, "rowColor"},
     };
@@ -59,19 +60,12 @@ GroupListModel::RowPosition GroupListModel::positionOf(int row) const
     return {group, row - m_rowStart[std::size_t(group)]};
 }
 
-const JsonObject *GroupListModel::firstGroup(int groupIndex) const
-{
-    const std::vector<Document> *documents = m_set->documents();
-    if (!documents || documents->empty() || groupIndex < 0 || std::size_t(groupIndex) >= documents->front().size())
-        return nullptr;
-    const JsonValue &group = documents->front().at(std::size_t(groupIndex)).value;
-    return group.isObject() ? &group.asObject() : nullptr;
-}
-
 int GroupListModel::stringCount(int groupIndex) const
 {
-    const JsonObject *group = firstGroup(groupIndex);
-    return group ? int(group->size()) : 0;
+    const SetIndex &index = m_set->index();
+    if (groupIndex < 0 || std::size_t(groupIndex) >= index.groupCount())
+        return 0;
+    return int(index.stringCount(std::size_t(groupIndex)));
 }
 
 int GroupListModel::bodyRows(int groupIndex) const
@@ -95,16 +89,15 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const RowPosition at = positionOf(index.row());
-    const std::vector<Document> *allDocuments = m_set->documents();
-    if (!allDocuments || allDocuments->empty() || std::size_t(at.group) >= allDocuments->front().size())
+    const SetIndex &setIndex = m_set->index();
+    if (std::size_t(at.group) >= setIndex.groupCount())
         return {};
-    const std::vector<Document> &documents = *allDocuments;
     const RowKind kind = at.offset == 0 ? Header : m_expanded[std::size_t(at.group)] ? String : CollapsedStrip;
     const std::size_t position = std::size_t(at.offset - 1);
     if (kind == String && int(position) >= stringCount(at.group))
         return {};
-    const auto groupKey = [&] { return qStringFromWtf8(documents.front().at(std::size_t(at.group)).key); };
-    const auto stringKey = [&] { return qStringFromWtf8(firstGroup(at.group)->at(position).key); };
+    const auto groupKey = [&] { return qStringFromWtf8(setIndex.groupKey(std::size_t(at.group))); };
+    const auto path = [&] { return setIndex.stringPath(std::size_t(at.group), position); };
 
     switch (role) {
     case KindRole:
@@ -118,7 +111,9 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
     case ExpandedRole:
         return bool(m_expanded[std::size_t(at.group)]);
     case StringKeyRole:
-        return kind == String ? QVariant(stringKey()) : QVariant(QString());
+        return kind == String ? QVariant(displayPath(path())) : QVariant(QString());
+    case StringPathRole:
+        return kind == String ? QVariant(pathToStrings(path())) : QVariant(QStringList());
     case CellsRole:
         return kind == String ? QVariant(cells(at.group, position)) : QVariant(QVariantList());
     case RowColorRole: {
@@ -129,7 +124,7 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
             if (!cell.isNull())
                 texts.append(cell.toString());
         }
-        return m_rowColor(stringKey(), texts);
+        return m_rowColor(displayPath(path()), texts);
     }
     default:
         return {};
@@ -138,14 +133,14 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
 
 QVariantList GroupListModel::cells(int groupIndex, std::size_t position) const
 {
-    const std::vector<Document> &documents = *m_set->documents();
-    const std::string &groupKey = documents.front().at(std::size_t(groupIndex)).key;
-    const std::string &stringKey = firstGroup(groupIndex)->at(position).key;
+    const SetIndex &index = m_set->index();
+    const std::string &groupKey = index.groupKey(std::size_t(groupIndex));
+    const KeyPath path = index.stringPath(std::size_t(groupIndex), position);
     QVariantList result;
-    result.reserve(qsizetype(documents.size()));
-    for (const Document &document : documents) {
-        const JsonValue *group = document.find(groupKey);
-        const JsonValue *value = group && group->isObject() ? group->asObject().find(stringKey) : nullptr;
+    result.reserve(qsizetype(m_set->documents()->size()));
+    for (const Document &document : *m_set->documents()) {
+        const JsonObject *group = groupObject(document, groupKey);
+        const JsonValue *value = group ? valueAt(*group, path) : nullptr;
         result.append(value && value->isText() ? QVariant(qStringFromWtf8(value->scalar())) : QVariant());
     }
     return result;
@@ -154,8 +149,7 @@ QVariantList GroupListModel::cells(int groupIndex, std::size_t position) const
 void GroupListModel::reload()
 {
     beginResetModel();
-    const std::vector<Document> *documents = m_set->documents();
-    const std::size_t count = documents && !documents->empty() ? documents->front().size() : 0;
+    const std::size_t count = m_set->index().groupCount();
     m_expanded.assign(count, 0);
     m_rowStart.assign(count + 1, 0);
     for (std::size_t g = 0; g < count; ++g) {
@@ -187,29 +181,6 @@ void GroupListModel::setGroupExpanded(int groupIndex, bool expanded)
     emit dataChanged(headerIndex, headerIndex, {ExpandedRole});
 }
 
-void GroupListModel::beginRemoveString(int groupIndex, std::size_t position)
-{
-    m_removingGroup = -1;
-    if (groupIndex < 0 || groupIndex >= groupCount() || position >= std::size_t(stringCount(groupIndex)))
-        return;
-    m_removingGroup = groupIndex;
-    if (!m_expanded[std::size_t(groupIndex)])
-        return;
-    const int row = m_rowStart[std::size_t(groupIndex)] + 1 + int(position);
-    beginRemoveRows({}, row, row);
-}
-
-void GroupListModel::endRemoveString()
-{
-    if (m_removingGroup < 0)
-        return;
-    const int group = std::exchange(m_removingGroup, -1);
-    if (!m_expanded[std::size_t(group)])
-        return;
-    shiftRowsAfter(group, -1);
-    endRemoveRows();
-}
-
 void GroupListModel::allRowsChanged(const QList<int> &roles)
 {
     if (rowCount() > 0)
@@ -220,26 +191,54 @@ void GroupListModel::rowColorsChanged() { allRowsChanged({RowColorRole}); }
 
 void GroupListModel::cellsChanged() { allRowsChanged({CellsRole, RowColorRole}); }
 
-void GroupListModel::appendGroup()
-{
-    const int group = groupCount();
-    const bool expanded = m_flags->isExpanded(group);
-    const int first = rowCount();
-    const int rows = 1 + (expanded ? stringCount(group) : 1);
-    beginInsertRows({}, first, first + rows - 1);
-    m_expanded.push_back(expanded);
-    m_rowStart.push_back(first + rows);
-    endInsertRows();
-}
-
-void GroupListModel::appendString(int groupIndex)
+void GroupListModel::stringsReplaced(int groupIndex, std::size_t position, int removed, int inserted)
 {
     if (groupIndex < 0 || groupIndex >= groupCount() || !m_expanded[std::size_t(groupIndex)])
         return;
-    const int row = m_rowStart[std::size_t(groupIndex)] + 1 + laidOutBodyRows(groupIndex);
-    beginInsertRows({}, row, row);
-    shiftRowsAfter(groupIndex, 1);
+    const int laidOut = laidOutBodyRows(groupIndex);
+    const int now = stringCount(groupIndex);
+    if (laidOut - removed + inserted != now || int(position) + removed > laidOut) {
+        // Not the change announced: the group's rows are laid out afresh.
+        position = 0;
+        removed = laidOut;
+        inserted = now;
+    }
+    const int first = m_rowStart[std::size_t(groupIndex)] + 1 + int(position);
+    if (removed > 0) {
+        beginRemoveRows({}, first, first + removed - 1);
+        shiftRowsAfter(groupIndex, -removed);
+        endRemoveRows();
+    }
+    if (inserted > 0) {
+        beginInsertRows({}, first, first + inserted - 1);
+        shiftRowsAfter(groupIndex, inserted);
+        endInsertRows();
+    }
+}
+
+void GroupListModel::groupInserted(int groupIndex)
+{
+    if (groupIndex < 0 || groupIndex > groupCount())
+        return;
+    const bool expanded = m_flags->isExpanded(groupIndex);
+    const int first = m_rowStart[std::size_t(groupIndex)];
+    const int rows = 1 + (expanded ? stringCount(groupIndex) : 1);
+    beginInsertRows({}, first, first + rows - 1);
+    m_expanded.insert(m_expanded.begin() + groupIndex, expanded);
+    m_rowStart.insert(m_rowStart.begin() + groupIndex + 1, first);
+    shiftRowsAfter(groupIndex, rows);
     endInsertRows();
+    // The groups after it have new numbers.
+    if (groupIndex + 1 < groupCount()) {
+        emit dataChanged(index(m_rowStart[std::size_t(groupIndex) + 1]), index(rowCount() - 1),
+            {HeaderLabelRole, GroupIndexRole});
+    }
+}
+
+void GroupListModel::groupsAppended(int count)
+{
+    for (int i = 0; i < count; ++i)
+        groupInserted(groupCount());
 }
 
 void GroupListModel::stringChanged(int groupIndex, std::size_t position)

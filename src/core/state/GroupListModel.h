@@ -10,14 +10,14 @@
 namespace tessaly {
 
 class GroupFlags;
-class JsonObject;
 class OpenFileSet;
 
 // The group list as one flat list, so that a lazily built view creates only
 // the rows in or near its viewport however large a group is: each group is a
 // header row followed by either its string rows (expanded) or one collapsed
 // strip row. Rows are found from prefix offsets per group, so a row maps to
-// its group in O(log groups) and to its string in O(1).
+// its group in O(log groups) and to its string in O(1). Groups and strings
+// are those of the open set's index.
 //
 // The model reads the documents and flags live; it keeps only the layout of
 // rows, which the editor updates through the calls below. Reading it changes
@@ -36,9 +36,10 @@ public:
         GroupKeyRole,
         HeaderLabelRole,  // "(12)  key"
         ExpandedRole,
-        StringKeyRole,
+        StringKeyRole,   // as shown: a nested string's keys joined by " › "
+        StringPathRole,  // the keys from the group down to the string
         // One entry per file, in file order: the file's text for the string,
-        // or null where the file's group lacks it or holds a non-text.
+        // or null where the file lacks it or holds a non-text.
         CellsRole,
         RowColorRole,
     };
@@ -59,24 +60,21 @@ public:
     // The group a row belongs to, or -1.
     Q_INVOKABLE int groupOfRow(int row) const;
 
-    // Lays the rows out afresh from the documents and flags.
+    // Lays the rows out afresh from the index and flags.
     void reload();
     // The group's flag flipped: its strip gives way to its rows, or back.
     void setGroupExpanded(int groupIndex, bool expanded);
-    // Bracket the removal of the string at `position` of the first file's
-    // group from the documents; the row goes if it is shown.
-    void beginRemoveString(int groupIndex, std::size_t position);
-    void endRemoveString();
+    // The group's strings changed in the index: `removed` strings went from
+    // `position` and `inserted` came there. Anything else lays the group's
+    // rows out afresh.
+    void stringsReplaced(int groupIndex, std::size_t position, int removed, int inserted);
+    // The texts of the group's string at `position` changed.
+    void stringChanged(int groupIndex, std::size_t position);
+    // A group was inserted into the index at this place; or groups were added at its end.
+    void groupInserted(int groupIndex);
+    void groupsAppended(int count);
     // The search or the palette changed: every row's colour may differ.
     void rowColorsChanged();
-    // A group was added after the first file's last group: its header and
-    // body join the end of the list.
-    void appendGroup();
-    // A string was added at the end of the group: its row joins the body
-    // where the group is expanded.
-    void appendString(int groupIndex);
-    // The texts of the string at `position` of the first file's group changed.
-    void stringChanged(int groupIndex, std::size_t position);
     // Files joined the set: every string row has more cells.
     void cellsChanged();
 
@@ -89,7 +87,6 @@ private:
     };
 
     RowPosition positionOf(int row) const;
-    const JsonObject *firstGroup(int groupIndex) const;
     int stringCount(int groupIndex) const;
     int bodyRows(int groupIndex) const;  // what the group's flag and strings call for
     int laidOutBodyRows(int groupIndex) const;  // what the rows were laid out with
@@ -104,7 +101,6 @@ private:
     // m_rowStart[g] is the row of group g's header; the last entry is the row count.
     std::vector<int> m_rowStart{0};
     std::vector<char> m_expanded;  // the flags the rows were laid out for
-    int m_removingGroup = -1;
 };
 
 }  // namespace tessaly

@@ -1,5 +1,6 @@
 #include "MyHomePageState.h"
 
+#include "document/Wtf8.h"
 #include "state/ColorScheme.h"
 #include "state/DocumentEditor.h"
 #include "state/DocumentRevision.h"
@@ -25,7 +26,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_groupList(new GroupListModel(
           m_set, &m_groupFlags,
           [this](const QString &key, const QStringList &texts) { return getRowColor(key, texts); }, this))
-    , m_editor(std::make_unique<DocumentEditor>(m_set, m_groupList))
+    , m_editor(std::make_unique<DocumentEditor>(m_set, m_groupList, &m_groupFlags))
     , m_loader(new LoadController(m_set, this))
     , m_saver(new SaveController(m_set, this))
     , m_sheets(new SheetController(m_set, m_editor.get(), this))
@@ -45,7 +46,10 @@ void MyHomePageState::connectParts()
             m_groupFlags.drop();
         reloadGroupList();
     });
-    connect(m_set, &OpenFileSet::filesJoined, m_groupList, &GroupListModel::cellsChanged);
+    connect(m_set, &OpenFileSet::filesJoined, m_groupList, [this](int, int newGroups) {
+        m_groupList->cellsChanged();
+        m_groupList->groupsAppended(newGroups);
+    });
     connect(m_set, &OpenFileSet::filesChanged, this, &MyHomePageState::filesChanged);
     connect(m_set, &OpenFileSet::filesChanged, this, &MyHomePageState::cellWidthChanged);
     const DocumentRevision *revision = m_set->revision();
@@ -251,7 +255,14 @@ void MyHomePageState::toggleGroup(int groupIndex)
 
 void MyHomePageState::deleteItem(const QString &groupKey, const QString &stringKey)
 {
-    m_editor->deleteString(groupKey, stringKey);
+    const std::size_t group = m_set->index().groupOf(wtf8FromQString(groupKey));
+    if (group != SetIndex::npos)
+        deleteString(int(group), {stringKey});
+}
+
+void MyHomePageState::deleteString(int groupIndex, const QStringList &path)
+{
+    m_editor->deleteString(groupIndex, pathFromStrings(path));
     rebuild();
 }
 
@@ -265,7 +276,11 @@ void MyHomePageState::openAddStringSheet(int groupIndex) { m_sheets->openAddStri
 void MyHomePageState::rowAddNewGroupOrString(int groupIndex) { m_sheets->rowAddNewGroupOrString(groupIndex); }
 void MyHomePageState::editItemDialog(int groupIndex, const QString &stringKey)
 {
-    m_sheets->editItemDialog(groupIndex, stringKey);
+    editString(groupIndex, {stringKey});
+}
+void MyHomePageState::editString(int groupIndex, const QStringList &path)
+{
+    m_sheets->editItemDialog(groupIndex, pathFromStrings(path));
 }
 void MyHomePageState::downloadDialog() { m_sheets->downloadDialog(); }
 ValueRowsModel *MyHomePageState::valueRows() const { return m_sheets->valueRows(); }

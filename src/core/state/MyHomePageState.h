@@ -190,12 +190,15 @@ public:
     Q_INVOKABLE void toggleGroup(int groupIndex);
     // Removes the string from the group in every document and marks the set as changed.
     Q_INVOKABLE void deleteItem(const QString &groupKey, const QString &stringKey);
+    // The same for a string given by its keys under the group, nested ones too.
+    Q_INVOKABLE void deleteString(int groupIndex, const QStringList &path);
 
     // The sheets; see SheetController.
     Q_INVOKABLE void openAddGroupSheet();
     Q_INVOKABLE void openAddStringSheet(int groupIndex);  // asks for no rebuild
     Q_INVOKABLE void rowAddNewGroupOrString(int groupIndex);  // -1: a new group
     Q_INVOKABLE void editItemDialog(int groupIndex, const QString &stringKey);
+    Q_INVOKABLE void editString(int groupIndex, const QStringList &path);
     Q_INVOKABLE void downloadDialog();
     ValueRowsModel *valueRows() const;
     QString sheetGroupKey() const;

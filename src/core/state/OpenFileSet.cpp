@@ -40,7 +40,7 @@ void OpenFileSet::releaseValueControllers()
         controller->deleteLater();
 }
 
-void OpenFileSet::open(FileSet files, std::vector<Document> documents)
+void OpenFileSet::open(FileSet files, std::vector<Document> documents, GroupMatching matching)
 {
     Q_ASSERT(std::size_t(files.size()) == documents.size());
     releaseValueControllers();
@@ -48,6 +48,7 @@ void OpenFileSet::open(FileSet files, std::vector<Document> documents)
     m_fileNames = displayNamesOf(files);
     m_files = std::move(files);
     m_documents = std::make_unique<std::vector<Document>>(std::move(documents));
+    m_index.build(m_documents.get(), matching);
     ++m_serial;
     m_revision->restart();
     emit documentsReplaced();
@@ -60,9 +61,11 @@ void OpenFileSet::join(const FileSet &files, std::vector<Document> documents)
     m_files->append(files);
     m_fileNames = displayNamesOf(*m_files);
     m_valueControllers->append(newControllers(files.size()));
+    const std::size_t count = documents.size();
     for (Document &document : documents)
         m_documents->push_back(std::move(document));
-    emit filesJoined(int(files.size()));
+    const std::size_t newGroups = m_index.addGroupsOfLastFiles(count);
+    emit filesJoined(int(count), int(newGroups));
     emit filesChanged();
 }
 
@@ -73,6 +76,7 @@ void OpenFileSet::drop()
     m_fileNames.reset();
     m_valueControllers.reset();
     m_documents.reset();
+    m_index.clear();
     ++m_serial;
     m_revision->restart();
     emit documentsReplaced();

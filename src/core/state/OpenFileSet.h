@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "fileset/PickedFile.h"
+#include "index/SetIndex.h"
 
 #include <QList>
 #include <QObject>
@@ -18,8 +19,9 @@ class TextController;
 
 // The open file set: the picked files, their display names, their decoded
 // documents and one value controller per file, entry i of each belonging to
-// file i; and the revision that counts the documents' changes. Either
-// nothing is open (every list none) or a complete set is.
+// file i; the index of the groups and strings the grid shows; and the
+// revision that counts the documents' changes. Either nothing is open
+// (every list none) or a complete set is.
 class OpenFileSet : public QObject {
     Q_OBJECT
 
@@ -38,13 +40,18 @@ public:
     // group with the documents until one of them is changed.
     std::vector<Document> snapshot() const { return m_documents ? *m_documents : std::vector<Document>{}; }
 
+    // Which groups and strings the grid shows; empty while nothing is open.
+    const SetIndex &index() const { return m_index; }
+    SetIndex &index() { return m_index; }
+    GroupMatching matching() const { return m_index.matching(); }
+
     DocumentRevision *revision() const { return m_revision; }
     // Counts the sets opened and dropped: a continuation started for one set
     // tells by it whether that set is still open.
     quint64 serial() const { return m_serial; }
 
     // Opens the documents read from the files, one per file, in order.
-    void open(FileSet files, std::vector<Document> documents);
+    void open(FileSet files, std::vector<Document> documents, GroupMatching matching = GroupMatching::ByPosition);
     // Files join the open set as new columns, with empty value controllers.
     void join(const FileSet &files, std::vector<Document> documents);
     // Nothing is open afterwards.
@@ -55,8 +62,9 @@ signals:
     void filesChanged();
     // A set was opened or dropped: every document is another.
     void documentsReplaced();
-    // Files joined the set: they are the last `count` ones.
-    void filesJoined(int count);
+    // Files joined the set: they are the last `count` ones; matched by key,
+    // they brought `newGroups` groups, which follow the others.
+    void filesJoined(int count, int newGroups);
 
 private:
     QList<TextController *> newControllers(qsizetype count);
@@ -66,6 +74,7 @@ private:
     std::optional<QStringList> m_fileNames;
     std::optional<QList<TextController *>> m_valueControllers;
     std::unique_ptr<std::vector<Document>> m_documents;
+    SetIndex m_index;
     DocumentRevision *m_revision;
     quint64 m_serial = 0;
 };

@@ -1,5 +1,6 @@
 #include "SheetController.h"
 
+#include "document/Wtf8.h"
 #include "edit/StringEdits.h"
 #include "state/DocumentEditor.h"
 #include "state/DocumentRevision.h"
@@ -46,30 +47,30 @@ void SheetController::rowAddNewGroupOrString(int groupIndex)
     request(forString ? AddString : AddGroup, groupIndex, forString ? m_editor->groupKey(groupIndex) : QString(), {});
 }
 
-void SheetController::editItemDialog(int groupIndex, const QString &stringKey)
+void SheetController::editItemDialog(int groupIndex, const KeyPath &path)
 {
     const std::vector<Document> *documents = m_set->documents();
     if (!documents)
         return;
     const QString group = m_editor->groupKey(groupIndex);
-    const std::vector<EditField> fields = editFieldsFor(*documents, group, stringKey);
+    const std::vector<EditField> fields = editFieldsFor(*documents, wtf8FromQString(group), path);
     const QList<TextController *> controllers = m_set->valueControllers().value_or(QList<TextController *>{});
     for (qsizetype i = 0; i < controllers.size() && std::size_t(i) < fields.size(); ++i)
         controllers[i]->setText(fields[std::size_t(i)].text);
     m_valueRows->setFields(fields);
-    request(EditString, groupIndex, group, stringKey);
+    request(EditString, groupIndex, group, path);
 }
 
 void SheetController::downloadDialog() { request(Download, -1, {}, {}); }
 
-void SheetController::request(SheetKind kind, int groupIndex, const QString &groupKey, const QString &stringKey)
+void SheetController::request(SheetKind kind, int groupIndex, const QString &groupKey, const KeyPath &path)
 {
     m_kind = kind;
     m_groupIndex = groupIndex;
     m_groupKey = groupKey;
-    m_stringKey = stringKey;
+    m_path = path;
     emit sheetChanged();
-    emit sheetRequested(kind, groupIndex, stringKey);
+    emit sheetRequested(kind, groupIndex, stringKey());
 }
 
 void SheetController::clearEditTexts()
@@ -91,7 +92,7 @@ void SheetController::saveChanges()
 {
     if (m_kind != EditString)
         return;
-    const std::optional<quint64> revision = m_editor->storeTexts(m_groupIndex, m_groupKey, m_stringKey, valueTexts());
+    const std::optional<quint64> revision = m_editor->storeTexts(m_groupIndex, m_path, valueTexts());
     if (!revision)
         return;
     // The mark belongs to the set the texts went into: a reset or another
@@ -110,7 +111,7 @@ void SheetController::addGroupOrString()
         return;
     const QString stringKey = m_stringKeyController->text();
     const AddResult result = m_kind == AddString
-        ? m_editor->addString(m_groupIndex, m_groupKey, stringKey, valueTexts())
+        ? m_editor->addString(m_groupIndex, stringKey, valueTexts())
         : m_editor->addGroup(m_groupKeyController->text(), stringKey, valueTexts());
     emit messageShown(result.message);
     if (result.added)
@@ -124,8 +125,9 @@ void SheetController::onFilesJoined(int count)
     const QStringList &names = *m_set->fileNames();
     const std::size_t first = documents.size() - std::size_t(count);
     const std::vector<Document> joined(documents.begin() + std::ptrdiff_t(first), documents.end());
-    const std::vector<EditField> fields = m_kind == EditString ? editFieldsFor(joined, m_groupKey, m_stringKey)
-                                                               : std::vector<EditField>(joined.size());
+    const std::vector<EditField> fields = m_kind == EditString
+        ? editFieldsFor(joined, wtf8FromQString(m_groupKey), m_path)
+        : std::vector<EditField>(joined.size());
     for (std::size_t i = 0; i < fields.size(); ++i)
         controllers[qsizetype(first + i)]->setText(fields[i].text);
     m_valueRows->appendFiles(names.mid(qsizetype(first)), controllers.mid(qsizetype(first)), fields);

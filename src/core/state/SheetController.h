@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/KeyPath.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -31,7 +33,8 @@ public:
     ValueRowsModel *valueRows() const { return m_valueRows; }
     SheetKind kind() const { return m_kind; }
     QString groupKey() const { return m_groupKey; }
-    QString stringKey() const { return m_stringKey; }
+    // The edited string's keys as the screen shows them.
+    QString stringKey() const { return displayPath(m_path); }
 
     // The floating "+": an empty group key, then the add sheet for a group.
     void openAddGroupSheet();
@@ -40,7 +43,7 @@ public:
     // The add sheet with empty fields; a group index for a string in that group, -1 for a new group.
     void rowAddNewGroupOrString(int groupIndex);
     // The edit sheet, each value field holding its file's stored text.
-    void editItemDialog(int groupIndex, const QString &stringKey);
+    void editItemDialog(int groupIndex, const KeyPath &path);
     void downloadDialog();
     // Empties the string key field and every value field; the group key field stays.
     void clearEditTexts();
@@ -59,7 +62,7 @@ signals:
     void delayedMarkShown();
 
 private:
-    void request(SheetKind kind, int groupIndex, const QString &groupKey, const QString &stringKey);
+    void request(SheetKind kind, int groupIndex, const QString &groupKey, const KeyPath &path);
     QStringList valueTexts() const;
     // Files joined the set: an open edit sheet shows their values too, so
     // "Save changes" never stores an empty field over a text.
@@ -73,7 +76,7 @@ private:
     SheetKind m_kind = Download;
     int m_groupIndex = -1;
     QString m_groupKey;
-    QString m_stringKey;
+    KeyPath m_path;
 };
 
 }  // namespace tessaly

@@ -96,16 +96,25 @@ QString describe(const GroupDifference &difference, const std::vector<const Docu
 
 // The group check of a load: every document against the first, as
 // findGroupDifference and findNonObjectGroup decide. paths[i] belongs to documents[i].
-QString checkGroups(const std::vector<const Document *> &documents, const QStringList &paths)
+struct GroupCheckOutcome {
+    QString error;
+    bool groupsDiffer = false;
+};
+
+GroupCheckOutcome checkGroups(const std::vector<const Document *> &documents, const QStringList &paths,
+    GroupMatching matching)
 {
-    if (const auto difference = findGroupDifference(documents)) {
-        return refused(QStringLiteral("the files dont match")) + QLatin1Char('\n')
-            + describe(*difference, documents, paths);
+    if (matching == GroupMatching::ByPosition) {
+        if (const auto difference = findGroupDifference(documents)) {
+            return {refused(QStringLiteral("the files dont match")) + QLatin1Char('\n')
+                    + describe(*difference, documents, paths),
+                true};
+        }
     }
-    if (const auto problem = findNonObjectGroup(documents)) {
+    if (const auto problem = findNonObjectGroup(documents, matching)) {
         const QString group = qStringFromWtf8(documents[problem->file]->at(problem->position).key);
-        return refused(QStringLiteral("in %1 the group \"%2\" is not an object")
-                           .arg(displayName(paths[qsizetype(problem->file)]), group));
+        return {refused(QStringLiteral("in %1 the group \"%2\" is not an object")
+                            .arg(displayName(paths[qsizetype(problem->file)]), group))};
     }
     return {};
 }
@@ -147,7 +156,8 @@ LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles, const 
     return result;
 }
 
-LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules, const LoadProgress &progress)
+LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules, GroupMatching matching,
+    const LoadProgress &progress)
 {
     LoadedFileSet result = readFileSet(files, {}, rules, progress);
     if (!result.error.isEmpty())
@@ -156,19 +166,21 @@ LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules, const Lo
     std::vector<const Document *> documents;
     for (const Document &document : result.documents)
         documents.push_back(&document);
-    result.error = checkGroups(documents, pathsOf(files));
+    const GroupCheckOutcome outcome = checkGroups(documents, pathsOf(files), matching);
+    result.error = outcome.error;
+    result.groupsDiffer = outcome.groupsDiffer;
     if (!result.error.isEmpty())
         result.documents.clear();
     return result;
 }
 
 QString checkAddedFiles(const Document &first, const QString &firstPath, const std::vector<Document> &added,
-    const QStringList &addedPaths)
+    const QStringList &addedPaths, GroupMatching matching)
 {
     std::vector<const Document *> documents{&first};
     for (const Document &document : added)
         documents.push_back(&document);
-    return checkGroups(documents, QStringList{firstPath} + addedPaths);
+    return checkGroups(documents, QStringList{firstPath} + addedPaths, matching).error;
 }
 
 }  // namespace tessaly

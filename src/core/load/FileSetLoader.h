@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/GroupMatching.h"
 #include "document/JsonObject.h"
 #include "fileset/PickedFile.h"
 #include "load/FileRead.h"
@@ -19,6 +20,8 @@ struct LoadedFileSet {
     std::vector<Document> documents;  // one per file, in order, when error is empty
     QString error;                    // the message-bar text when the set is refused
     bool checkRan = false;            // the group check ran (its diagnostic lines are due)
+    // Refused only because the groups differ by position: matched by key, the set would open.
+    bool groupsDiffer = false;
 
     LoadedFileSet() = default;
     LoadedFileSet(LoadedFileSet &&) = default;
@@ -35,9 +38,11 @@ using LoadProgress = std::function<void(int index, int count)>;
 // every one is looked at: it must be a regular file (or a pipe where the
 // rules accept one), within the size limit, and picked once (two paths of one
 // file count as one file). Then the files are read and decoded one after the
-// other, in order, and checked against each other. Touches no shared state,
-// so it may run off the GUI thread.
-LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules = {}, const LoadProgress &progress = {});
+// other, in order, and checked against each other: by position (all hold the
+// first file's groups in its order) or by key (any group may be missing).
+// Touches no shared state, so it may run off the GUI thread.
+LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules = {},
+    GroupMatching matching = GroupMatching::ByPosition, const LoadProgress &progress = {});
 
 // The same without the group check, for files that are to join an open set:
 // one that is already in it (`openFiles`) is refused too.
@@ -49,6 +54,6 @@ LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles = {}, c
 // messages. Empty when they may join. Runs where the first document lives,
 // since it may change while the added files are read.
 QString checkAddedFiles(const Document &first, const QString &firstPath, const std::vector<Document> &added,
-    const QStringList &addedPaths);
+    const QStringList &addedPaths, GroupMatching matching = GroupMatching::ByPosition);
 
 }  // namespace tessaly

@@ -32,12 +32,14 @@ std::optional<GroupDifference> findGroupDifference(const std::vector<const Docum
     return std::nullopt;
 }
 
-std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document *> &documents)
+std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document *> &documents,
+    GroupMatching matching)
 {
     if (documents.empty())
         return std::nullopt;
-    const std::size_t groupCount = documents.front()->size();
     for (std::size_t file = 0; file < documents.size(); ++file) {
+        const std::size_t groupCount =
+            matching == GroupMatching::ByKey ? documents[file]->size() : documents.front()->size();
         for (std::size_t position = 0; position < groupCount && position < documents[file]->size(); ++position) {
             if (!documents[file]->at(position).value.isObject())
                 return GroupProblem{file, position};
@@ -46,9 +48,9 @@ std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document 
     return std::nullopt;
 }
 
-std::optional<GroupProblem> findNonObjectGroup(const std::vector<Document> &documents)
+std::optional<GroupProblem> findNonObjectGroup(const std::vector<Document> &documents, GroupMatching matching)
 {
-    return findNonObjectGroup(pointersTo(documents));
+    return findNonObjectGroup(pointersTo(documents), matching);
 }
 
 }  // namespace tessaly

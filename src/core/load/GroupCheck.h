@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/GroupMatching.h"
 #include "document/JsonObject.h"
 
 #include <cstddef>
@@ -32,7 +33,10 @@ struct GroupProblem {
 };
 
 // The first such group, file by file; for documents whose groups match.
-std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document *> &documents);
-std::optional<GroupProblem> findNonObjectGroup(const std::vector<Document> &documents);
+// Matched by key, every group of every file is shown, so each must be an object.
+std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document *> &documents,
+    GroupMatching matching = GroupMatching::ByPosition);
+std::optional<GroupProblem> findNonObjectGroup(const std::vector<Document> &documents,
+    GroupMatching matching = GroupMatching::ByPosition);
 
 }  // namespace tessaly

@@ -32,11 +32,17 @@ LoadController::LoadController(OpenFileSet *set, QObject *parent)
 {
 }
 
-void LoadController::pickAndOpen() { pick(&LoadController::loadData); }
+void LoadController::pickAndOpen()
+{
+    pick([](LoadController *self, const FileSet &files) { self->loadData(files); });
+}
 
-void LoadController::pickAndAdd() { pick(&LoadController::addFiles); }
+void LoadController::pickAndAdd()
+{
+    pick([](LoadController *self, const FileSet &files) { self->addFiles(files); });
+}
 
-void LoadController::pick(void (LoadController::*picked)(const FileSet &files))
+void LoadController::pick(void (*picked)(LoadController *self, const FileSet &files))
 {
     FilePicker *picker = FilePicker::provider();
     if (!picker) {
@@ -49,20 +55,28 @@ void LoadController::pick(void (LoadController::*picked)(const FileSet &files))
     QPointer<LoadController> self(this);
     picker->pickJsonFiles([self, picked](const QStringList &paths) {
         if (self)
-            (self->*picked)(fileSetOf(paths));
+            picked(self, fileSetOf(paths));
     });
 }
 
-void LoadController::loadData(const FileSet &files)
+void LoadController::loadData(const FileSet &files, GroupMatching matching)
 {
+    m_refusedByPosition.clear();
     if (files.isEmpty()) {
-        applyLoaded(files, loadFileSet(files));
+        applyLoaded(files, matching, loadFileSet(files));
         return;
     }
     // The set enters the state only when every file is read, so the screen
     // meanwhile still shows the state from before the open.
-    readInBackground(files, [files](const auto &progress) { return loadFileSet(files, ReadRules{}, progress); },
-        [this, files](LoadedFileSet loaded) { applyLoaded(files, std::move(loaded)); });
+    readInBackground(files,
+        [files, matching](const auto &progress) { return loadFileSet(files, ReadRules{}, matching, progress); },
+        [this, files, matching](LoadedFileSet loaded) { applyLoaded(files, matching, std::move(loaded)); });
+}
+
+void LoadController::openAnyway()
+{
+    if (openAnywayAvailable() && !m_loading && !m_set->isOpen())
+        loadData(std::exchange(m_refusedByPosition, {}), GroupMatching::ByKey);
 }
 
 void LoadController::readInBackground(const FileSet &files, Read read, std::function<void(LoadedFileSet)> done)
@@ -86,15 +100,19 @@ void LoadController::readInBackground(const FileSet &files, Read read, std::func
     }));
 }
 
-void LoadController::applyLoaded(FileSet files, LoadedFileSet loaded)
+void LoadController::applyLoaded(FileSet files, GroupMatching matching, LoadedFileSet loaded)
 {
     if (loaded.checkRan)
         diagnostics::writeLine(diagnostics::checkingLine);
     if (!loaded.error.isEmpty()) {
         emit messageShown(loaded.error);
         m_set->drop();
+        if (loaded.groupsDiffer) {
+            m_refusedByPosition = std::move(files);
+            emit openAnywayOffered();
+        }
     } else {
-        m_set->open(std::move(files), std::move(loaded.documents));
+        m_set->open(std::move(files), std::move(loaded.documents), matching);
     }
     setLoadProgress(QString());
     setLoading(false);
@@ -123,8 +141,8 @@ void LoadController::joinFiles(const FileSet &files, LoadedFileSet read, quint64
         return endAddLanguage(read.error);
     diagnostics::writeLine(diagnostics::checkingLine);
     // Checked here, where the first document lives: it may have changed while the files were read.
-    const QString error =
-        checkAddedFiles(m_set->documents()->front(), m_set->files()->front().path, read.documents, pathsOf(files));
+    const QString error = checkAddedFiles(m_set->documents()->front(), m_set->files()->front().path, read.documents,
+        pathsOf(files), m_set->matching());
     if (error.isEmpty())
         m_set->join(files, std::move(read.documents));
     endAddLanguage(error, true);

@@ -76,6 +76,7 @@ void MyHomePageState::connectParts()
 
     connect(m_loader, &LoadController::loadFinished, this, &MyHomePageState::rebuild);
     connect(m_loader, &LoadController::loadFinished, this, &MyHomePageState::loadFinished);
+    connect(m_loader, &LoadController::openAnywayOffered, this, &MyHomePageState::openAnywayOffered);
     connect(m_loader, &LoadController::addLanguageFinished, this, &MyHomePageState::rebuild);
     connect(m_loader, &LoadController::addLanguageFinished, this, &MyHomePageState::addLanguageFinished);
     connect(m_saver, &SaveController::saveFinished, this, &MyHomePageState::rebuild);
@@ -151,6 +152,12 @@ void MyHomePageState::openFileSet(const FileSet &files)
 {
     if (openEnabled())
         m_loader->loadData(files);
+}
+
+void MyHomePageState::openAnyway()
+{
+    if (openEnabled())
+        m_loader->openAnyway();
 }
 
 void MyHomePageState::openLaunchFiles()

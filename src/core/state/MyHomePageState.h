@@ -147,6 +147,9 @@ public:
     // the dialog: from the command line or dropped onto the window.
     Q_INVOKABLE void openFiles(const QStringList &paths);
     void openFileSet(const FileSet &files);
+    // After a set was refused because its groups differ by position: opens
+    // it again with its groups matched by key.
+    Q_INVOKABLE void openAnyway();
     // Opens the files the editor was started with, if any.
     Q_INVOKABLE void openLaunchFiles();
     // Opens files dropped onto the window; only local files can be read.
@@ -230,6 +233,8 @@ signals:
     void searchFocusRequested();
     // The load of an open ended: the set is open, or nothing is.
     void loadFinished();
+    // The message just shown refused a set that openAnyway() can open.
+    void openAnywayOffered();
     // A "+ lang" ended: the files joined, or the set stayed as it was.
     void addLanguageFinished();
     // A save ended; error is empty when every file was written.

@@ -5,11 +5,13 @@ import QtQuick.Controls
 // The group list: one lazily built list over the flat rows of every group
 // (headers, collapsed strips, string rows), so only the rows in or near the
 // view exist, however many strings the expanded groups hold. Its offset is
-// kept in the state's scroll position.
+// kept in the state's scroll position. Sideways the rows follow the grid's
+// offset, as the file strip does.
 ListView {
     id: root
 
     required property MyHomePageState state
+    property bool tipsShown: true
 
     function followOffset() {
         const offset = state.groupScrollController.offset
@@ -28,6 +30,17 @@ ListView {
 
     ScrollBar.vertical: AppScrollBar {
         objectName: "groupScrollBar"
+    }
+
+    // Shift and the wheel, or a sideways swipe, scroll the file columns.
+    GridWheel {
+        grid: root.state.gridColumns
+        acceptedModifiers: Qt.ShiftModifier
+        verticalToo: true
+    }
+    GridWheel {
+        grid: root.state.gridColumns
+        orientation: Qt.Horizontal
     }
 
     Connections {
@@ -59,6 +72,7 @@ ListView {
                 stringKey: row.stringKey
                 cells: row.cells
                 rowColor: row.rowColor
+                tipsShown: root.tipsShown
             }
         }
         Component {

@@ -140,7 +140,7 @@ TestCase {
         createApp()
         tryCompare(loaded, "count", 1, 5000)
         waitForRendering(app.contentItem)
-        const name = findChild(findChild(app.contentItem, "fileStripColumns").itemAtIndex(1), "fileName")
+        const name = findChild(findChild(app.contentItem, "fileStripColumns").cellOf(0), "fileName")
         verify(name && name.visible)
         mouseMove(name, name.width / 2, name.height / 2)
         tryVerify(() => name.ToolTip.visible, 3000)

@@ -217,11 +217,13 @@ TestCase {
         openThreeLanguages()
         const strip = find("fileStrip")
         const columns = find("fileStripColumns")
-        compare(columns.count, 4)
+        compare(state.columnCount, 4)
         compare(state.cellWidth, app.width / 4)
-        const second = columns.itemAtIndex(2)
+        const second = columns.cellOf(1)
         compare(second.width, app.width / 4)
-        compare(find("fileName", second).text, paths[1], "a path without a backslash is its own name")
+        compare(second.mapToItem(null, 0, 0).x, 2 * app.width / 4)
+        compare(find("fileName", second).text, "de.json", "the name is what follows the path's last slash")
+        verify(!find("gridScrollBar").visible, "three files fit")
         compare(strip.color, Qt.color("#0d47a1"))
         verify(!find("unsavedMark").visible)
 
@@ -304,10 +306,9 @@ TestCase {
         mouseClick(headerOf(0))
         const cellTexts = row => {
             const cells = find("textCells", row)
-            cells.forceLayout()
             const result = []
-            for (let i = 0; i < cells.count; ++i) {
-                const cell = cells.itemAtIndex(i)
+            for (let file = 0; file < 3; ++file) {
+                const cell = cells.cellOf(file)
                 compare(cell.width, state.cellWidth)
                 result.push(cell.missing ? null : cell.text)
             }
@@ -316,11 +317,11 @@ TestCase {
         compare(cellTexts(stringRow(0, 0)), ["Hello", "Hallo", "Hola"])
         compare(cellTexts(stringRow(0, 1)), ["Open a file", null, "Abrir un archivo"], "de lacks open")
         compare(cellTexts(stringRow(0, 3)), ["Count", "Anzahl", null], "es holds a number")
-        const missing = find("textCells", stringRow(0, 1)).itemAtIndex(1)
+        const missing = find("textCells", stringRow(0, 1)).cellOf(1)
         compare(missing.text, "missing")
         // The Spanish cell stands under the Spanish file's column.
-        const spanish = find("textCells", stringRow(0, 1)).itemAtIndex(2)
-        const spanishColumn = find("fileStripColumns").itemAtIndex(3)
+        const spanish = find("textCells", stringRow(0, 1)).cellOf(2)
+        const spanishColumn = find("fileStripColumns").cellOf(2)
         compare(spanish.mapToItem(null, 0, 0).x, spanishColumn.mapToItem(null, 0, 0).x)
     }
 
@@ -329,7 +330,7 @@ TestCase {
         openFiles([TestSupport.writeTempFile("markup.json", '{"<b>g</b>": {"<i>k</i>": "<u>t</u>"}}')])
         mouseClick(headerOf(0))
         const row = stringRow(0, 0)
-        const cell = find("textCells", row).itemAtIndex(0)
+        const cell = find("textCells", row).cellOf(0)
         const shown = [[find("headerLabel", headerOf(0)), "(1)  <b>g</b>"], [find("stringKey", row), "<i>k</i>"],
                        [cell, "<u>t</u>"]]
         for (const [label, text] of shown) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileset/DisplayNames.h"
+
 #include <QList>
 #include <QString>
 
@@ -12,9 +14,5 @@ struct PickedFile {
 };
 
 using FileSet = QList<PickedFile>;
-
-// The name shown for a file: the part after its last backslash, or the whole
-// path when it has none. A forward slash does not separate.
-QString displayName(const QString &path);
 
 }  // namespace tessaly

@@ -74,7 +74,9 @@ MyHomePageState::MyHomePageState(QObject *parent)
     m_valueRows = new ValueRowsModel(this);
     connect(this, &MyHomePageState::darkModeChanged, this, &MyHomePageState::stripColorChanged);
     connect(this, &MyHomePageState::hasUnsavedChangesChanged, this, &MyHomePageState::stripColorChanged);
-    connect(this, &MyHomePageState::filesChanged, this, &MyHomePageState::cellWidthChanged);
+    m_gridColumns = new GridColumns(this);
+    connect(m_gridColumns, &GridColumns::cellWidthChanged, this, &MyHomePageState::cellWidthChanged);
+    connect(this, &MyHomePageState::filesChanged, this, [this] { m_gridColumns->setColumnCount(columnCount()); });
     for (auto signal : {&MyHomePageState::darkModeChanged, &MyHomePageState::searchModeChanged,
              &MyHomePageState::searchTextChanged})
         connect(this, signal, m_groupList, &GroupListModel::rowColorsChanged);
@@ -280,8 +282,7 @@ void MyHomePageState::findShortcut()
         return;
     if (!m_searchMode)
         toggleSearch();
-    else
-        emit searchFocusRequested();
+    emit searchFocusRequested();
 }
 
 void MyHomePageState::startLoad(const QStringList &paths)
@@ -360,11 +361,9 @@ void MyHomePageState::applyLoaded(LoadedFileSet loaded)
     } else {
         const qsizetype count = m_files->size();
         QList<TextController *> controllers;
-        QStringList names;
-        for (qsizetype i = 0; i < count; ++i) {
+        for (qsizetype i = 0; i < count; ++i)
             controllers.append(new TextController(this));
-            names.append(displayName((*m_files)[i].path));
-        }
+        const QStringList names = displayNames(pathsOf(*m_files));
         releaseValueControllers();
         m_valueControllers = controllers;
         m_fileNames = names;
@@ -439,16 +438,12 @@ void MyHomePageState::setWindowWidth(double width)
         return;
     m_windowWidth = width;
     emit windowWidthChanged();
-    emit cellWidthChanged();
+    m_gridColumns->setViewportWidth(width);
 }
 
 int MyHomePageState::columnCount() const { return m_files ? int(m_files->size()) + 1 : 0; }
 
-double MyHomePageState::cellWidth() const
-{
-    const int columns = columnCount();
-    return columns > 0 ? m_windowWidth / columns : 0;
-}
+double MyHomePageState::cellWidth() const { return m_gridColumns->cellWidth(); }
 
 QColor MyHomePageState::screenBackground() const
 {
@@ -682,10 +677,11 @@ void MyHomePageState::joinLanguages(const QStringList &paths, LoadedFileSet read
             m_files->append(PickedFile{paths[i]});
         }
         m_valueControllers->append(controllers);
-        m_fileNames->append(names);
+        m_fileNames = displayNames(filePaths());
         for (Document &document : read.documents)
             m_documents->push_back(std::move(document));
         m_valueRows->appendFiles(names, controllers, fields);
+        m_valueRows->setFileNames(*m_fileNames);
         m_groupList->cellsChanged();
     }
     endAddLanguage(error, true);

@@ -3,6 +3,7 @@
 #include "document/JsonObject.h"
 #include "state/GroupListModel.h"
 #include "fileset/PickedFile.h"
+#include "state/GridColumns.h"
 #include "state/ScrollPosition.h"
 #include "state/TextController.h"
 #include "state/ValueRowsModel.h"
@@ -73,6 +74,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged)
     Q_PROPERTY(int columnCount READ columnCount NOTIFY filesChanged)
     Q_PROPERTY(double cellWidth READ cellWidth NOTIFY cellWidthChanged)
+    Q_PROPERTY(tessaly::GridColumns *gridColumns READ gridColumns CONSTANT)
     Q_PROPERTY(QColor screenBackground READ screenBackground NOTIFY darkModeChanged)
     Q_PROPERTY(QColor accent200 READ accent200 NOTIFY darkModeChanged)
     Q_PROPERTY(QColor columnBarColor READ columnBarColor NOTIFY darkModeChanged)
@@ -170,6 +172,7 @@ public:
     int columnCount() const;
     // The width of every grid column, so the strip heads the rows' cells.
     double cellWidth() const;
+    GridColumns *gridColumns() const { return m_gridColumns; }
     QColor screenBackground() const;
     QColor accent200() const;
     // The bars that open the file columns of the strip and the rows.
@@ -318,6 +321,7 @@ private:
     void reloadGroupList();
 
     GroupListModel *m_groupList;
+    GridColumns *m_gridColumns;
     double m_windowWidth = 0;
 };
 

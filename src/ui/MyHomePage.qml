@@ -81,7 +81,11 @@ Item {
         visible: homeState.hasFileNames && homeState.gridColumns.scrolls
         size: homeState.gridColumns.scrollBarSize
         position: homeState.gridColumns.scrollBarPosition
-        onPositionChanged: homeState.gridColumns.scrollBarPosition = position
+        // Only a drag moves the columns; other changes came from them.
+        onPositionChanged: {
+            if (pressed)
+                homeState.gridColumns.scrollBarPosition = position
+        }
     }
 
     Rectangle {

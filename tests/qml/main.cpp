@@ -61,6 +61,11 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A warning from the QML engine (a failed binding, a type error, a binding
+// loop) is a fault even where every comparison passes: the run counts them
+// and fails when there was any.
+std::atomic<int> qmlWarnings = 0;
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -70,6 +75,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QObject::connect(engine, &QQmlEngine::warnings, engine,
+            [](const QList<QQmlError> &warnings) { qmlWarnings += int(warnings.size()); });
         qmlRegisterSingletonInstance("TessalyTest", 1, 0, "TestSupport", &m_support);
     }
 
@@ -77,34 +84,11 @@ private:
     TestSupport m_support;
 };
 
-// A warning from the QML engine (a failed binding, a type error, a binding
-// loop) is a fault even where every comparison passes: the run counts them
-// and fails when there was any.
-std::atomic<int> qmlWarnings = 0;
-QtMessageHandler defaultHandler = nullptr;
-
-bool isQmlWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type != QtWarningMsg && type != QtCriticalMsg)
-        return false;
-    const QLatin1String category(context.category ? context.category : "");
-    return category == QLatin1String("qml") || category == QLatin1String("js")
-        || message.contains(QLatin1String(".qml:"));
-}
-
-void countQmlWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (isQmlWarning(type, context, message))
-        ++qmlWarnings;
-    defaultHandler(type, context, message);
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
-    defaultHandler = qInstallMessageHandler(countQmlWarnings);
     Setup setup;
     const int failures = quick_test_main_with_setup(argc, argv, "tessaly_ui", QUICK_TEST_SOURCE_DIR, &setup);
     if (qmlWarnings > 0) {

@@ -99,11 +99,19 @@ TestCase {
         wait(50)
         compare(loaded.count, 0, "open is disabled while a set is open")
 
+        // One Ctrl+F turns search on and takes what is typed next.
         keySequence("Ctrl+F")
         verify(state.searchMode)
+        keyClick(Qt.Key_H)
+        keyClick(Qt.Key_A)
+        compare(state.searchText, "ha")
+        // With search on, Ctrl+F brings the cursor back from elsewhere.
+        find("groupList").forceActiveFocus()
         keySequence("Ctrl+F")
         verify(state.searchMode, "a second Ctrl+F keeps search on")
-        tryVerify(() => find("searchField").activeFocus)
+        verify(find("searchField").activeFocus)
+        keyClick(Qt.Key_L)
+        compare(state.searchText, "hal")
 
         state.deleteItem("menu", "open")
         keySequence("Ctrl+S")
@@ -188,5 +196,29 @@ TestCase {
             mouseMove(app.contentItem, 1, 1)
             tryVerify(() => !tipHolder.ToolTip.visible, 10000)
         }
+    }
+
+    // A tooltip goes with its control's hover, with its control's enabling
+    // and when a sheet covers the screen, wherever the mouse stays.
+    function test_tooltipsGoWhenTheirControlIsDisabledOrASheetOpens() {
+        TestSupport.setLaunchFiles([])
+        createApp()
+        waitForRendering(app.contentItem)
+        const open = find("openButton")
+        // The offscreen platform turns the controls' hover effects off.
+        open.hoverEnabled = true
+        mouseMove(open, open.width / 2, open.height / 2)
+        tryVerify(() => open.ToolTip.visible, 3000)
+        state.openFiles(tempSet({"en.json": '{"menu": {"open": "Open"}}'}))
+        tryCompare(loaded, "count", 1, 5000)
+        verify(!open.enabled)
+        tryVerify(() => !open.ToolTip.toolTip.visible, 3000, "a disabled control shows no tooltip")
+
+        waitForRendering(app.contentItem)
+        const name = findChild(find("fileStripColumns").cellOf(0), "fileName")
+        mouseMove(name, name.width / 2, name.height / 2)
+        tryVerify(() => name.ToolTip.visible, 3000)
+        state.downloadDialog()
+        tryVerify(() => !name.ToolTip.toolTip.visible, 3000, "a sheet covers the tooltip's control")
     }
 }

@@ -74,8 +74,10 @@ void GridColumns::setOffset(double offset) { moveTo(offset); }
 
 void GridColumns::moveTo(double offset)
 {
+    // A position read back from the scroll bar can differ from the offset in
+    // its last bits; that is no move.
     const double clamped = std::clamp(offset, 0.0, maxOffset());
-    if (clamped == m_offset)
+    if (std::abs(clamped - m_offset) < 1e-6)
         return;
     m_offset = clamped;
     emit offsetChanged();

@@ -17,6 +17,12 @@ FileColumns {
     required property font textFont
     required property color textColor
     property bool tipsShown: true
+    // The texts take the family and size of textFont, upright and of normal
+    // weight; shared by the cells, so that each binds one font and one colour.
+    readonly property font cellFont: Qt.font({family: textFont.family, pixelSize: textFont.pixelSize})
+    readonly property font missingFont: Qt.font({family: textFont.family, pixelSize: textFont.pixelSize,
+        italic: true})
+    readonly property color missingColor: Qt.rgba(textColor.r, textColor.g, textColor.b, 0.4)
 
     // A text cut short shows whole on hover. One handler for the row's
     // cells keeps rows cheap to build with many files.
@@ -52,11 +58,9 @@ FileColumns {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        font.family: root.textFont.family
-        font.pixelSize: root.textFont.pixelSize
-        font.italic: missing
+        font: missing ? root.missingFont : root.cellFont
         // The mark is muted; the bar keeps its colour.
-        color: missing ? Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.4) : root.textColor
+        color: missing ? root.missingColor : root.textColor
 
         Rectangle {
             width: 5

@@ -43,6 +43,45 @@ ListView {
         orientation: Qt.Horizontal
     }
 
+    // The fonts of every file's script load while the list waits for its
+    // first tap: a text of each file, laid out in the cells' font and drawn
+    // nowhere, so the first group to open finds its fonts at hand.
+    Repeater {
+        id: fontPreload
+
+        model: []
+
+        Text {
+            required property string modelData
+
+            opacity: 0
+            font: Qt.font({family: fontSource.font.family, pixelSize: fontSource.font.pixelSize})
+            text: modelData
+            textFormat: Text.PlainText
+        }
+    }
+    // The keys' bold italic face.
+    Label {
+        id: fontSource
+        opacity: 0
+        text: fontPreload.count > 0 ? "key" : ""
+        font.bold: true
+        font.italic: true
+    }
+    Timer {
+        id: preloadFonts
+        interval: 50
+        onTriggered: fontPreload.model = root.state.groupList.sampleTexts()
+    }
+
+    Connections {
+        target: root.state
+        function onFileNamesChanged() {
+            fontPreload.model = []
+            preloadFonts.restart()
+        }
+    }
+
     Connections {
         target: root.state.groupScrollController
         function onOffsetChanged() { root.followOffset() }

@@ -51,7 +51,6 @@ FileColumns {
         width: root.grid.cellWidth
         height: root.height
         leftPadding: 9
-        rightPadding: 4
         verticalAlignment: Text.AlignVCenter
         text: missing ? "missing" : cellText
         textFormat: Text.PlainText

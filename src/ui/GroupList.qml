@@ -76,7 +76,7 @@ ListView {
 
     Connections {
         target: root.state
-        function onFileNamesChanged() {
+        function onFilesChanged() {
             fontPreload.model = []
             preloadFonts.restart()
         }

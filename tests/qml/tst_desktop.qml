@@ -221,4 +221,28 @@ TestCase {
         state.downloadDialog()
         tryVerify(() => !name.ToolTip.toolTip.visible, 3000, "a sheet covers the tooltip's control")
     }
+
+    // A row whose tooltip shows can go from under the mouse (its group
+    // collapses, the list lets it go); the tooltip goes with it, quietly.
+    function test_aShownTooltipGoesWithItsRow() {
+        const longText = "A text far too long for its cell, so that the cell cuts it with an ellipsis "
+            + "and the whole of it shows only in the tooltip"
+        TestSupport.setLaunchFiles(tempSet({"en.json": JSON.stringify({"menu": {"k": longText}})}))
+        createApp()
+        tryCompare(loaded, "count", 1, 5000)
+        app.width = 500
+        state.toggleGroup(0)
+        const list = findChild(app.contentItem, "groupList")
+        list.forceLayout()
+        tryVerify(() => list.itemAtIndex(1) && list.itemAtIndex(1).item, 5000)
+        waitForRendering(app.contentItem)
+        const cells = findChild(list.itemAtIndex(1).item, "textCells")
+        const cell = cells.cellOf(0)
+        mouseMove(cell, cell.width / 2, cell.height / 2)
+        tryVerify(() => cells.ToolTip.visible, 5000)
+        state.toggleGroup(0)
+        waitForRendering(app.contentItem)
+        tryVerify(() => !cells.ToolTip.toolTip.visible, 3000)
+        app.close()
+    }
 }

@@ -1,16 +1,19 @@
 // Frame times of the main screen with sets our users open: 40 files with
-// one group of 100,000 strings, and 40 files with 2,000 groups of 50. The
+// one group of 100,000 strings, 40 files with 2,000 groups of 50, and 60
+// languages in 15 scripts with groups of 200, wider than the window. The
 // real window is driven with clicks, scrolling and keys; every figure is the
 // time from the input to the next frame on screen, split into the GUI
 // thread's work (events, bindings, building rows) and the scene graph's
 // (sync and render). Peak and resident memory are read from /proc.
 //
-//   tessaly-bench-ui [big|groups [FILES]]   (both sets of 40 files when none is named)
+//   tessaly-bench-ui [big|groups|wide [FILES]]   (all three sets when none is named)
+//   tessaly-bench-ui write-languages DIR [FILES]  (writes a small languages set, 60 files, prints its paths)
 //
 // Run it in a real window, e.g. xvfb-run -a -s "-screen 0 2560x1600x24".
 
 #include "FileSetGenerator.h"
 
+#include "state/GridColumns.h"
 #include "state/GroupListModel.h"
 #include "state/MyHomePageState.h"
 
@@ -31,8 +34,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 
 Q_IMPORT_QML_PLUGIN(TessalyPlugin)
@@ -59,6 +64,32 @@ struct Frame {
     double gui = 0;     // input to the start of the scene graph sync
     double render = 0;  // sync and render
     double total = 0;   // input to the swapped frame
+    // The GUI thread's own work: handling the input, then the frame's
+    // polish up to the sync, without the wait for the window's update timer.
+    double work = 0;
+};
+
+// Notes when the window's update request arrives: the frame's work starts there.
+class UpdateRequestClock : public QObject {
+public:
+    UpdateRequestClock(QObject *window, const QElapsedTimer &clock)
+        : m_clock(clock)
+    {
+        window->installEventFilter(this);
+    }
+
+    double arrivedAt = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest && arrivedAt < 0)
+            arrivedAt = m_clock.nsecsElapsed() / 1e6;
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
 };
 
 class Driver {
@@ -83,14 +114,18 @@ public:
         QEventLoop loop;
         const auto swap = QObject::connect(m_window, &QQuickWindow::frameSwapped, m_window,
             [&] { swapped = true; loop.quit(); }, Qt::DirectConnection);
+        UpdateRequestClock updateRequest(m_window, clock);
         clock.start();
         input();
+        const double inputDone = clock.nsecsElapsed() / 1e6;
         m_window->update();
         if (!swapped)
             loop.exec();
         frame.total = clock.nsecsElapsed() / 1e6;
         frame.gui = syncAt;
         frame.render = renderedAt - syncAt;
+        frame.work = inputDone + (updateRequest.arrivedAt >= 0 && updateRequest.arrivedAt >= inputDone
+            ? syncAt - updateRequest.arrivedAt : syncAt - inputDone);
         QObject::disconnect(sync);
         QObject::disconnect(rendered);
         QObject::disconnect(swap);
@@ -130,18 +165,21 @@ struct Series {
 
 void printFrame(const char *name, const Frame &frame)
 {
-    std::printf("  %-44s %8.2f ms  (gui %7.2f, render %6.2f)\n", name, frame.total, frame.gui, frame.render);
+    std::printf("  %-44s %8.2f ms  (gui %7.2f, render %6.2f; gui work %7.2f)\n", name, frame.total, frame.gui,
+        frame.render, frame.work);
 }
 
 void printSeries(const Series &series)
 {
-    std::vector<double> totals, guis;
+    std::vector<double> totals, guis, works;
     for (const Frame &frame : series.frames) {
         totals.push_back(frame.total);
         guis.push_back(frame.gui);
+        works.push_back(frame.work);
     }
     std::sort(totals.begin(), totals.end());
     std::sort(guis.begin(), guis.end());
+    std::sort(works.begin(), works.end());
     const auto at = [](const std::vector<double> &sorted, double q) {
         return sorted[std::min(sorted.size() - 1, std::size_t(q * double(sorted.size())))];
     };
@@ -150,9 +188,9 @@ void printSeries(const Series &series)
     };
     const auto over = std::count_if(totals.begin(), totals.end(), [](double t) { return t > 16.0; });
     std::printf("  %-44s %5zu frames: mean %6.2f, p99 %6.2f, max %6.2f ms; gui mean %5.2f, p99 %6.2f, max %6.2f;"
-                " over 16 ms: %td\n",
+                " gui work mean %5.2f, p99 %6.2f, max %6.2f; over 16 ms: %td\n",
         series.name, totals.size(), mean(totals), at(totals, 0.99), totals.back(), mean(guis), at(guis, 0.99),
-        guis.back(), over);
+        guis.back(), mean(works), at(works, 0.99), works.back(), over);
 }
 
 void printMemory(const char *when)
@@ -247,20 +285,125 @@ void printTyping(const char *needle, const std::vector<Frame> &frames)
     }
 }
 
+// Scrolls the file columns sideways by `step` each frame, `count` times.
+Series sidewaysFrames(Driver &driver, GridColumns *grid, const char *name, double step, int count)
+{
+    Series series{name, {}};
+    for (int i = 0; i < count; ++i) {
+        series.frames.push_back(driver.measure([&] {
+            if (grid->offset() + step > grid->maxOffset() || grid->offset() + step < 0)
+                step = -step;
+            grid->scrollBy(step);
+        }));
+    }
+    return series;
+}
+
+// The editor's window at 1280x800, shown and settled, its state and a driver.
+struct Editor {
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    MyHomePageState *state = nullptr;
+    std::optional<Driver> driver;
+
+    bool start()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tessaly/MyApp.qml")));
+        if (engine.rootObjects().isEmpty())
+            return false;
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        window->resize(1280, 800);
+        window->show();
+        state = window->property("page").value<QObject *>()->property("state").value<MyHomePageState *>();
+        driver.emplace(window);
+        settle(*driver);
+        return true;
+    }
+};
+
+// Opens the set through the real load path, as if picked in the dialog.
+bool openThroughLoadPath(MyHomePageState *state, const bench::GeneratedSet &set)
+{
+    QStringList paths;
+    for (const std::string &path : set.paths)
+        paths.append(QString::fromStdString(path));
+    QSignalSpy loaded(state, &MyHomePageState::loadFinished);
+    state->openFiles(paths);
+    return !loaded.isEmpty() || loaded.wait(600000);
+}
+
+// 60 languages, groups of 200 strings: the first expansion of a group and
+// scrolling the columns sideways, as a user of a real locale folder does.
+int runWide()
+{
+    Editor editor;
+    if (!editor.start())
+        return 1;
+    MyHomePageState *state = editor.state;
+    Driver &driver = *editor.driver;
+    const int groups = 20;
+    const int perGroup = 200;
+    std::printf("%d languages in 15 scripts, %d groups of %d strings, window 1280x800, %s\n", fileCount, groups,
+        perGroup, qPrintable(QGuiApplication::platformName()));
+    QTemporaryDir folder;
+    const bench::GeneratedSet set = bench::generateLanguageSet(folder.path().toStdString(), fileCount, groups, perGroup);
+    if (!openThroughLoadPath(state, set))
+        return 1;
+    settle(driver);
+    GridColumns *grid = state->gridColumns();
+    std::printf("  %-44s %8.1f px, %d cells a row\n", "column width", grid->cellWidth(), grid->slotCount());
+    printMemory("opened");
+
+    GroupListModel *model = state->groupList();
+    QFile perfControl(qEnvironmentVariable("TESSALY_PERF_CTL"));
+    if (!perfControl.fileName().isEmpty() && perfControl.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        perfControl.write("enable\n");
+    printFrame("tap the first header: expand 200 strings",
+        driver.measure([&] { driver.click(driver.row(model->headerRow(0)), {600, 24}); }));
+    if (perfControl.isOpen())
+        perfControl.write("disable\n");
+    if (!state->isGroupExpanded(0)) {
+        std::fprintf(stderr, "the header tap did not expand the group\n");
+        return 1;
+    }
+    settle(driver);
+    if (qEnvironmentVariableIsSet("TESSALY_BENCH_FIRST_ONLY"))
+        return 0;
+    printSeries(sidewaysFrames(driver, grid, "sideways 20 px a frame", 20, 600));
+    printSeries(sidewaysFrames(driver, grid, "sideways a column a frame", grid->cellWidth(), 200));
+    printSeries(sidewaysFrames(driver, grid, "sideways 3 columns a frame", 3 * grid->cellWidth(), 100));
+    printSeries(scrollFrames(driver, "scroll 3 rows a frame", 135, 200));
+    // Back to the top, the first group closed: the second opens at the columns scrolled to.
+    QQuickItem *list = driver.item("groupList");
+    list->setProperty("contentY", list->property("originY").toDouble());
+    settle(driver);
+    printFrame("tap the first header: collapse",
+        driver.measure([&] { driver.click(driver.row(model->headerRow(0)), {600, 24}); }));
+    settle(driver);
+    QQuickItem *secondHeader = driver.row(model->headerRow(1));
+    if (!secondHeader) {
+        std::fprintf(stderr, "the second header is not built\n");
+        return 1;
+    }
+    printFrame("tap the second header: expand 200 strings",
+        driver.measure([&] { driver.click(secondHeader, {600, 24}); }));
+    settle(driver);
+    printFrame("tap search: on", driver.measure([&] { driver.click(driver.item("searchButton")); }));
+    settle(driver);
+    printSeries(sidewaysFrames(driver, grid, "sideways a column a frame, search on", grid->cellWidth(), 200));
+    std::printf("  %-44s %8.1f MB\n", "peak memory", procStatusMegabytes("VmHWM:"));
+    return 0;
+}
+
 int run(const QString &which)
 {
     const bool big = which == QLatin1String("big");
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tessaly/MyApp.qml")));
-    if (engine.rootObjects().isEmpty())
+    Editor editor;
+    if (!editor.start())
         return 1;
-    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    window->resize(1280, 800);
-    window->show();
-    auto *state = window->property("page").value<QObject *>()->property("state").value<MyHomePageState *>();
-    Driver driver(window);
-    settle(driver);
+    MyHomePageState *state = editor.state;
+    Driver &driver = *editor.driver;
 
     const int groups = big ? 1 : 2000;
     const int perGroup = big ? 100000 : 50;
@@ -269,16 +412,10 @@ int run(const QString &which)
     QTemporaryDir folder;
     const bench::GeneratedSet set = bench::generateFileSet(folder.path().toStdString(), fileCount, groups,
         groups * perGroup);
-    QStringList paths;
-    for (const std::string &path : set.paths)
-        paths.append(QString::fromStdString(path));
     printMemory("before opening");
-    // Opened through the real load path, as if picked in the dialog.
-    QSignalSpy loaded(state, &MyHomePageState::loadFinished);
     QElapsedTimer opening;
     opening.start();
-    state->openFiles(paths);
-    if (loaded.isEmpty() && !loaded.wait(600000))
+    if (!openThroughLoadPath(state, set))
         return 1;
     std::printf("  %-44s %8.0f ms for %.0f MB (off the GUI thread)\n", "load", double(opening.elapsed()),
         double(set.totalBytes) / 1e6);
@@ -334,7 +471,7 @@ int run(const QString &which)
         deleteStall = deleted.gui;
         settle(driver);
         QSignalSpy saved(state, &MyHomePageState::saveFinished);
-        saveStall = longestStall(window, [&] { state->save(); }, saved);
+        saveStall = longestStall(driver.window(), [&] { state->save(); }, saved);
         std::printf("  %-44s %8.2f ms\n", "save, longest GUI-thread stall", saveStall);
         settle(driver);
     }
@@ -351,6 +488,13 @@ int run(const QString &which)
 int main(int argc, char *argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Writing the set needs no window. The paths follow, in file order, for
+    // scripts/screenshot to open.
+    if (argc > 2 && std::string(argv[1]) == "write-languages") {
+        for (const std::string &path : bench::generateLanguageSet(argv[2], argc > 3 ? std::atoi(argv[3]) : 60, 12, 8).paths)
+            std::printf("%s\n", path.c_str());
+        return 0;
+    }
     // Everything on the GUI thread, so each frame is measured whole.
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
@@ -358,13 +502,13 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Material"));
     const QStringList args = app.arguments().mid(1);
     if (!args.isEmpty()) {
-        if (args.size() > 1)
-            fileCount = args[1].toInt();
-        return run(args.constFirst());
+        const bool wide = args.constFirst() == QLatin1String("wide");
+        fileCount = args.size() > 1 ? args[1].toInt() : wide ? 60 : fileCount;
+        return wide ? runWide() : run(args.constFirst());
     }
     // One process per set, so that each peak is its own.
     int failures = 0;
-    for (const char *set : {"big", "groups"}) {
+    for (const char *set : {"big", "groups", "wide"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(set)});

@@ -5,61 +5,69 @@ import Tessaly
 import QtQuick.Controls
 
 // The band over the grid: the key column with "+ lang" and the unsaved
-// mark, then one column per file with its name, each one cell wide.
+// mark, pinned at the left, then the file columns with their names, each
+// one cell wide, scrolling sideways with the string rows.
 Rectangle {
     id: root
 
     required property MyHomePageState state
+    property bool tipsShown: true
 
     objectName: "fileStrip"
     height: 50
     color: state.stripColor
 
-    ListView {
+    Item {
+        id: keyColumn
+
+        objectName: "stripKeyColumn"
+        width: root.state.cellWidth
+        height: parent.height
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 4
+
+            Label {
+                objectName: "unsavedMark"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.state.hasUnsavedChanges
+                text: "(*)"
+                color: Colors.white
+            }
+            RaisedButton {
+                objectName: "addLanguageButton"
+                text: "+ lang"
+                backgroundColor: root.state.buttonBackground
+                enabled: root.state.addLanguageEnabled
+                onClicked: root.state.addLanguage()
+            }
+        }
+    }
+
+    FileColumns {
         id: columns
 
         objectName: "fileStripColumns"
-        anchors.fill: parent
-        orientation: ListView.Horizontal
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: contentWidth > width + 1
-        model: root.state.columnCount
+        anchors.left: keyColumn.right
+        anchors.right: parent.right
+        height: parent.height
+        grid: root.state.gridColumns
 
-        ScrollBar.horizontal: AppScrollBar {}
-
-        delegate: Item {
+        cell: Item {
             id: column
 
             required property int index
+            readonly property int file: columns.grid.fileInSlot(index, columns.grid.firstVisibleFile,
+                columns.grid.slotCount)
 
-            width: root.state.cellWidth
+            x: file * columns.grid.cellWidth
+            width: columns.grid.cellWidth
             height: columns.height
-
-            Row {
-                anchors.centerIn: parent
-                spacing: 4
-                visible: column.index === 0
-
-                Label {
-                    objectName: "unsavedMark"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: root.state.hasUnsavedChanges
-                    text: "(*)"
-                    color: Colors.white
-                }
-                RaisedButton {
-                    objectName: "addLanguageButton"
-                    text: "+ lang"
-                    backgroundColor: root.state.buttonBackground
-                    enabled: root.state.addLanguageEnabled
-                    onClicked: root.state.addLanguage()
-                }
-            }
 
             Rectangle {
                 id: bar
                 objectName: "columnBar"
-                visible: column.index > 0
                 x: 10
                 width: 5
                 height: parent.height
@@ -67,13 +75,12 @@ Rectangle {
             }
             Label {
                 objectName: "fileName"
-                visible: column.index > 0
                 anchors.left: bar.right
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
-                text: column.index > 0 ? root.state.fileNames[column.index - 1] ?? "" : ""
+                text: root.state.fileNames[column.file] ?? ""
                 textFormat: Text.PlainText
                 color: Colors.white
                 font.bold: true
@@ -82,10 +89,20 @@ Rectangle {
                 HoverHandler {
                     id: nameHover
                 }
-                ToolTip.visible: nameHover.hovered
+                ToolTip.visible: root.tipsShown && nameHover.hovered
                 ToolTip.delay: 600
-                ToolTip.text: column.index > 0 ? root.state.filePaths[column.index - 1] ?? "" : ""
+                ToolTip.text: root.state.filePaths[column.file] ?? ""
             }
         }
+    }
+
+    // Over the strip, any turn of the wheel scrolls the columns sideways.
+    GridWheel {
+        grid: root.state.gridColumns
+        verticalToo: true
+    }
+    GridWheel {
+        grid: root.state.gridColumns
+        orientation: Qt.Horizontal
     }
 }

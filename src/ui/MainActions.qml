@@ -11,6 +11,7 @@ Flickable {
     id: root
 
     required property MyHomePageState state
+    property bool tipsShown: true
 
     objectName: "toolbar"
     contentWidth: controls.width
@@ -32,7 +33,7 @@ Flickable {
 
         RaisedButton {
             objectName: "openButton"
-            ToolTip.visible: hovered
+            ToolTip.visible: root.tipsShown && hovered && enabled
             ToolTip.delay: 600
             ToolTip.text: "Open a set of JSON files (Ctrl+O)"
             text: "open"
@@ -42,7 +43,7 @@ Flickable {
         }
         RaisedButton {
             objectName: "saveButton"
-            ToolTip.visible: hovered
+            ToolTip.visible: root.tipsShown && hovered && enabled
             ToolTip.delay: 600
             ToolTip.text: "Save every file as .1.json beside it (Ctrl+S)"
             text: "save"
@@ -63,7 +64,7 @@ Flickable {
         }
         RaisedButton {
             objectName: "searchButton"
-            ToolTip.visible: hovered
+            ToolTip.visible: root.tipsShown && hovered && enabled
             ToolTip.delay: 600
             ToolTip.text: "Search keys and texts (Ctrl+F)"
             text: "search"
@@ -88,7 +89,7 @@ Flickable {
     Connections {
         target: root.state
         function onSearchFocusRequested() {
-            searchBox.focusField()
+            searchBox.takeFocus()
         }
     }
 }

@@ -24,6 +24,7 @@ ApplicationWindow {
     MyHomePage {
         id: page
         anchors.fill: parent
+        promptOpen: closePrompt.visible
     }
 
     CloseGuard {

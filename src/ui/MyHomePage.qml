@@ -13,6 +13,11 @@ Item {
     readonly property alias editSheet: editSheet
     readonly property alias addSheet: addSheet
     readonly property alias downloadSheet: downloadSheet
+    // Set while a popup of the window, such as the close prompt, is open.
+    property bool promptOpen: false
+    // Tooltips go while a sheet or a prompt covers the screen.
+    readonly property bool tipsShown: !promptOpen && !editSheet.visible && !addSheet.visible
+        && !downloadSheet.visible
 
     function sheetFor(kind) {
         switch (kind) {
@@ -54,6 +59,7 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: 16
             state: homeState
+            tipsShown: root.tipsShown
         }
     }
 
@@ -64,14 +70,34 @@ Item {
         anchors.right: parent.right
         visible: homeState.hasFileNames
         state: homeState
+        tipsShown: root.tipsShown
     }
 
     GroupList {
+        id: groupList
         anchors.top: fileStrip.visible ? fileStrip.bottom : topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: bottomBar.top
         state: homeState
+        tipsShown: root.tipsShown
+    }
+
+    // One sideways scroll bar for the strip and every row, under the file columns.
+    AppScrollBar {
+        objectName: "gridScrollBar"
+        orientation: Qt.Horizontal
+        x: homeState.cellWidth
+        width: parent.width - x
+        anchors.bottom: groupList.bottom
+        visible: homeState.hasFileNames && homeState.gridColumns.scrolls
+        size: homeState.gridColumns.scrollBarSize
+        position: homeState.gridColumns.scrollBarPosition
+        // Only a drag moves the columns; other changes came from them.
+        onPositionChanged: {
+            if (pressed)
+                homeState.gridColumns.scrollBarPosition = position
+        }
     }
 
     Rectangle {

@@ -4,6 +4,7 @@
 // so its types are declared here as foreign types of this module.
 
 #include "state/CloseGuard.h"
+#include "state/GridColumns.h"
 #include "state/GroupListModel.h"
 #include "state/MyHomePageState.h"
 #include "state/NamedColors.h"
@@ -66,4 +67,11 @@ struct CloseGuardForeign {
     Q_GADGET
     QML_FOREIGN(tessaly::CloseGuard)
     QML_NAMED_ELEMENT(CloseGuard)
+};
+
+struct GridColumnsForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::GridColumns)
+    QML_NAMED_ELEMENT(GridColumns)
+    QML_UNCREATABLE("The grid's columns belong to the editor state")
 };

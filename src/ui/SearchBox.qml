@@ -8,9 +8,14 @@ Rectangle {
     id: root
 
     required property TextController controller
+    property bool focusWanted: false
 
-    function focusField() {
-        field.forceActiveFocus()
+    // The field takes the keyboard focus now, or as soon as it shows.
+    function takeFocus() {
+        if (visible)
+            field.forceActiveFocus()
+        else
+            focusWanted = true
     }
 
     objectName: "searchBox"
@@ -20,6 +25,12 @@ Rectangle {
     border.color: Colors.black
     border.width: 1
     radius: 10
+    onVisibleChanged: {
+        if (visible && focusWanted) {
+            focusWanted = false
+            field.forceActiveFocus()
+        }
+    }
 
     TextField {
         id: field

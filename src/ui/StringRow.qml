@@ -1,12 +1,10 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Tessaly
 import QtQuick.Controls
 
-// One string: the key cell with the delete button, then one text cell per
-// file under that file's column, scrolling sideways on its own. A tap
-// outside the delete button opens the string's edit sheet.
+// One string: the key cell with the delete button, pinned at the left, then
+// the text cells under the file columns, scrolling sideways with the grid.
+// A tap anywhere outside the delete button opens the string's edit sheet.
 Item {
     id: root
 
@@ -19,6 +17,7 @@ Item {
     // One entry per file: its text, or null where the file has none.
     required property var cells
     required property color rowColor
+    property bool tipsShown: true
 
     objectName: "stringRow"
     height: 45
@@ -80,71 +79,21 @@ Item {
                 HoverHandler {
                     id: keyHover
                 }
-                ToolTip.visible: keyHover.hovered && truncated
+                ToolTip.visible: root.tipsShown && keyHover.hovered && truncated
                 ToolTip.delay: 600
                 ToolTip.text: text
             }
         }
 
-        ListView {
-            id: texts
-
-            objectName: "textCells"
+        TextCells {
             anchors.left: keyCell.right
             anchors.right: parent.right
             height: parent.height
-            orientation: ListView.Horizontal
-            boundsBehavior: Flickable.StopAtBounds
-            // The cells fill the row exactly unless the window is too narrow.
-            interactive: contentWidth > width + 1
-            reuseItems: true
-            // One cell per file. The count stays when the row is reused for
-            // another string, so the cells stay too and only their texts change.
-            model: root.cells.length
-
-            ScrollBar.horizontal: AppScrollBar {}
-
-            // A text cut short shows whole on hover. One handler for the
-            // row's cells keeps rows cheap to build with many files.
-            readonly property Item hoveredCell: textsHover.hovered
-                ? itemAt(textsHover.point.position.x + contentX, textsHover.point.position.y) : null
-
-            HoverHandler {
-                id: textsHover
-            }
-            ToolTip.visible: hoveredCell !== null && hoveredCell.truncated
-            ToolTip.delay: 600
-            ToolTip.text: hoveredCell ? hoveredCell.text : ""
-
-            delegate: Text {
-                id: cell
-
-                required property int index
-                readonly property var cellText: root.cells[index]
-                readonly property bool missing: cellText == null
-
-                objectName: "textCell"
-                width: root.state.cellWidth
-                height: 40
-                leftPadding: 9
-                verticalAlignment: Text.AlignVCenter
-                text: missing ? "missing" : cellText
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                font.family: keyLabel.font.family
-                font.pixelSize: keyLabel.font.pixelSize
-                font.italic: missing
-                // The mark is muted; the bar keeps its colour.
-                color: missing ? Qt.rgba(keyLabel.color.r, keyLabel.color.g, keyLabel.color.b, 0.4) : keyLabel.color
-
-                Rectangle {
-                    width: 5
-                    height: parent.height
-                    color: root.state.columnBarColor
-                }
-            }
+            state: root.state
+            cells: root.cells
+            textFont: keyLabel.font
+            textColor: keyLabel.color
+            tipsShown: root.tipsShown
         }
     }
 }

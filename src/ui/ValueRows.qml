@@ -75,7 +75,7 @@ ListView {
                 padding: 5
                 background: null
                 wrapMode: TextEdit.Wrap
-                horizontalAlignment: TextEdit.AlignLeft
+                // Each text keeps its own direction: a right-to-left one starts at the right.
                 readOnly: row.readOnly
                 color: row.readOnly ? Material.hintTextColor : Material.foreground
                 text: row.controller.text

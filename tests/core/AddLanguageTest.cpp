@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,21 @@ struct OpenPair {
 };
 
 }  // namespace
+
+TEST(AddLanguage, AJoiningFileOfAnOpenFilesNameGivesBothTheTailsThatTellThemApart)
+{
+    OpenPair set;
+    QDir(set.folder.root()).mkpath(QStringLiteral("other"));
+    const QString otherEn = set.folder.write(QStringLiteral("other/en.json"), de);
+
+    set.addLanguage({otherEn});
+
+    ASSERT_TRUE(set.messages.isEmpty()) << set.messages.value(0).toStdString();
+    const QStringList names{QStringLiteral("set\\en.json"), QStringLiteral("es.json"), QStringLiteral("other/en.json")};
+    EXPECT_EQ(set.state.fileNames(), names);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(set.state.valueRows()->data(set.state.valueRows()->index(row), ValueRowsModel::FileNameRole), names[row]);
+}
 
 TEST(AddLanguage, FilesThatPassTheCheckJoinAsNewColumnsWithoutMarkingTheSet)
 {

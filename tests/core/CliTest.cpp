@@ -73,8 +73,7 @@ TEST(Cli, CheckSaysWhetherTheSetWouldOpenAndWritesNothing)
     const CliRun refused = runCli({"check", esPath, otherOrder});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.out, checkLines);
-    EXPECT_EQ(refused.err, "Not supported: the files dont match\n" + otherOrder.toUtf8() + " has \"extra\" where "
-            + esPath.toUtf8() + " has \"menu\" (group 1)\n");
+    EXPECT_EQ(refused.err, "Not supported: the files dont match\nfr.json has \"extra\" where es.json has \"menu\" (group 1)\n");
     EXPECT_EQ(folder.entries(), (QStringList{"en.json", "es.json", "fr.json"}));
 }
 

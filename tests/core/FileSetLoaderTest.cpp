@@ -52,7 +52,7 @@ TEST(FileSetLoader, RefusesWhatIsNotARegularFileOrIsThereTwiceBeforeReadingAnyth
         // A FIFO without a writer would hold the open for ever.
         {"a FIFO", {enPath, folder.path("fifo.json")},
             "Not supported: fifo.json cannot be read (it is not a regular file)"},
-        {"a device", {"/dev/zero"}, "Not supported: /dev/zero cannot be read (it is not a regular file)"},
+        {"a device", {"/dev/zero"}, "Not supported: zero cannot be read (it is not a regular file)"},
         {"a socket", {folder.path("socket.json")},
             "Not supported: socket.json cannot be read (it is not a regular file)"},
         {"a folder", {folder.path("folder.json")}, "Not supported: folder.json cannot be read (it is a folder)"},
@@ -60,8 +60,7 @@ TEST(FileSetLoader, RefusesWhatIsNotARegularFileOrIsThereTwiceBeforeReadingAnyth
             "Not supported: loop.json cannot be read (its symbolic links lead round in a loop)"},
         {"a missing file", {folder.path("gone.json")}, "Not supported: gone.json cannot be read (it does not exist)"},
         {"the same path twice", {enPath, dePath, enPath}, "Not supported: en.json is picked twice"},
-        {"another spelling of the path", {enPath, folder.root() + "/./en.json"},
-            "Not supported: ./en.json is picked twice"},
+        {"another spelling of the path", {enPath, folder.root() + "/./en.json"}, "Not supported: en.json is picked twice"},
         {"a link to a picked file", {enPath, folder.path("link.json")}, "Not supported: link.json is picked twice"},
         {"a hard link to a picked file", {folder.path("hard.json"), enPath}, "Not supported: en.json is picked twice"},
         // The files before the problem are not read first: the FIFO comes last.
@@ -69,12 +68,7 @@ TEST(FileSetLoader, RefusesWhatIsNotARegularFileOrIsThereTwiceBeforeReadingAnyth
             "Not supported: en.json is picked twice"},
     };
     for (const auto &c : cases) {
-        // The display name is what follows the last backslash: give each a short one.
-        FileSet files;
-        for (const QString &path : c.paths)
-            files.append(PickedFile{path.startsWith(folder.root()) ? path.mid(folder.root().size() + 1) : path,
-                local(path)});
-        const LoadedFileSet loaded = loadFileSet(files);
+        const LoadedFileSet loaded = loadFileSet(fileSetOf(c.paths));
         EXPECT_EQ(loaded.error, c.message) << c.name;
         EXPECT_TRUE(loaded.documents.empty()) << c.name;
         EXPECT_FALSE(loaded.checkRan) << c.name;

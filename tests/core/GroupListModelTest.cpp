@@ -253,3 +253,19 @@ TEST(GroupListModel, RowsOfLargeGroupsMapToTheirStrings)
     EXPECT_EQ(roleAt(model, header + 51, GroupListModel::KindRole).toInt(), GroupListModel::Header);
     EXPECT_EQ(model.groupOfRow(header + 51), 1501);
 }
+
+TEST(GroupListModel, SampleTextsAreEachFilesTextOfTheFirstStringOfTheFirstGroupWithStrings)
+{
+    MyHomePageState state;
+    EXPECT_TRUE(state.groupList()->sampleTexts().isEmpty()) << "nothing open";
+    openSet(state, threeLanguages());
+    EXPECT_EQ(state.groupList()->sampleTexts(), (QStringList{"Hello", "Hallo", "Hola"}));
+
+    // A first group without strings gives way to the next; a file without a text there gives none.
+    openSet(state, {
+        test::makeDocument({{"empty", {}}, {"menu", {{"open", text("Open")}}}}),
+        test::makeDocument({{"empty", {}}, {"menu", {{"open", JsonValue::literal("5")}}}}),
+        test::makeDocument({{"empty", {}}, {"menu", {{"open", text("Abrir")}}}}),
+    });
+    EXPECT_EQ(state.groupList()->sampleTexts(), (QStringList{"Open", "Abrir"}));
+}

@@ -159,17 +159,17 @@ TEST(OpenFileSet, ALoadLeavesAlignedListsAndKeepsLaterFilesExtraGroups)
     EXPECT_FALSE(state.openEnabled());
 }
 
-TEST(OpenFileSet, DisplayNameIsWhatFollowsTheLastBackslash)
+TEST(OpenFileSet, DisplayNameIsWhatFollowsTheLastSlashOrBackslash)
 {
     test::TempFolder folder;
     const struct {
         QString fileName;  // inside the temporary folder
-        QString expected;  // empty: the whole path
+        QString expected;
     } cases[] = {
         {"lang\\en.json", "en.json"},
         {"C:\\work\\lang\\de.json", "de.json"},
-        {"fr.json", {}},  // forward slashes only: not split
-        {"back\\slash/es.json", "slash/es.json"},
+        {"fr.json", "fr.json"},  // the folder's forward slashes separate too
+        {"back\\slash/es.json", "es.json"},
     };
     QStringList paths;
     QStringList expected;
@@ -177,7 +177,7 @@ TEST(OpenFileSet, DisplayNameIsWhatFollowsTheLastBackslash)
         if (c.fileName.contains('/'))
             QDir(folder.root()).mkpath(c.fileName.section('/', 0, 0));
         paths.append(folder.write(c.fileName, "{}"));
-        expected.append(c.expected.isEmpty() ? paths.back() : c.expected);
+        expected.append(c.expected);
     }
     MyHomePageState state;
     const Outcome outcome = openThroughHandler(state, paths);

@@ -3,12 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(TessalyPlugin)
@@ -38,6 +41,7 @@ public:
     Q_INVOKABLE QString writeTempFile(const QString &name, const QString &content)
     {
         const QString path = m_dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return {};
@@ -57,6 +61,11 @@ private:
     QTemporaryDir m_dir;
 };
 
+// A warning from the QML engine (a failed binding, a type error, a binding
+// loop) is a fault even where every comparison passes: the run counts them
+// and fails when there was any.
+std::atomic<int> qmlWarnings = 0;
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -66,6 +75,8 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QObject::connect(engine, &QQmlEngine::warnings, engine,
+            [](const QList<QQmlError> &warnings) { qmlWarnings += int(warnings.size()); });
         qmlRegisterSingletonInstance("TessalyTest", 1, 0, "TestSupport", &m_support);
     }
 
@@ -75,6 +86,16 @@ private:
 
 }  // namespace
 
-QUICK_TEST_MAIN_WITH_SETUP(tessaly_ui, Setup)
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    const int failures = quick_test_main_with_setup(argc, argv, "tessaly_ui", QUICK_TEST_SOURCE_DIR, &setup);
+    if (qmlWarnings > 0) {
+        std::fprintf(stderr, "FAIL: the QML engine printed %d warning(s), shown above\n", qmlWarnings.load());
+        return failures > 0 ? failures : 1;
+    }
+    return failures;
+}
 
 #include "main.moc"

@@ -61,8 +61,7 @@ TestCase {
         return [
             {tag: "good set", files: {"en.json": '{"a": {}}', "de.json": '{"a": {}}'}, open: true, message: ""},
             {tag: "bad set", files: {"en.json": '{"a": {}}', "fr.json": '{"b": {}}'}, open: false,
-                message: paths => "Not supported: the files dont match\n" + paths[1] + ' has "b" where ' + paths[0]
-                    + ' has "a" (group 1)'},
+                message: () => 'Not supported: the files dont match\nfr.json has "b" where en.json has "a" (group 1)'},
             {tag: "no arguments", files: {}, open: false, message: ""},
         ]
     }
@@ -108,11 +107,19 @@ TestCase {
         wait(50)
         compare(loaded.count, 0, "open is disabled while a set is open")
 
+        // One Ctrl+F turns search on and takes what is typed next.
         keySequence("Ctrl+F")
         verify(state.searchMode)
+        keyClick(Qt.Key_H)
+        keyClick(Qt.Key_A)
+        compare(state.searchText, "ha")
+        // With search on, Ctrl+F brings the cursor back from elsewhere.
+        find("groupList").forceActiveFocus()
         keySequence("Ctrl+F")
         verify(state.searchMode, "a second Ctrl+F keeps search on")
-        tryVerify(() => find("searchField").activeFocus)
+        verify(find("searchField").activeFocus)
+        keyClick(Qt.Key_L)
+        compare(state.searchText, "hal")
 
         state.deleteItem("menu", "open")
         keySequence("Ctrl+S")
@@ -149,7 +156,7 @@ TestCase {
         createApp()
         tryCompare(loaded, "count", 1, 5000)
         waitForRendering(app.contentItem)
-        const name = findChild(findChild(app.contentItem, "fileStripColumns").itemAtIndex(1), "fileName")
+        const name = findChild(findChild(app.contentItem, "fileStripColumns").cellOf(0), "fileName")
         verify(name && name.visible)
         mouseMove(name, name.width / 2, name.height / 2)
         tryVerify(() => name.ToolTip.visible, 3000)
@@ -197,5 +204,53 @@ TestCase {
             mouseMove(app.contentItem, 1, 1)
             tryVerify(() => !tipHolder.ToolTip.visible, 10000)
         }
+    }
+
+    // A tooltip goes with its control's hover, with its control's enabling
+    // and when a sheet covers the screen, wherever the mouse stays.
+    function test_tooltipsGoWhenTheirControlIsDisabledOrASheetOpens() {
+        TestSupport.setLaunchFiles([])
+        createApp()
+        waitForRendering(app.contentItem)
+        const open = find("openButton")
+        // The offscreen platform turns the controls' hover effects off.
+        open.hoverEnabled = true
+        mouseMove(open, open.width / 2, open.height / 2)
+        tryVerify(() => open.ToolTip.visible, 3000)
+        state.openFiles(tempSet({"en.json": '{"menu": {"open": "Open"}}'}))
+        tryCompare(loaded, "count", 1, 5000)
+        verify(!open.enabled)
+        tryVerify(() => !open.ToolTip.toolTip.visible, 3000, "a disabled control shows no tooltip")
+
+        waitForRendering(app.contentItem)
+        const name = findChild(find("fileStripColumns").cellOf(0), "fileName")
+        mouseMove(name, name.width / 2, name.height / 2)
+        tryVerify(() => name.ToolTip.visible, 3000)
+        state.downloadDialog()
+        tryVerify(() => !name.ToolTip.toolTip.visible, 3000, "a sheet covers the tooltip's control")
+    }
+
+    // A row whose tooltip shows can go from under the mouse (its group
+    // collapses, the list lets it go); the tooltip goes with it, quietly.
+    function test_aShownTooltipGoesWithItsRow() {
+        const longText = "A text far too long for its cell, so that the cell cuts it with an ellipsis "
+            + "and the whole of it shows only in the tooltip"
+        TestSupport.setLaunchFiles(tempSet({"en.json": JSON.stringify({"menu": {"k": longText}})}))
+        createApp()
+        tryCompare(loaded, "count", 1, 5000)
+        app.width = 500
+        state.toggleGroup(0)
+        const list = findChild(app.contentItem, "groupList")
+        list.forceLayout()
+        tryVerify(() => list.itemAtIndex(1) && list.itemAtIndex(1).item, 5000)
+        waitForRendering(app.contentItem)
+        const cells = findChild(list.itemAtIndex(1).item, "textCells")
+        const cell = cells.cellOf(0)
+        mouseMove(cell, cell.width / 2, cell.height / 2)
+        tryVerify(() => cells.ToolTip.visible, 5000)
+        state.toggleGroup(0)
+        waitForRendering(app.contentItem)
+        tryVerify(() => !cells.ToolTip.toolTip.visible, 3000)
+        app.close()
     }
 }

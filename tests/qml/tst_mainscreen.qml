@@ -217,11 +217,13 @@ TestCase {
         openThreeLanguages()
         const strip = find("fileStrip")
         const columns = find("fileStripColumns")
-        compare(columns.count, 4)
+        compare(state.columnCount, 4)
         compare(state.cellWidth, app.width / 4)
-        const second = columns.itemAtIndex(2)
+        const second = columns.cellOf(1)
         compare(second.width, app.width / 4)
-        compare(find("fileName", second).text, paths[1], "a path without a backslash is its own name")
+        compare(second.mapToItem(null, 0, 0).x, 2 * app.width / 4)
+        compare(find("fileName", second).text, "de.json", "the name is what follows the path's last slash")
+        verify(!find("gridScrollBar").visible, "three files fit")
         compare(strip.color, Qt.color("#0d47a1"))
         verify(!find("unsavedMark").visible)
 
@@ -304,10 +306,9 @@ TestCase {
         mouseClick(headerOf(0))
         const cellTexts = row => {
             const cells = find("textCells", row)
-            cells.forceLayout()
             const result = []
-            for (let i = 0; i < cells.count; ++i) {
-                const cell = cells.itemAtIndex(i)
+            for (let file = 0; file < 3; ++file) {
+                const cell = cells.cellOf(file)
                 compare(cell.width, state.cellWidth)
                 result.push(cell.missing ? null : cell.text)
             }
@@ -316,11 +317,11 @@ TestCase {
         compare(cellTexts(stringRow(0, 0)), ["Hello", "Hallo", "Hola"])
         compare(cellTexts(stringRow(0, 1)), ["Open a file", null, "Abrir un archivo"], "de lacks open")
         compare(cellTexts(stringRow(0, 3)), ["Count", "Anzahl", null], "es holds a number")
-        const missing = find("textCells", stringRow(0, 1)).itemAtIndex(1)
+        const missing = find("textCells", stringRow(0, 1)).cellOf(1)
         compare(missing.text, "missing")
         // The Spanish cell stands under the Spanish file's column.
-        const spanish = find("textCells", stringRow(0, 1)).itemAtIndex(2)
-        const spanishColumn = find("fileStripColumns").itemAtIndex(3)
+        const spanish = find("textCells", stringRow(0, 1)).cellOf(2)
+        const spanishColumn = find("fileStripColumns").cellOf(2)
         compare(spanish.mapToItem(null, 0, 0).x, spanishColumn.mapToItem(null, 0, 0).x)
     }
 
@@ -329,7 +330,7 @@ TestCase {
         openFiles([TestSupport.writeTempFile("markup.json", '{"<b>g</b>": {"<i>k</i>": "<u>t</u>"}}')])
         mouseClick(headerOf(0))
         const row = stringRow(0, 0)
-        const cell = find("textCells", row).itemAtIndex(0)
+        const cell = find("textCells", row).cellOf(0)
         const shown = [[find("headerLabel", headerOf(0)), "(1)  <b>g</b>"], [find("stringKey", row), "<i>k</i>"],
                        [cell, "<u>t</u>"]]
         for (const [label, text] of shown) {
@@ -386,5 +387,122 @@ TestCase {
         compare(sheetTitle(), "DOWNLOAD")
         compare(find("sheetHeader", app.Overlay.overlay).color, Qt.color("#0d47a1"))
         compare(find("sheetBody", app.Overlay.overlay).color, Qt.color("#9e9e9e"))
+    }
+
+    // Sixty languages: one file per language, each holding its own number.
+    function openManyLanguages(count) {
+        paths = []
+        for (let f = 0; f < count; ++f) {
+            paths.push(TestSupport.writeTempFile("many/" + f + ".json", JSON.stringify(
+                {"menu": {"title": "T" + f, "open": "O" + f}, "help": {"about": "A" + f}})))
+        }
+        openFiles(paths)
+    }
+
+    // The window's x of a file's column in the strip and in a row, and the row's key cell.
+    function columnXs(row, file) {
+        const stripCell = find("fileStripColumns").cellOf(file)
+        const rowCell = find("textCells", row).cellOf(file)
+        verify(stripCell && rowCell, "file " + file + " is in view")
+        compare(rowCell.text, "T" + file)
+        return {strip: stripCell.mapToItem(null, 0, 0).x, row: rowCell.mapToItem(null, 0, 0).x,
+                key: find("keyCell", row).mapToItem(null, 0, 0).x}
+    }
+
+    function test_manyFilesScrollSidewaysTogetherUnderThePinnedKeyColumn() {
+        openManyLanguages(60)
+        mouseClick(headerOf(0))
+        const grid = state.gridColumns
+        compare(state.cellWidth, 160, "columns keep a readable width")
+        const bar = find("gridScrollBar")
+        verify(bar.visible)
+        const row = stringRow(0, 0)
+        const start = columnXs(row, 1)
+        compare(start.row, start.strip)
+        compare(start.row, 2 * 160)
+
+        // The scroll bar's thumb dragged, Shift and the wheel, a sideways swipe.
+        const moves = [
+            () => mouseDrag(bar, bar.contentItem.x + 10, bar.height / 2, 300, 0),
+            () => mouseWheel(list(), 300, 20, 0, -120, Qt.NoButton, Qt.ShiftModifier),
+            () => mouseWheel(list(), 300, 20, -120, 0),
+        ]
+        for (let i = 0; i < moves.length; ++i) {
+            const offsetBefore = grid.offset
+            const listY = list().contentY
+            moves[i]()
+            verify(grid.offset > offsetBefore, "move " + i + " scrolls sideways")
+            compare(list().contentY, listY, "move " + i + " leaves the list where it was")
+            const file = grid.fileAt(200)
+            const xs = columnXs(stringRow(0, 0), file)
+            compare(xs.row, xs.strip, "move " + i + ": the row's cell stands under its file's name")
+            fuzzyCompare(xs.row, 160 + file * 160 - grid.offset, 0.5)
+            compare(xs.key, 0, "the key column stays at the left edge")
+            compare(find("stripKeyColumn").mapToItem(null, 0, 0).x, 0)
+            const header = headerOf(1)
+            compare(header.mapToItem(null, 0, 0).x, 0, "a group header stays put")
+            compare(header.width, list().width)
+        }
+        // The far end shows the last file whole, right of the key column.
+        grid.offset = grid.maxOffset
+        waitForRendering(app.contentItem)
+        const last = columnXs(stringRow(0, 0), 59)
+        fuzzyCompare(last.row + 160, app.width, 0.5)
+    }
+
+    function test_namesTellFilesOfTheSameNameApart() {
+        const names = [["en/messages.json", "en/messages.json"], ["de/messages.json", "de/messages.json"],
+                       ["win\\fr.json", "fr.json"]]
+        paths = names.map(([file]) => TestSupport.writeTempFile("names/" + file, '{"menu": {"title": "x"}}'))
+        openFiles(paths)
+        const columns = find("fileStripColumns")
+        for (let f = 0; f < names.length; ++f) {
+            const label = find("fileName", columns.cellOf(f))
+            compare(label.text, names[f][1])
+            compare(label.ToolTip.text, paths[f], "the tooltip keeps the full path")
+        }
+    }
+
+    function test_rightToLeftTextsStandAtTheRightOfTheirCellsAndFields() {
+        const texts = [["en", "Hello world"], ["ar", "مرحبا بالعالم"], ["he", "שלום עולם"]]
+        paths = texts.map(([language, text]) => TestSupport.writeTempFile("rtl/" + language + ".json",
+            JSON.stringify({"menu": {"title": text}})))
+        openFiles(paths)
+        mouseClick(headerOf(0))
+        const cells = find("textCells", stringRow(0, 0))
+        const aligned = [Text.AlignLeft, Text.AlignRight, Text.AlignRight]
+        for (let f = 0; f < 3; ++f)
+            compare(cells.cellOf(f).effectiveHorizontalAlignment, aligned[f], texts[f][0] + " cell")
+
+        mouseClick(cells.cellOf(0))
+        compare(sheetTitle(), "EDIT STRING")
+        const rows = find("valueRows", app.Overlay.overlay)
+        rows.forceLayout()
+        for (let f = 0; f < 3; ++f) {
+            const area = find("valueArea", rows.itemAtIndex(f))
+            compare(area.text, texts[f][1])
+            compare(area.effectiveHorizontalAlignment, aligned[f], texts[f][0] + " field")
+        }
+    }
+
+    // Every point of a row but its delete button opens the edit sheet, down to its lowest pixel row.
+    function test_aTapOnARowsLowestPixelsOpensTheEditSheet_data() {
+        return [
+            {tag: "text cell", name: "textCell"},
+            {tag: "last text cell", name: "textCell", file: 2},
+            {tag: "key", name: "stringKey"},
+        ]
+    }
+
+    function test_aTapOnARowsLowestPixelsOpensTheEditSheet(data) {
+        openThreeLanguages()
+        mouseClick(headerOf(0))
+        const row = stringRow(0, 0)
+        const target = data.name === "textCell" ? find("textCells", row).cellOf(data.file ?? 0) : find("keyCell", row)
+        const band = find("rowBand", row)
+        const bottom = band.mapToItem(target, 0, band.height - 1).y
+        mouseClick(target, target.width - 12, bottom)
+        compare(sheetRequests.count, 1)
+        compare(sheetTitle(), "EDIT STRING")
     }
 }

@@ -267,9 +267,8 @@ TestCase {
         mouseClick(item("addLanguageButton"))
         languagesAdded.wait(10000)
         const columns = item("fileStripColumns")
-        tryCompare(columns, "count", 4)
-        columns.forceLayout()
-        compare(item("fileName", columns.itemAtIndex(3)).text, "es.json")
+        tryCompare(state, "columnCount", 4)
+        compare(item("fileName", columns.cellOf(2)).text, "es.json")
         compare(menuRow(0).cells, ["Hello", "Hallo", "Hola"])
         verify(!state.hasUnsavedChanges)
 
@@ -278,6 +277,6 @@ TestCase {
         mouseClick(item("addLanguageButton"))
         languagesAdded.wait(10000)
         compare(item("messageText", app.Overlay.overlay).text, "Not supported: en.json is already open")
-        compare(columns.count, 4)
+        compare(state.columnCount, 4)
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileset/DisplayNames.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -26,9 +28,5 @@ using FileSet = QList<PickedFile>;
 
 FileSet fileSetOf(const QStringList &paths);
 QStringList pathsOf(const FileSet &files);
-
-// The name shown for a file: the part after its last backslash, or the whole
-// path when it has none. A forward slash does not separate.
-QString displayName(const QString &path);
 
 }  // namespace tessaly

@@ -146,6 +146,21 @@ QVariantList GroupListModel::cells(int groupIndex, std::size_t position) const
     return result;
 }
 
+QStringList GroupListModel::sampleTexts() const
+{
+    QStringList texts;
+    for (int g = 0; g < groupCount(); ++g) {
+        if (stringCount(g) == 0)
+            continue;
+        for (const QVariant &cell : cells(g, 0)) {
+            if (!cell.isNull())
+                texts.append(cell.toString());
+        }
+        break;
+    }
+    return texts;
+}
+
 void GroupListModel::reload()
 {
     beginResetModel();

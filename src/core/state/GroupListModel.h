@@ -80,6 +80,11 @@ public:
 
     static QString headerLabel(int groupIndex, const QString &groupKey);
 
+    // A text of each file that has one, from the first string of the first
+    // group that holds strings: one sample of each file's script, so that
+    // the screen can load their fonts before a group opens.
+    Q_INVOKABLE QStringList sampleTexts() const;
+
 private:
     struct RowPosition {
         int group = -1;

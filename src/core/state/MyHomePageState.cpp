@@ -30,6 +30,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_loader(new LoadController(m_set, this))
     , m_saver(new SaveController(m_set, this))
     , m_sheets(new SheetController(m_set, m_editor.get(), this))
+    , m_gridColumns(new GridColumns(this))
 {
     connectParts();
 }
@@ -51,7 +52,8 @@ void MyHomePageState::connectParts()
         m_groupList->groupsAppended(newGroups);
     });
     connect(m_set, &OpenFileSet::filesChanged, this, &MyHomePageState::filesChanged);
-    connect(m_set, &OpenFileSet::filesChanged, this, &MyHomePageState::cellWidthChanged);
+    connect(m_gridColumns, &GridColumns::cellWidthChanged, this, &MyHomePageState::cellWidthChanged);
+    connect(m_set, &OpenFileSet::filesChanged, this, [this] { m_gridColumns->setColumnCount(columnCount()); });
     const DocumentRevision *revision = m_set->revision();
     connect(revision, &DocumentRevision::markShownChanged, this, &MyHomePageState::hasUnsavedChangesChanged);
     connect(revision, &DocumentRevision::modifiedChanged, this, &MyHomePageState::modifiedChanged);
@@ -223,8 +225,7 @@ void MyHomePageState::findShortcut()
         return;
     if (!searchMode())
         toggleSearch();
-    else
-        emit searchFocusRequested();
+    emit searchFocusRequested();
 }
 
 void MyHomePageState::toggleDarkMode()
@@ -239,16 +240,12 @@ void MyHomePageState::setWindowWidth(double width)
         return;
     m_windowWidth = width;
     emit windowWidthChanged();
-    emit cellWidthChanged();
+    m_gridColumns->setViewportWidth(width);
 }
 
 int MyHomePageState::columnCount() const { return m_set->isOpen() ? int(m_set->files()->size()) + 1 : 0; }
 
-double MyHomePageState::cellWidth() const
-{
-    const int columns = columnCount();
-    return columns > 0 ? m_windowWidth / columns : 0;
-}
+double MyHomePageState::cellWidth() const { return m_gridColumns->cellWidth(); }
 
 QString MyHomePageState::groupKey(int groupIndex) const { return m_editor->groupKey(groupIndex); }
 

@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "fileset/PickedFile.h"
+#include "state/GridColumns.h"
 #include "state/GroupFlags.h"
 #include "state/GroupListModel.h"
 #include "state/ScrollPosition.h"
@@ -79,6 +80,7 @@ class MyHomePageState : public QObject {
 
     // The main screen's grid and colours.
     Q_PROPERTY(tessaly::GroupListModel *groupList READ groupList CONSTANT)
+    Q_PROPERTY(tessaly::GridColumns *gridColumns READ gridColumns CONSTANT)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged)
     Q_PROPERTY(int columnCount READ columnCount NOTIFY filesChanged)
     Q_PROPERTY(double cellWidth READ cellWidth NOTIFY cellWidthChanged)
@@ -174,6 +176,7 @@ public:
 
     // The main screen.
     GroupListModel *groupList() const { return m_groupList; }
+    GridColumns *gridColumns() const { return m_gridColumns; }
     double windowWidth() const { return m_windowWidth; }
     void setWindowWidth(double width);
     // The key column and one column per file; none while nothing is open.
@@ -263,6 +266,7 @@ private:
     LoadController *m_loader;
     SaveController *m_saver;
     SheetController *m_sheets;
+    GridColumns *m_gridColumns;
     double m_windowWidth = 0;
 };
 

@@ -7,13 +7,7 @@ namespace tessaly {
 
 namespace {
 
-QStringList displayNamesOf(const FileSet &files)
-{
-    QStringList names;
-    for (const PickedFile &file : files)
-        names.append(displayName(file.path));
-    return names;
-}
+QStringList displayNamesOf(const FileSet &files) { return displayNames(pathsOf(files)); }
 
 }  // namespace
 

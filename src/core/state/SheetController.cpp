@@ -131,6 +131,8 @@ void SheetController::onFilesJoined(int count)
     for (std::size_t i = 0; i < fields.size(); ++i)
         controllers[qsizetype(first + i)]->setText(fields[i].text);
     m_valueRows->appendFiles(names.mid(qsizetype(first)), controllers.mid(qsizetype(first)), fields);
+    // A joining file named like an open one makes both names longer.
+    m_valueRows->setFileNames(names);
 }
 
 }  // namespace tessaly

@@ -65,6 +65,22 @@ void ValueRowsModel::appendFiles(const QStringList &fileNames, const QList<TextC
     endInsertRows();
 }
 
+void ValueRowsModel::setFileNames(const QStringList &fileNames)
+{
+    int firstChanged = -1;
+    int lastChanged = -1;
+    for (std::size_t i = 0; i < m_rows.size() && qsizetype(i) < fileNames.size(); ++i) {
+        if (m_rows[i].fileName == fileNames[qsizetype(i)])
+            continue;
+        m_rows[i].fileName = fileNames[qsizetype(i)];
+        if (firstChanged < 0)
+            firstChanged = int(i);
+        lastChanged = int(i);
+    }
+    if (firstChanged >= 0)
+        emit dataChanged(index(firstChanged), index(lastChanged), {FileNameRole});
+}
+
 void ValueRowsModel::setFields(const std::vector<EditField> &fields)
 {
     int firstChanged = -1;

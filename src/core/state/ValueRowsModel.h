@@ -38,6 +38,9 @@ public:
     // Files joined the set: their rows follow the others.
     void appendFiles(const QStringList &fileNames, const QList<TextController *> &controllers,
         const std::vector<EditField> &fields);
+    // The set's names changed, as when a file joins with the name of one
+    // already open and both grow to tell them apart.
+    void setFileNames(const QStringList &fileNames);
     // A sheet opened: row i behaves as fields[i] says (its text is the
     // controller's business); rows beyond the list become plain editable fields.
     void setFields(const std::vector<EditField> &fields);

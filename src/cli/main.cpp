@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 using namespace tessaly;
 
@@ -16,14 +17,49 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
 constexpr char usage[] =
-    "Usage: tessaly-cli check FILE...\n"
-    "       tessaly-cli resave FILE...\n"
+    "Usage: tessaly-cli check [--align] FILE...\n"
+    "       tessaly-cli resave [--align] FILE...\n"
     "\n"
-    "check   loads the files as the editor opens them; exit 0 when the set would\n"
-    "        open, 1 when it would be refused. A FILE may be a pipe, as <(...).\n"
-    "resave  the same, then writes every document to FILE.1.json as the editor's\n"
-    "        save does; exit 1 when the set is refused or a file cannot be written.\n"
+    "check    loads the files as the editor opens them; exit 0 when the set would\n"
+    "         open, 1 when it would be refused. A FILE may be a pipe, as <(...).\n"
+    "resave   the same, then writes every document to FILE.1.json as the editor's\n"
+    "         save does; exit 1 when the set is refused or a file cannot be written.\n"
+    "--align  matches the files' groups by key, as the editor's \"Open anyway\"\n"
+    "         does: a file may lack groups that others hold.\n"
     "Exit 2 on a usage error.\n";
+
+struct Options {
+    QString command;
+    GroupMatching matching = GroupMatching::ByPosition;
+    FileSet files;
+};
+
+// The command, its options and its files; none on a usage error. The paths
+// are taken as the system gave them, so that a name that is not valid in the
+// local encoding still opens.
+std::optional<Options> parse(int argc, char **argv)
+{
+    Options options;
+    options.command = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
+    if (options.command != "check" && options.command != "resave")
+        return std::nullopt;
+    int i = 2;
+    for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
+        const QByteArray option(argv[i]);
+        if (option == "--") {
+            ++i;
+            break;
+        }
+        if (option != "--align")
+            return std::nullopt;
+        options.matching = GroupMatching::ByKey;
+    }
+    for (; i < argc; ++i)
+        options.files.append(PickedFile::fromLocalPath(argv[i]));
+    if (options.files.isEmpty())
+        return std::nullopt;
+    return options;
+}
 
 void printError(const QString &message)
 {
@@ -37,28 +73,22 @@ int main(int argc, char **argv)
 {
     ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+    if (argc == 2 && (qstrcmp(argv[1], "--help") == 0 || qstrcmp(argv[1], "-h") == 0)) {
         std::fputs(usage, stdout);
         return 0;
     }
-    const QString command = arguments.value(0);
-    if (arguments.size() < 2 || (command != "check" && command != "resave")) {
+    const std::optional<Options> options = parse(argc, argv);
+    if (!options) {
         std::fputs(usage, stderr);
         return exitUsage;
     }
-    // The paths as the system gave them, so that a name that is not valid in
-    // the local encoding still opens.
-    FileSet files;
-    for (int i = 2; i < argc; ++i)
-        files.append(PickedFile::fromLocalPath(argv[i]));
 
     // A pipe (a shell's <(...)) is read to its end by check; resave could not
     // write beside it.
     ReadRules rules;
-    rules.acceptPipes = command == "check";
+    rules.acceptPipes = options->command == "check";
     // The same order as the editor: the message comes between the two lines.
-    const LoadedFileSet loaded = loadFileSet(files, rules);
+    const LoadedFileSet loaded = loadFileSet(options->files, rules, options->matching);
     if (loaded.checkRan)
         diagnostics::writeLine(diagnostics::checkingLine);
     if (!loaded.error.isEmpty())
@@ -68,8 +98,8 @@ int main(int argc, char **argv)
     if (!loaded.error.isEmpty())
         return exitFailure;
 
-    if (command == "resave") {
-        const QString error = saveDataNow(files, loaded.documents);
+    if (options->command == "resave") {
+        const QString error = saveDataNow(options->files, loaded.documents);
         if (!error.isEmpty()) {
             printError(error);
             return exitFailure;

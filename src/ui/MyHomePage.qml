@@ -37,6 +37,9 @@ Item {
         id: homeState
         windowWidth: root.width
         onMessageShown: text => messageBar.show(text)
+        onOpenAnywayOffered: messageBar.offer("Open anyway", () => homeState.openAnyway())
+        // Another load makes an earlier offer stale.
+        onBusyChanged: if (homeState.loading) messageBar.withdrawAction()
         onSheetRequested: kind => root.sheetFor(kind).open()
     }
 

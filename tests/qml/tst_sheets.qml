@@ -279,4 +279,31 @@ TestCase {
         compare(item("messageText", app.Overlay.overlay).text, "Not supported: en.json is already open")
         compare(state.columnCount, 4)
     }
+
+    // The source ahead of its translation: refused by position, then opened
+    // by key through the message bar's action; a nested string's row opens
+    // its edit sheet with its keys joined.
+    function test_openAnywayOpensTheRefusedSetAndANestedRowEdits() {
+        const paths = ["en", "de"].map(language => TestSupport.writeTempFile("aligned\\" + language + ".json",
+            TestSupport.readFile(TestSupport.fixture("aligned/" + language + ".json"))))
+        loaded.clear()
+        state.openFiles(paths)
+        loaded.wait(10000)
+        verify(!state.fileSetOpen)
+        const action = item("messageAction", app.Overlay.overlay)
+        tryVerify(() => action.visible, 2000, "the refusal offers to open anyway")
+        compare(action.text, "Open anyway")
+        loaded.clear()
+        mouseClick(action)
+        loaded.wait(10000)
+        verify(state.fileSetOpen)
+        verify(!action.visible, "the action went with its use")
+        verify(state.groupList.headerRow(2) > 0, "the source's third group shows")
+
+        mouseClick(item("stringKey", menuRow(2)))
+        const edit = sheet("editSheet")
+        waitOpen(edit)
+        compare(item("editStringKey", edit.contentItem).text, "link \u203a edit \u203a title")
+        compare(valueAreas(edit).map(area => area.text), ["Edit link", "Link bearbeiten"])
+    }
 }

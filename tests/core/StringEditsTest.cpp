@@ -106,23 +106,23 @@ TEST(AddString, AddsToTheEndOfEveryFileOrRefusesWithoutChange)
     for (const auto &refusal : refusals) {
         std::vector<Document> set = sampleSet();
         const std::vector<Document> before = set;
-        const AddResult result = addString(set, order, "menu", refusal.key, {"a", "b"});
-        EXPECT_FALSE(result.added) << refusal.name;
+        const EditResult result = addString(set, order, "menu", {wtf8FromQString(refusal.key)}, {"a", "b"});
+        EXPECT_FALSE(result.done) << refusal.name;
         EXPECT_EQ(result.message, refusal.expectedMessage) << refusal.name;
         EXPECT_TRUE(set == before) << refusal.name;
     }
 
     std::vector<Document> set = sampleSet();
-    const AddResult result = addString(set, order, "menu", "quit", {"Quit", ""});
-    EXPECT_TRUE(result.added);
+    const EditResult result = addString(set, order, "menu", {"quit"}, {"Quit", ""});
+    EXPECT_TRUE(result.done);
     EXPECT_EQ(result.message, QStringLiteral(R"(Added the string "quit" to "menu")"));
     EXPECT_EQ(keys(menuOf(set[0])).back(), "quit");
     EXPECT_EQ(keys(menuOf(set[1])).back(), "quit");
     EXPECT_TRUE(menuOf(set[1]).find("quit")->isText()) << "an empty text is a text";
 
-    EXPECT_TRUE(addString(set, order, "menu", " quit ", {"", ""}).added) << "blanks around letters make a key";
+    EXPECT_TRUE(addString(set, order, "menu", {" quit "}, {"", ""}).done) << "blanks around letters make a key";
     // A file that lacks the group gets it only with a text.
-    EXPECT_TRUE(addString(set, order, "extra", "x", {"", "X"}).added);
+    EXPECT_TRUE(addString(set, order, "extra", {"x"}, {"", "X"}).done);
     EXPECT_FALSE(set[0].contains("extra"));
     EXPECT_EQ(set[1].find("extra")->asObject().find("x")->scalar(), "X");
 }
@@ -130,15 +130,15 @@ TEST(AddString, AddsToTheEndOfEveryFileOrRefusesWithoutChange)
 TEST(AddGroup, GoesAfterTheFirstFilesGroupsBeforeExtraGroups)
 {
     std::vector<Document> set = sampleSet();
-    AddResult result = addGroup(set, order, 1, "errors", "", {});
-    EXPECT_TRUE(result.added);
+    EditResult result = addGroup(set, order, 1, "errors", "", {});
+    EXPECT_TRUE(result.done);
     EXPECT_EQ(result.message, QStringLiteral(R"(Added the group "errors")"));
     EXPECT_EQ(keys(set[0]), (std::vector<std::string>{"menu", "errors"}));
     EXPECT_EQ(keys(set[1]), (std::vector<std::string>{"menu", "errors", "extra"}));
     EXPECT_TRUE(set[1].find("errors")->asObject().empty());
 
     result = addGroup(set, {"menu", "errors", "extra"}, 2, "help", "about", {"About", "Über"});
-    EXPECT_TRUE(result.added);
+    EXPECT_TRUE(result.done);
     EXPECT_EQ(result.message, QStringLiteral(R"(Added the group "help" with the string "about")"));
     EXPECT_EQ(set[1].find("help")->asObject().find("about")->scalar(), "Über");
     EXPECT_EQ(keys(set[1]), (std::vector<std::string>{"menu", "errors", "help", "extra"}));
@@ -155,7 +155,7 @@ TEST(AddGroup, GoesAfterTheFirstFilesGroupsBeforeExtraGroups)
     for (const auto &refusal : refusals) {
         const std::vector<Document> before = set;
         result = addGroup(set, order, 1, refusal.groupKey, refusal.stringKey, {"1", "2"});
-        EXPECT_FALSE(result.added) << refusal.message.toStdString();
+        EXPECT_FALSE(result.done) << refusal.message.toStdString();
         EXPECT_EQ(result.message, refusal.message);
         EXPECT_TRUE(set == before) << refusal.message.toStdString();
     }

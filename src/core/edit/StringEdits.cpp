@@ -24,7 +24,7 @@ QString spellingOf(const JsonValue &value)
     return {};
 }
 
-AddResult refused(const QString &why) { return {false, QStringLiteral("Not supported: ") + why}; }
+QString notSupported(const QString &why) { return QStringLiteral("Not supported: ") + why; }
 
 // Why a typed key cannot be one, or an empty text. A key of blanks only
 // would look like no key at all in the grid.
@@ -91,6 +91,34 @@ bool pathOpen(const Document &document, std::string_view groupKey, const KeyPath
     return true;
 }
 
+// Gives the member under `key` the key `newKey`, where it stands.
+void renameMember(JsonObject &object, const std::string &key, const std::string &newKey)
+{
+    const std::size_t position = object.indexOf(key);
+    if (position == JsonObject::npos)
+        return;
+    JsonValue value = object.at(position).value;
+    object.remove(key);
+    object.insertAt(position, newKey, std::move(value));
+}
+
+// The object that holds the path's last key in the document, or null.
+JsonObject *holderOf(Document &document, std::string_view groupKey, const KeyPath &path)
+{
+    const JsonObject *strings = groupObject(std::as_const(document), groupKey);
+    const KeyPath parentPath(path.begin(), path.end() - 1);
+    const JsonValue *parent = strings && !parentPath.empty() ? valueAt(*strings, parentPath) : nullptr;
+    if (!strings || (!parentPath.empty() && (!parent || !parent->isObject())))
+        return nullptr;
+    if (!(parentPath.empty() ? *strings : parent->asObject()).contains(path.back()))
+        return nullptr;
+    // Only now, for a file that holds it, is the group unshared from a save's snapshot.
+    JsonObject *level = groupObject(document, groupKey);
+    for (const std::string &key : parentPath)
+        level = &level->find(key)->asObject();
+    return level;
+}
+
 }  // namespace
 
 std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, std::string_view groupKey,
@@ -138,65 +166,74 @@ bool removeString(std::vector<Document> &documents, std::string_view groupKey, c
     if (path.empty())
         return false;
     bool changed = false;
-    const KeyPath parentPath(path.begin(), path.end() - 1);
     for (Document &document : documents) {
-        const JsonObject *strings = groupObject(std::as_const(document), groupKey);
-        if (!strings)
-            continue;
-        const JsonValue *parent = parentPath.empty() ? nullptr : valueAt(*strings, parentPath);
-        if (!parentPath.empty() && (!parent || !parent->isObject()))
-            continue;
-        const JsonObject &holder = parentPath.empty() ? *strings : parent->asObject();
-        if (!holder.contains(path.back()))
-            continue;
-        // Only now, for a file that holds it, is the group unshared from a save's snapshot.
-        JsonObject *level = groupObject(document, groupKey);
-        for (const std::string &key : parentPath)
-            level = &level->find(key)->asObject();
-        changed = level->remove(path.back()) || changed;
+        if (JsonObject *holder = holderOf(document, groupKey, path))
+            changed = holder->remove(path.back()) || changed;
     }
     return changed;
 }
 
-AddResult addString(std::vector<Document> &documents, const GroupOrder &order, const QString &groupKey,
-    const QString &stringKey, const QStringList &texts)
+QString whyNotAddString(const std::vector<Document> &documents, const QString &groupKey, const KeyPath &path)
 {
-    if (const QString why = keyRefusal(stringKey, QStringLiteral("string key")); !why.isEmpty())
-        return refused(why);
+    if (const QString why = keyRefusal(qStringFromWtf8(path.back()), QStringLiteral("string key")); !why.isEmpty())
+        return notSupported(why);
     const std::string group = wtf8FromQString(groupKey);
-    const std::string key = wtf8FromQString(stringKey);
     for (const Document &document : documents) {
         const JsonValue *value = document.find(group);
         if (value && !value->isObject())
-            return refused(QStringLiteral("the group \"%1\" is not an object in a file").arg(groupKey));
-        if (value && value->asObject().contains(key))
-            return refused(QStringLiteral("the string key \"%1\" already exists").arg(stringKey));
+            return notSupported(QStringLiteral("the group \"%1\" is not an object in a file").arg(groupKey));
+        if (value && valueAt(value->asObject(), path))
+            return notSupported(
+                QStringLiteral("the string key \"%1\" already exists").arg(qStringFromWtf8(path.back())));
     }
-    for (std::size_t i = 0; i < documents.size(); ++i) {
-        const QString text = texts.value(static_cast<qsizetype>(i));
-        if (!documents[i].contains(group) && text.isEmpty())
-            continue;
-        groupCreating(documents[i], order, group).insertOrAssign(key, JsonValue::text(wtf8FromQString(text)));
-    }
-    return {true, QStringLiteral("Added the string \"%1\" to \"%2\"").arg(stringKey, groupKey)};
+    return {};
 }
 
-AddResult addGroup(std::vector<Document> &documents, const GroupOrder &order, std::size_t position,
-    const QString &groupKey, const QString &stringKey, const QStringList &texts)
+EditResult addString(std::vector<Document> &documents, const GroupOrder &order, const QString &groupKey,
+    const KeyPath &path, const QStringList &texts)
+{
+    if (QString why = whyNotAddString(documents, groupKey, path); !why.isEmpty())
+        return {false, why};
+    const std::string group = wtf8FromQString(groupKey);
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        const QString text = texts.value(static_cast<qsizetype>(i));
+        // A file gets the string with an empty text only where its object is there already.
+        const JsonObject *strings = groupObject(std::as_const(documents[i]), group);
+        const KeyPath parentPath(path.begin(), path.end() - 1);
+        const JsonValue *parent = strings && !parentPath.empty() ? valueAt(*strings, parentPath) : nullptr;
+        const bool parentThere = strings && (parentPath.empty() || (parent && parent->isObject()));
+        if ((!parentThere && text.isEmpty()) || !pathOpen(documents[i], group, path))
+            continue;
+        if (JsonObject *holder = parentCreating(groupCreating(documents[i], order, group), path))
+            holder->insertOrAssign(path.back(), JsonValue::text(wtf8FromQString(text)));
+    }
+    return {true, QStringLiteral("Added the string \"%1\" to \"%2\"").arg(displayPath(path), groupKey)};
+}
+
+QString whyNotAddGroup(const std::vector<Document> &documents, const QString &groupKey, const QString &stringKey)
 {
     if (const QString why = keyRefusal(groupKey, QStringLiteral("group key")); !why.isEmpty())
-        return refused(why);
+        return notSupported(why);
     if (!stringKey.isEmpty()) {
         if (const QString why = keyRefusal(stringKey, QStringLiteral("string key")); !why.isEmpty())
-            return refused(why);
+            return notSupported(why);
     }
     const std::string group = wtf8FromQString(groupKey);
     for (const Document &document : documents) {
         if (document.contains(group))
-            return refused(QStringLiteral("the group key \"%1\" already exists").arg(groupKey));
+            return notSupported(QStringLiteral("the group key \"%1\" already exists").arg(groupKey));
     }
     if (documents.empty())
-        return refused(QStringLiteral("no file is open"));
+        return notSupported(QStringLiteral("no file is open"));
+    return {};
+}
+
+EditResult addGroup(std::vector<Document> &documents, const GroupOrder &order, std::size_t position,
+    const QString &groupKey, const QString &stringKey, const QStringList &texts)
+{
+    if (QString why = whyNotAddGroup(documents, groupKey, stringKey); !why.isEmpty())
+        return {false, why};
+    const std::string group = wtf8FromQString(groupKey);
     const std::string key = wtf8FromQString(stringKey);
     for (std::size_t i = 0; i < documents.size(); ++i) {
         JsonObject strings;
@@ -208,6 +245,58 @@ AddResult addGroup(std::vector<Document> &documents, const GroupOrder &order, st
     if (stringKey.isEmpty())
         return {true, QStringLiteral("Added the group \"%1\"").arg(groupKey)};
     return {true, QStringLiteral("Added the group \"%1\" with the string \"%2\"").arg(groupKey, stringKey)};
+}
+
+QString whyNotRenameString(const std::vector<Document> &documents, const QString &groupKey, const KeyPath &path,
+    const QString &newKey)
+{
+    if (const QString why = keyRefusal(newKey, QStringLiteral("string key")); !why.isEmpty())
+        return notSupported(why);
+    KeyPath renamed = path;
+    renamed.back() = wtf8FromQString(newKey);
+    const std::string group = wtf8FromQString(groupKey);
+    for (const Document &document : documents) {
+        const JsonObject *strings = groupObject(document, group);
+        if (strings && valueAt(*strings, renamed))
+            return notSupported(QStringLiteral("the string key \"%1\" already exists").arg(newKey));
+    }
+    return {};
+}
+
+EditResult renameString(std::vector<Document> &documents, const QString &groupKey, const KeyPath &path,
+    const QString &newKey)
+{
+    if (QString why = whyNotRenameString(documents, groupKey, path, newKey); !why.isEmpty())
+        return {false, why};
+    const std::string group = wtf8FromQString(groupKey);
+    for (Document &document : documents) {
+        if (JsonObject *holder = holderOf(document, group, path))
+            renameMember(*holder, path.back(), wtf8FromQString(newKey));
+    }
+    return {true,
+        QStringLiteral("Renamed the string \"%1\" to \"%2\"").arg(qStringFromWtf8(path.back()), newKey)};
+}
+
+QString whyNotRenameGroup(const std::vector<Document> &documents, const QString &newKey)
+{
+    if (const QString why = keyRefusal(newKey, QStringLiteral("group key")); !why.isEmpty())
+        return notSupported(why);
+    const std::string key = wtf8FromQString(newKey);
+    for (const Document &document : documents) {
+        if (document.contains(key))
+            return notSupported(QStringLiteral("the group key \"%1\" already exists").arg(newKey));
+    }
+    return {};
+}
+
+EditResult renameGroup(std::vector<Document> &documents, const QString &groupKey, const QString &newKey)
+{
+    if (QString why = whyNotRenameGroup(documents, newKey); !why.isEmpty())
+        return {false, why};
+    const std::string group = wtf8FromQString(groupKey);
+    for (Document &document : documents)
+        renameMember(document, group, wtf8FromQString(newKey));
+    return {true, QStringLiteral("Renamed the group \"%1\" to \"%2\"").arg(groupKey, newKey)};
 }
 
 }  // namespace tessaly

@@ -41,18 +41,22 @@ bool storeEditedTexts(std::vector<Document> &documents, const GroupOrder &order,
 // nested object emptied by it stays. Returns whether any document changed.
 bool removeString(std::vector<Document> &documents, std::string_view groupKey, const KeyPath &path);
 
-// The outcome of an add: on success `message` says what was added, else why not.
-struct AddResult {
-    bool added = false;
+// The outcome of an add or a rename: on success `message` says what was
+// done, else why not, and nothing changed.
+struct EditResult {
+    bool done = false;
     QString message;
 };
 
-// Adds the string to the end of the group, each file with its text; a file
-// that lacks the group gets it (placed as storeEditedTexts places it) only
-// when a text was typed for it. Refused when the key is empty or blank, or
-// any file's group holds it.
-AddResult addString(std::vector<Document> &documents, const GroupOrder &order, const QString &groupKey,
-    const QString &stringKey, const QStringList &texts);
+// Adds the string at the path (its last key under the objects before it,
+// usually none) at the end of its object in every file, each with its text;
+// a file that lacks the group or an object on the way gets them (placed as
+// storeEditedTexts places them) only when a text was typed for it. Refused
+// when the key is empty or blank, or any file holds it there.
+EditResult addString(std::vector<Document> &documents, const GroupOrder &order, const QString &groupKey,
+    const KeyPath &path, const QStringList &texts);
+// Why addString would refuse, or an empty text; the same for the others below.
+QString whyNotAddString(const std::vector<Document> &documents, const QString &groupKey, const KeyPath &path);
 
 // Adds a group in every document, to stand at `position` of the order: in
 // each file right after the nearest group before it there. The caller puts
@@ -61,7 +65,21 @@ AddResult addString(std::vector<Document> &documents, const GroupOrder &order, c
 // when it is opened again. It holds the string when a string key is given,
 // and is empty otherwise. Refused when the group key is empty, blank or
 // taken in any document.
-AddResult addGroup(std::vector<Document> &documents, const GroupOrder &order, std::size_t position,
+EditResult addGroup(std::vector<Document> &documents, const GroupOrder &order, std::size_t position,
     const QString &groupKey, const QString &stringKey, const QStringList &texts);
+QString whyNotAddGroup(const std::vector<Document> &documents, const QString &groupKey, const QString &stringKey);
+
+// Renames the string in every file that holds it, keeping its place in its
+// object. Refused when the new key is empty or blank, or stands beside the
+// string in any file.
+EditResult renameString(std::vector<Document> &documents, const QString &groupKey, const KeyPath &path,
+    const QString &newKey);
+QString whyNotRenameString(const std::vector<Document> &documents, const QString &groupKey, const KeyPath &path,
+    const QString &newKey);
+
+// Renames the group in every file that holds it, keeping its place. Refused
+// when the new key is empty or blank, or any file holds a group under it.
+EditResult renameGroup(std::vector<Document> &documents, const QString &groupKey, const QString &newKey);
+QString whyNotRenameGroup(const std::vector<Document> &documents, const QString &newKey);
 
 }  // namespace tessaly

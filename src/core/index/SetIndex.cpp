@@ -71,6 +71,22 @@ void SetIndex::insertGroup(std::size_t position, const std::string &key)
     renumber();
 }
 
+void SetIndex::removeGroup(std::size_t position)
+{
+    if (position >= m_groups.size())
+        return;
+    m_groups.erase(m_groups.begin() + std::ptrdiff_t(position));
+    renumber();
+}
+
+void SetIndex::renameGroup(std::size_t position, const std::string &key)
+{
+    if (position >= m_groups.size())
+        return;
+    m_groups[position].key = key;
+    renumber();
+}
+
 void SetIndex::renumber()
 {
     m_groupByKey.clear();

@@ -47,6 +47,9 @@ public:
     // A group was added to the documents: it takes this place in the order,
     // led by the first file that holds it.
     void insertGroup(std::size_t position, const std::string &key);
+    // The group at this place left the documents, or took another key.
+    void removeGroup(std::size_t position);
+    void renameGroup(std::size_t position, const std::string &key);
     // Files joined the set, the last `count` of the documents: matched by
     // key, the groups only they hold follow the others. Returns how many.
     std::size_t addGroupsOfLastFiles(std::size_t count);

@@ -2,48 +2,51 @@
 
 #include "document/KeyPath.h"
 #include "edit/StringEdits.h"
+#include "state/commands/DocumentCommand.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <optional>
+#include <QUndoStack>
 
 namespace tessaly {
 
-class GroupFlags;
-class GroupListModel;
-class OpenFileSet;
-
-// Every change the user makes to the open documents goes through here: it
-// changes the documents, counts the change in the set's revision and brings
-// the index, the group flags and the group list up to date. Groups are
-// given by their place in the grid, strings by their path under the group.
+// Every change the user makes to the open documents goes through here, as
+// one undoable command per action on the history: the command changes the
+// documents, gives them their revision and brings the index, the group flags
+// and the group list up to date. Groups are given by their place in the
+// grid, strings by their path under the group. A refused change pushes
+// nothing and says why.
 class DocumentEditor {
 public:
-    DocumentEditor(OpenFileSet *set, GroupListModel *rows, GroupFlags *flags);
+    explicit DocumentEditor(EditTarget target);
+
+    QUndoStack *history() { return &m_history; }
 
     // The key of the group at this place of the grid, or empty.
     QString groupKey(int groupIndex) const;
 
     // Removes the string from the group in every document; the mark shows at once.
     void deleteString(int groupIndex, const KeyPath &path);
-    // Stores the edit sheet's texts, texts[i] into file i. Counts as a change
-    // even when no text differs, but leaves the mark to the caller: the
-    // revision to show it for. None when nothing is open.
-    std::optional<quint64> storeTexts(int groupIndex, const KeyPath &path, const QStringList &texts);
+    // "Save changes": texts[i] into file i, and the string renamed where
+    // `newKey` is not its key (an empty or blank one is refused). Counts as a change even when no
+    // text differs; the mark waits for the caller to show it.
+    EditResult editString(int groupIndex, const KeyPath &path, const QStringList &texts, const QString &newKey);
     // Adds the string to the group, or the group (with the string when a key
-    // is given), in every file; or says why not and changes nothing.
-    AddResult addString(int groupIndex, const QString &stringKey, const QStringList &texts);
-    AddResult addGroup(const QString &groupKey, const QString &stringKey, const QStringList &texts);
+    // is given), in every file.
+    EditResult addString(int groupIndex, const KeyPath &path, const QStringList &texts);
+    EditResult addGroup(const QString &groupKey, const QString &stringKey, const QStringList &texts);
+    EditResult renameGroup(int groupIndex, const QString &newKey);
+
+    // Undoes or redoes the last change; what it was, or null when there is none.
+    const DocumentCommand *undo();
+    const DocumentCommand *redo();
 
 private:
     bool isGroup(int groupIndex) const;
-    // Brings the index and the rows up to date after the group's strings changed.
-    void refreshStrings(int groupIndex, std::size_t position, int removed, int inserted);
+    std::vector<Document> &documents() const;
 
-    OpenFileSet *m_set;
-    GroupListModel *m_rows;
-    GroupFlags *m_flags;
+    EditTarget m_target;
+    QUndoStack m_history;
 };
 
 }  // namespace tessaly

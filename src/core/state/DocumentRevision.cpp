@@ -1,49 +1,49 @@
 #include "DocumentRevision.h"
 
-#include <algorithm>
-
 namespace tessaly {
 
-quint64 DocumentRevision::bump(bool showMark)
+template <typename Change>
+void DocumentRevision::change(Change &&apply)
 {
     const bool wasModified = isModified();
     const bool wasShown = markShown();
-    ++m_current;
-    if (showMark)
-        m_marked = m_current;
-    notify(wasModified, wasShown);
-    return m_current;
-}
-
-void DocumentRevision::show(quint64 revision)
-{
-    const bool wasShown = markShown();
-    m_marked = std::max(m_marked, std::min(revision, m_current));
-    notify(isModified(), wasShown);
-}
-
-void DocumentRevision::saved(quint64 revision)
-{
-    const bool wasModified = isModified();
-    const bool wasShown = markShown();
-    m_saved = std::max(m_saved, std::min(revision, m_current));
-    notify(wasModified, wasShown);
-}
-
-void DocumentRevision::restart()
-{
-    const bool wasModified = isModified();
-    const bool wasShown = markShown();
-    m_current = m_saved = m_marked = 0;
-    notify(wasModified, wasShown);
-}
-
-void DocumentRevision::notify(bool wasModified, bool wasShown)
-{
+    apply();
     if (wasModified != isModified())
         emit modifiedChanged();
     if (wasShown != markShown())
         emit markShownChanged();
+}
+
+quint64 DocumentRevision::bump(bool showMark)
+{
+    change([&] {
+        m_current = ++m_last;
+        m_delayed = showMark ? 0 : m_current;
+    });
+    return m_current;
+}
+
+void DocumentRevision::moveTo(quint64 revision)
+{
+    change([&] { m_current = revision; });
+}
+
+void DocumentRevision::show(quint64 revision)
+{
+    change([&] {
+        if (m_delayed == revision)
+            m_delayed = 0;
+    });
+}
+
+void DocumentRevision::saved(quint64 revision)
+{
+    change([&] { m_saved = revision; });
+}
+
+void DocumentRevision::restart()
+{
+    change([&] { m_current = m_saved = m_delayed = m_last = 0; });
 }
 
 }  // namespace tessaly

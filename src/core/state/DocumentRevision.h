@@ -4,12 +4,13 @@
 
 namespace tessaly {
 
-// Counts the changes made to the open documents. Unsaved work is derived,
-// not remembered: there is some while the revision differs from the one
-// last written whole. The unsaved mark on the screen follows the same count
-// but may lag behind it: the edit sheet's "Save changes" shows it only a
-// moment later. What asks whether work would be lost (closing the window)
-// asks isModified(), never the mark.
+// Names the state of the open documents: every change gets a revision of
+// its own, and undoing or redoing one returns to the revision it came from
+// or went to. Unsaved work is derived, not remembered: there is some while
+// the current revision differs from the one last written whole. The unsaved
+// mark on the screen follows the same rule, but the edit sheet's "Save
+// changes" shows it only a moment later. What asks whether work would be
+// lost (closing the window, a reset) asks isModified(), never the mark.
 class DocumentRevision : public QObject {
     Q_OBJECT
 
@@ -18,14 +19,17 @@ public:
 
     quint64 current() const { return m_current; }
     bool isModified() const { return m_current != m_saved; }
-    // The mark shows a change that is not saved yet.
-    bool markShown() const { return m_marked > m_saved; }
+    // The mark shows a change that is not saved yet, unless its showing is delayed.
+    bool markShown() const { return isModified() && m_delayed != m_current; }
 
-    // A document changed. With `showMark` false the mark waits for show().
+    // A document changed: a new revision. With `showMark` false the mark
+    // waits for show() with it.
     quint64 bump(bool showMark = true);
-    // Shows the mark for the change made at `revision`, unless it was saved since.
+    // An undo or redo returned the documents to this revision.
+    void moveTo(quint64 revision);
+    // The delay of the mark for this revision is over.
     void show(quint64 revision);
-    // Every change up to `revision` is written.
+    // The documents as they were at `revision` are written.
     void saved(quint64 revision);
     // Another set (or none) is open: nothing of it is unsaved.
     void restart();
@@ -35,12 +39,14 @@ signals:
     void markShownChanged();
 
 private:
-    // Emits what changed between the values before and now.
-    void notify(bool wasModified, bool wasShown);
+    // Makes the change, then emits what it changed.
+    template <typename Change>
+    void change(Change &&apply);
 
     quint64 m_current = 0;
     quint64 m_saved = 0;
-    quint64 m_marked = 0;
+    quint64 m_delayed = 0;  // the revision whose mark waits; 0 for none
+    quint64 m_last = 0;     // the newest revision handed out
 };
 
 }  // namespace tessaly

@@ -34,6 +34,12 @@ void GroupFlags::insertGroup(int groupIndex)
         m_flags->insert(m_flags->begin() + groupIndex, false);
 }
 
+void GroupFlags::removeGroup(int groupIndex)
+{
+    if (m_flags && groupIndex >= 0 && std::size_t(groupIndex) < m_flags->size())
+        m_flags->erase(m_flags->begin() + groupIndex);
+}
+
 bool GroupFlags::setAll(bool expanded)
 {
     if (!m_flags || std::find(m_flags->begin(), m_flags->end(), !expanded) == m_flags->end())

@@ -27,6 +27,8 @@ public:
     bool flip(int groupIndex);
     // A group was inserted at this index: the flags after it move with their groups.
     void insertGroup(int groupIndex);
+    // The group at this index is gone: the flags after it move with their groups.
+    void removeGroup(int groupIndex);
     // Sets every existing flag; whether any of them changed.
     bool setAll(bool expanded);
 

@@ -212,6 +212,13 @@ void GroupListModel::stringsReplaced(int groupIndex, std::size_t position, int r
         return;
     const int laidOut = laidOutBodyRows(groupIndex);
     const int now = stringCount(groupIndex);
+    if (removed == 0 && inserted == 0 && laidOut == now) {
+        if (now > 0) {
+            const int first = m_rowStart[std::size_t(groupIndex)] + 1;
+            emit dataChanged(index(first), index(first + now - 1), {StringKeyRole, StringPathRole, CellsRole, RowColorRole});
+        }
+        return;
+    }
     if (laidOut - removed + inserted != now || int(position) + removed > laidOut) {
         // Not the change announced: the group's rows are laid out afresh.
         position = 0;
@@ -243,11 +250,37 @@ void GroupListModel::groupInserted(int groupIndex)
     m_rowStart.insert(m_rowStart.begin() + groupIndex + 1, first);
     shiftRowsAfter(groupIndex, rows);
     endInsertRows();
-    // The groups after it have new numbers.
-    if (groupIndex + 1 < groupCount()) {
-        emit dataChanged(index(m_rowStart[std::size_t(groupIndex) + 1]), index(rowCount() - 1),
+    renumberedFrom(groupIndex + 1);
+}
+
+void GroupListModel::groupRemoved(int groupIndex)
+{
+    if (groupIndex < 0 || groupIndex >= groupCount())
+        return;
+    const int first = m_rowStart[std::size_t(groupIndex)];
+    const int rows = m_rowStart[std::size_t(groupIndex) + 1] - first;
+    beginRemoveRows({}, first, first + rows - 1);
+    m_expanded.erase(m_expanded.begin() + groupIndex);
+    m_rowStart.erase(m_rowStart.begin() + groupIndex + 1);
+    shiftRowsAfter(groupIndex, -rows);
+    endRemoveRows();
+    renumberedFrom(groupIndex);
+}
+
+void GroupListModel::groupRenamed(int groupIndex)
+{
+    if (groupIndex < 0 || groupIndex >= groupCount())
+        return;
+    const int first = m_rowStart[std::size_t(groupIndex)];
+    emit dataChanged(index(first), index(m_rowStart[std::size_t(groupIndex) + 1] - 1),
+        {GroupKeyRole, HeaderLabelRole});
+}
+
+void GroupListModel::renumberedFrom(int groupIndex)
+{
+    if (groupIndex < groupCount())
+        emit dataChanged(index(m_rowStart[std::size_t(groupIndex)]), index(rowCount() - 1),
             {HeaderLabelRole, GroupIndexRole});
-    }
 }
 
 void GroupListModel::groupsAppended(int count)

@@ -65,14 +65,18 @@ public:
     // The group's flag flipped: its strip gives way to its rows, or back.
     void setGroupExpanded(int groupIndex, bool expanded);
     // The group's strings changed in the index: `removed` strings went from
-    // `position` and `inserted` came there. Anything else lays the group's
-    // rows out afresh.
+    // `position` and `inserted` came there. With none removed or inserted,
+    // anything in them may have changed. When the count does not agree, the
+    // group's rows are laid out afresh.
     void stringsReplaced(int groupIndex, std::size_t position, int removed, int inserted);
     // The texts of the group's string at `position` changed.
     void stringChanged(int groupIndex, std::size_t position);
     // A group was inserted into the index at this place; or groups were added at its end.
     void groupInserted(int groupIndex);
     void groupsAppended(int count);
+    // The group at this place is gone from the index; or took another key.
+    void groupRemoved(int groupIndex);
+    void groupRenamed(int groupIndex);
     // The search or the palette changed: every row's colour may differ.
     void rowColorsChanged();
     // Files joined the set: every string row has more cells.
@@ -98,6 +102,8 @@ private:
     // Adds delta to the row starts of every group after groupIndex.
     void shiftRowsAfter(int groupIndex, int delta);
     QVariantList cells(int groupIndex, std::size_t position) const;
+    // The groups from this one on have new numbers.
+    void renumberedFrom(int groupIndex);
     void allRowsChanged(const QList<int> &roles);
 
     const OpenFileSet *m_set;

@@ -26,7 +26,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_groupList(new GroupListModel(
           m_set, &m_groupFlags,
           [this](const QString &key, const QStringList &texts) { return getRowColor(key, texts); }, this))
-    , m_editor(std::make_unique<DocumentEditor>(m_set, m_groupList, &m_groupFlags))
+    , m_editor(std::make_unique<DocumentEditor>(EditTarget{m_set, m_groupList, &m_groupFlags}))
     , m_loader(new LoadController(m_set, this))
     , m_saver(new SaveController(m_set, this))
     , m_sheets(new SheetController(m_set, m_editor.get(), this))
@@ -86,6 +86,9 @@ void MyHomePageState::connectParts()
     connect(m_sheets, &SheetController::delayedMarkShown, this, &MyHomePageState::rebuild);
     connect(m_sheets, &SheetController::sheetRequested, this, &MyHomePageState::sheetRequested);
     connect(m_sheets, &SheetController::sheetChanged, this, &MyHomePageState::sheetChanged);
+    QUndoStack *history = m_editor->history();
+    connect(history, &QUndoStack::canUndoChanged, this, &MyHomePageState::historyChanged);
+    connect(history, &QUndoStack::canRedoChanged, this, &MyHomePageState::historyChanged);
     for (QObject *part : {static_cast<QObject *>(m_loader), static_cast<QObject *>(m_saver),
              static_cast<QObject *>(m_sheets)})
         connect(part, SIGNAL(messageShown(QString)), this, SIGNAL(messageShown(QString)));
@@ -264,6 +267,29 @@ void MyHomePageState::deleteItem(const QString &groupKey, const QString &stringK
         deleteString(int(group), {stringKey});
 }
 
+bool MyHomePageState::canUndo() const { return m_editor->history()->canUndo(); }
+bool MyHomePageState::canRedo() const { return m_editor->history()->canRedo(); }
+
+void MyHomePageState::undo() { showUndone(QStringLiteral("Undid: "), m_editor->undo()); }
+void MyHomePageState::redo() { showUndone(QStringLiteral("Redid: "), m_editor->redo()); }
+
+void MyHomePageState::showUndone(const QString &verb, const DocumentCommand *command)
+{
+    if (!command)
+        return;
+    emit messageShown(verb + command->text());
+    // The row it changed, in view, its group expanded.
+    const std::size_t group = m_set->index().groupOf(command->groupKey());
+    if (group != SetIndex::npos) {
+        if (!m_groupFlags.isExpanded(int(group)) && !command->path().empty())
+            toggleGroup(int(group));
+        const std::size_t position = m_set->index().stringPosition(group, command->path());
+        const int header = m_groupList->headerRow(int(group));
+        emit rowRevealRequested(position == SetIndex::npos ? header : header + 1 + int(position));
+    }
+    rebuild();
+}
+
 void MyHomePageState::deleteString(int groupIndex, const QStringList &path)
 {
     m_editor->deleteString(groupIndex, pathFromStrings(path));
@@ -287,12 +313,25 @@ void MyHomePageState::editString(int groupIndex, const QStringList &path)
     m_sheets->editItemDialog(groupIndex, pathFromStrings(path));
 }
 void MyHomePageState::downloadDialog() { m_sheets->downloadDialog(); }
+void MyHomePageState::duplicateString(int groupIndex, const QStringList &path)
+{
+    m_sheets->duplicateString(groupIndex, pathFromStrings(path));
+}
+void MyHomePageState::openRenameGroupSheet(int groupIndex) { m_sheets->openRenameGroupSheet(groupIndex); }
+QString MyHomePageState::sheetParentKeys() const { return m_sheets->parentKeys(); }
+bool MyHomePageState::renameGroupMode() const { return m_sheets->kind() == SheetController::RenameGroup; }
 ValueRowsModel *MyHomePageState::valueRows() const { return m_sheets->valueRows(); }
 QString MyHomePageState::sheetGroupKey() const { return m_sheets->groupKey(); }
 QString MyHomePageState::sheetStringKey() const { return m_sheets->stringKey(); }
 bool MyHomePageState::addStringMode() const { return m_sheets->kind() == SheetController::AddString; }
 void MyHomePageState::clearEditTexts() { m_sheets->clearEditTexts(); }
-void MyHomePageState::saveChanges() { m_sheets->saveChanges(); }
+bool MyHomePageState::saveChanges()
+{
+    const bool saved = m_sheets->saveChanges();
+    if (saved)
+        rebuild();
+    return saved;
+}
 
 void MyHomePageState::addGroupOrString()
 {

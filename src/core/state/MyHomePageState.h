@@ -23,6 +23,7 @@
 namespace tessaly {
 
 class ColorScheme;
+class DocumentCommand;
 class DocumentEditor;
 class LoadController;
 class OpenFileSet;
@@ -77,6 +78,12 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(QString sheetGroupKey READ sheetGroupKey NOTIFY sheetChanged)
     Q_PROPERTY(QString sheetStringKey READ sheetStringKey NOTIFY sheetChanged)
     Q_PROPERTY(bool addStringMode READ addStringMode NOTIFY sheetChanged)
+    Q_PROPERTY(bool renameGroupMode READ renameGroupMode NOTIFY sheetChanged)
+    Q_PROPERTY(QString sheetParentKeys READ sheetParentKeys NOTIFY sheetChanged)
+
+    // The history of changes to the documents.
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
 
     // The main screen's grid and colours.
     Q_PROPERTY(tessaly::GroupListModel *groupList READ groupList CONSTANT)
@@ -210,9 +217,22 @@ public:
     QString sheetGroupKey() const;
     QString sheetStringKey() const;
     bool addStringMode() const;
+    bool renameGroupMode() const;
+    QString sheetParentKeys() const;
+    // A string row's "Duplicate": the add sheet filled in with its texts.
+    Q_INVOKABLE void duplicateString(int groupIndex, const QStringList &path);
+    // A group header's rename: the group key field, to type another key.
+    Q_INVOKABLE void openRenameGroupSheet(int groupIndex);
     Q_INVOKABLE void clearEditTexts();
-    Q_INVOKABLE void saveChanges();
+    // False when refused (the reason is shown): the sheet stays open.
+    Q_INVOKABLE bool saveChanges();
     Q_INVOKABLE void addGroupOrString();
+
+    // Undo and redo: each shows what it did and brings the row it changed into view.
+    bool canUndo() const;
+    bool canRedo() const;
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
 
     // For tests and tools: opens documents made in code as if read from the
     // given paths (one document per path), without reading anything.
@@ -249,9 +269,13 @@ signals:
     // which string or group, where the kind needs them.
     void sheetRequested(tessaly::SheetController::SheetKind kind, int groupIndex, const QString &stringKey);
     void sheetChanged();
+    void historyChanged();
+    // The list should show this row: an undo or redo changed it.
+    void rowRevealRequested(int row);
 
 private:
     void rebuild() { emit rebuilt(); }
+    void showUndone(const QString &verb, const DocumentCommand *command);
     void connectParts();
     // Lays the group list out afresh, keeping its scroll position.
     void reloadGroupList();

@@ -58,7 +58,43 @@ void SheetController::editItemDialog(int groupIndex, const KeyPath &path)
     for (qsizetype i = 0; i < controllers.size() && std::size_t(i) < fields.size(); ++i)
         controllers[i]->setText(fields[std::size_t(i)].text);
     m_valueRows->setFields(fields);
+    m_stringKeyController->setText(path.empty() ? QString() : qStringFromWtf8(path.back()));
     request(EditString, groupIndex, group, path);
+}
+
+void SheetController::duplicateString(int groupIndex, const KeyPath &path)
+{
+    const std::vector<Document> *documents = m_set->documents();
+    if (!documents || path.empty())
+        return;
+    const std::vector<EditField> fields =
+        editFieldsFor(*documents, wtf8FromQString(m_editor->groupKey(groupIndex)), path);
+    openAddStringSheet(groupIndex);
+    m_path.assign(path.begin(), path.end() - 1);
+    emit sheetChanged();
+    m_stringKeyController->setText(qStringFromWtf8(path.back()) + QStringLiteral(" copy"));
+    const QList<TextController *> controllers = m_set->valueControllers().value_or(QList<TextController *>{});
+    for (qsizetype i = 0; i < controllers.size() && std::size_t(i) < fields.size(); ++i) {
+        if (fields[std::size_t(i)].editable)
+            controllers[i]->setText(fields[std::size_t(i)].text);
+    }
+}
+
+void SheetController::openRenameGroupSheet(int groupIndex)
+{
+    const QString group = m_editor->groupKey(groupIndex);
+    if (group.isEmpty())
+        return;
+    m_groupKeyController->setText(group);
+    request(RenameGroup, groupIndex, group, {});
+}
+
+QString SheetController::parentKeys() const
+{
+    const std::size_t parents = m_kind == EditString && !m_path.empty() ? m_path.size() - 1 : m_path.size();
+    if (m_kind != EditString && m_kind != AddString)
+        return {};
+    return parents == 0 ? QString() : displayPath(KeyPath(m_path.begin(), m_path.begin() + std::ptrdiff_t(parents)));
 }
 
 void SheetController::downloadDialog() { request(Download, -1, {}, {}); }
@@ -88,21 +124,38 @@ QStringList SheetController::valueTexts() const
     return texts;
 }
 
-void SheetController::saveChanges()
+bool SheetController::saveChanges()
 {
-    if (m_kind != EditString)
-        return;
-    const std::optional<quint64> revision = m_editor->storeTexts(m_groupIndex, m_path, valueTexts());
-    if (!revision)
-        return;
+    if (m_kind == RenameGroup) {
+        const EditResult result = m_editor->renameGroup(m_groupIndex, m_groupKeyController->text());
+        if (!result.message.isEmpty())
+            emit messageShown(result.message);
+        if (result.done)
+            m_groupKey = m_groupKeyController->text();
+        return result.done;
+    }
+    if (m_kind != EditString || !m_set->documents())
+        return false;
+    const EditResult result =
+        m_editor->editString(m_groupIndex, m_path, valueTexts(), m_stringKeyController->text());
+    if (!result.done) {
+        if (!result.message.isEmpty())
+            emit messageShown(result.message);
+        return false;
+    }
+    if (const QString key = m_stringKeyController->text(); !key.isEmpty() && !m_path.empty()) {
+        m_path.back() = wtf8FromQString(key);
+        emit sheetChanged();
+    }
     // The mark belongs to the set the texts went into: a reset or another
     // set opened meanwhile leaves nothing to mark.
-    QTimer::singleShot(saveMarkDelayMs, this, [this, revision = *revision, serial = m_set->serial()] {
+    QTimer::singleShot(saveMarkDelayMs, this, [this, revision = m_set->revision()->current(), serial = m_set->serial()] {
         if (serial != m_set->serial())
             return;
         m_set->revision()->show(revision);
         emit delayedMarkShown();
     });
+    return true;
 }
 
 void SheetController::addGroupOrString()
@@ -110,11 +163,13 @@ void SheetController::addGroupOrString()
     if (!m_set->documents() || (m_kind != AddGroup && m_kind != AddString))
         return;
     const QString stringKey = m_stringKeyController->text();
-    const AddResult result = m_kind == AddString
-        ? m_editor->addString(m_groupIndex, stringKey, valueTexts())
+    KeyPath path = m_path;
+    path.push_back(wtf8FromQString(stringKey));
+    const EditResult result = m_kind == AddString
+        ? m_editor->addString(m_groupIndex, path, valueTexts())
         : m_editor->addGroup(m_groupKeyController->text(), stringKey, valueTexts());
     emit messageShown(result.message);
-    if (result.added)
+    if (result.done)
         clearEditTexts();
 }
 

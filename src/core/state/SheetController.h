@@ -20,7 +20,7 @@ class SheetController : public QObject {
     Q_OBJECT
 
 public:
-    enum SheetKind { EditString, AddGroup, AddString, Download };
+    enum SheetKind { EditString, AddGroup, AddString, Download, RenameGroup };
     Q_ENUM(SheetKind)
 
     // How long after "Save changes" the set is marked as changed.
@@ -35,6 +35,9 @@ public:
     QString groupKey() const { return m_groupKey; }
     // The edited string's keys as the screen shows them.
     QString stringKey() const { return displayPath(m_path); }
+    // The keys of the objects the edited (or added) string stands in, as
+    // the screen shows them before its own key field; empty for none.
+    QString parentKeys() const;
 
     // The floating "+": an empty group key, then the add sheet for a group.
     void openAddGroupSheet();
@@ -42,14 +45,23 @@ public:
     void openAddStringSheet(int groupIndex);
     // The add sheet with empty fields; a group index for a string in that group, -1 for a new group.
     void rowAddNewGroupOrString(int groupIndex);
-    // The edit sheet, each value field holding its file's stored text.
+    // The edit sheet, each value field holding its file's stored text and
+    // the string key field its own key.
     void editItemDialog(int groupIndex, const KeyPath &path);
+    // The add sheet for a string beside this one, filled in with its texts
+    // and its key with " copy" appended.
+    void duplicateString(int groupIndex, const KeyPath &path);
+    // The add sheet's group key field, to give the group another key.
+    void openRenameGroupSheet(int groupIndex);
     void downloadDialog();
     // Empties the string key field and every value field; the group key field stays.
     void clearEditTexts();
-    // "Save changes": the value fields' texts go into the documents at once;
+    // "Save changes" of the edit sheet: the value fields' texts go into the
+    // documents at once, with the string renamed where another key was typed;
     // saveMarkDelayMs later the mark shows, if the same set is still open.
-    void saveChanges();
+    // Of the rename sheet: the group takes the typed key. False, with the
+    // reason shown, when refused: the sheet stays open.
+    bool saveChanges();
     // "Add": adds the group or the string in every document, or says why not.
     void addGroupOrString();
 

@@ -1,0 +1,42 @@
+#include "AddStringCommand.h"
+
+#include "document/Wtf8.h"
+#include "edit/StringEdits.h"
+#include "index/SetIndex.h"
+#include "state/OpenFileSet.h"
+
+namespace tessaly {
+
+AddStringCommand::AddStringCommand(EditTarget target, std::string groupKey, KeyPath path, QStringList texts)
+    : DocumentCommand(target,
+          QStringLiteral("added \"%1\" to \"%2\"").arg(displayPath(path), qStringFromWtf8(groupKey)),
+          std::move(groupKey), std::move(path))
+    , m_texts(std::move(texts))
+{
+}
+
+void AddStringCommand::apply()
+{
+    m_before.emplace(documents(), m_groupKey, m_path);
+    addString(documents(), m_target.set->index().groupOrder(), qStringFromWtf8(m_groupKey), m_path, m_texts);
+    // Nested in an object, the string's row stands where that object's rows end.
+    const int group = groupIndex();
+    if (group >= 0)
+        m_target.set->index().refreshGroup(std::size_t(group));
+    m_position = stringPosition();
+    if (m_position == SetIndex::npos)
+        stringsChanged();
+    else
+        stringsReplaced(m_position, 0, 1);
+}
+
+void AddStringCommand::revert()
+{
+    m_before->restore(documents());
+    if (m_position == SetIndex::npos)
+        stringsChanged();
+    else
+        stringsReplaced(m_position, 1, 0);
+}
+
+}  // namespace tessaly

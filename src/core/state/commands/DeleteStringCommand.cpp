@@ -1,0 +1,36 @@
+#include "DeleteStringCommand.h"
+
+#include "document/Wtf8.h"
+#include "edit/StringEdits.h"
+#include "index/SetIndex.h"
+
+namespace tessaly {
+
+DeleteStringCommand::DeleteStringCommand(EditTarget target, std::string groupKey, KeyPath path)
+    : DocumentCommand(target,
+          QStringLiteral("deleted \"%1\" from \"%2\"").arg(displayPath(path), qStringFromWtf8(groupKey)),
+          std::move(groupKey), std::move(path))
+{
+}
+
+void DeleteStringCommand::apply()
+{
+    m_position = stringPosition();
+    m_before.emplace(documents(), m_groupKey, m_path);
+    removeString(documents(), m_groupKey, m_path);
+    if (m_position == SetIndex::npos)
+        stringsChanged();
+    else
+        stringsReplaced(m_position, 1, 0);
+}
+
+void DeleteStringCommand::revert()
+{
+    m_before->restore(documents());
+    if (m_position == SetIndex::npos)
+        stringsChanged();
+    else
+        stringsReplaced(m_position, 0, 1);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "edit/PathSnapshot.h"
+#include "state/commands/DocumentCommand.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace tessaly {
+
+// "Save changes" of the edit sheet: the texts of one string in every file,
+// and a new key for it where one was typed, as one step. A file that lacked
+// the string gets it only with a text, and with it what it lacked on the way.
+class EditStringCommand : public DocumentCommand {
+public:
+    // `newKey` empty keeps the key. The mark of the change shows a moment later.
+    EditStringCommand(EditTarget target, std::string groupKey, KeyPath path, QStringList texts, QString newKey);
+
+private:
+    void apply() override;
+    void revert() override;
+    // The rows after a change that may have added a string to the group's lead file.
+    void changed(std::size_t countBefore) const;
+
+    QStringList m_texts;
+    QString m_newKey;
+    KeyPath m_oldPath;
+    std::optional<PathSnapshot> m_before;
+};
+
+}  // namespace tessaly

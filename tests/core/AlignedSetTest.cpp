@@ -1,105 +1,19 @@
 // A source file ahead of its translations, opened with its groups matched by
 // key, and strings nested in objects: what the grid shows, what typing
 // creates, and what is written back.
-#include "save/JsonWriter.h"
 #include "state/FilePicker.h"
-#include "state/MyHomePageState.h"
 
-#include "TestSupport.h"
+#include "AlignedFixture.h"
 
 #include <QAbstractItemModelTester>
-#include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace tessaly;
+using test::AlignedSet;
+using test::fixture;
 
-namespace {
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QStringLiteral(TESSALY_FIXTURES_DIR "/aligned/") + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-    return file.readAll();
-}
-
-// The three files copied into a temporary folder, and the state that opens them.
-struct AlignedSet {
-    test::TempFolder folder;
-    MyHomePageState state;
-    QStringList messages;
-
-    AlignedSet()
-    {
-        QObject::connect(&state, &MyHomePageState::messageShown, [this](const QString &text) { messages.append(text); });
-    }
-
-    QString path(const QString &name) { return folder.write(name, fixture(name)); }
-
-    void load(const std::function<void()> &start)
-    {
-        test::StdoutCapture capture;  // the check's diagnostic lines
-        QSignalSpy finished(&state, &MyHomePageState::loadFinished);
-        start();
-        ASSERT_TRUE(test::waitForSignal(finished));
-    }
-
-    // Opens the files strictly, which refuses them, then as "Open anyway" does.
-    void openAnyway(const QStringList &names)
-    {
-        QStringList paths;
-        for (const QString &name : names)
-            paths.append(path(name));
-        QSignalSpy offered(&state, &MyHomePageState::openAnywayOffered);
-        load([&] { state.openFiles(paths); });
-        ASSERT_FALSE(state.fileSetOpen());
-        ASSERT_EQ(offered.count(), 1);
-        load([&] { state.openAnyway(); });
-        ASSERT_TRUE(state.fileSetOpen());
-    }
-
-    // Every row of the list: "H:group" or "S:key|cell|cell|..." ("-" for a missing cell).
-    QStringList rows()
-    {
-        GroupListModel &model = *state.groupList();
-        QStringList rows;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const QModelIndex at = model.index(row);
-            const int kind = model.data(at, GroupListModel::KindRole).toInt();
-            if (kind == GroupListModel::Header) {
-                rows.append("H:" + model.data(at, GroupListModel::GroupKeyRole).toString());
-            } else if (kind == GroupListModel::String) {
-                QStringList cells{model.data(at, GroupListModel::StringKeyRole).toString()};
-                for (const QVariant &cell : model.data(at, GroupListModel::CellsRole).toList())
-                    cells.append(cell.isNull() ? "-" : cell.toString());
-                rows.append("S:" + cells.join('|'));
-            }
-        }
-        return rows;
-    }
-
-    void expandAll()
-    {
-        for (int g = 0; g < state.groupList()->groupCount(); ++g)
-            state.toggleGroup(g);
-    }
-
-    // Types the texts into the edit sheet of the string and saves them.
-    void type(int groupIndex, const QStringList &path, const QStringList &texts)
-    {
-        state.editString(groupIndex, path);
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            state.valueControllers()[i]->setText(texts[i]);
-        state.saveChanges();
-    }
-
-    QByteArray saved(int file) { return encodeDocument((*state.documents())[std::size_t(file)]); }
-};
-
-}  // namespace
 
 TEST(AlignedSet, RefusedByPositionItOpensByKeyWithEveryGroupAndNestedString)
 {

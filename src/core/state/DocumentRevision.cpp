@@ -18,7 +18,7 @@ quint64 DocumentRevision::bump(bool showMark)
 {
     change([&] {
         m_current = ++m_last;
-        m_delayed = showMark ? 0 : m_current;
+        m_delayed = showMark ? none : m_current;
     });
     return m_current;
 }
@@ -32,7 +32,7 @@ void DocumentRevision::show(quint64 revision)
 {
     change([&] {
         if (m_delayed == revision)
-            m_delayed = 0;
+            m_delayed = none;
     });
 }
 
@@ -43,7 +43,10 @@ void DocumentRevision::saved(quint64 revision)
 
 void DocumentRevision::restart()
 {
-    change([&] { m_current = m_saved = m_delayed = m_last = 0; });
+    change([&] {
+        m_current = m_saved = m_last = 0;
+        m_delayed = none;
+    });
 }
 
 }  // namespace tessaly

@@ -45,7 +45,8 @@ private:
 
     quint64 m_current = 0;
     quint64 m_saved = 0;
-    quint64 m_delayed = 0;  // the revision whose mark waits; 0 for none
+    static constexpr quint64 none = ~quint64(0);
+    quint64 m_delayed = none;  // the revision whose mark waits
     quint64 m_last = 0;     // the newest revision handed out
 };
 

@@ -9,10 +9,11 @@
 namespace tessaly {
 
 AddGroupCommand::AddGroupCommand(EditTarget target, const QString &groupKey, QString stringKey, QStringList texts)
-    : DocumentCommand(target, QStringLiteral("added the group \"%1\"").arg(groupKey), wtf8FromQString(groupKey))
+    : DocumentCommand(target, wtf8FromQString(groupKey))
     , m_stringKey(std::move(stringKey))
     , m_texts(std::move(texts))
 {
+    setText(QStringLiteral("added the group \"%1\"").arg(groupKey));
 }
 
 void AddGroupCommand::apply()

@@ -8,11 +8,10 @@
 namespace tessaly {
 
 AddStringCommand::AddStringCommand(EditTarget target, std::string groupKey, KeyPath path, QStringList texts)
-    : DocumentCommand(target,
-          QStringLiteral("added \"%1\" to \"%2\"").arg(displayPath(path), qStringFromWtf8(groupKey)),
-          std::move(groupKey), std::move(path))
+    : DocumentCommand(target, std::move(groupKey), std::move(path))
     , m_texts(std::move(texts))
 {
+    setText(QStringLiteral("added \"%1\" to \"%2\"").arg(displayPath(m_path), qStringFromWtf8(m_groupKey)));
 }
 
 void AddStringCommand::apply()

@@ -7,10 +7,9 @@
 namespace tessaly {
 
 DeleteStringCommand::DeleteStringCommand(EditTarget target, std::string groupKey, KeyPath path)
-    : DocumentCommand(target,
-          QStringLiteral("deleted \"%1\" from \"%2\"").arg(displayPath(path), qStringFromWtf8(groupKey)),
-          std::move(groupKey), std::move(path))
+    : DocumentCommand(target, std::move(groupKey), std::move(path))
 {
+    setText(QStringLiteral("deleted \"%1\" from \"%2\"").arg(displayPath(m_path), qStringFromWtf8(m_groupKey)));
 }
 
 void DeleteStringCommand::apply()

@@ -6,10 +6,8 @@
 
 namespace tessaly {
 
-DocumentCommand::DocumentCommand(EditTarget target, const QString &text, std::string groupKey, KeyPath path,
-    bool markDelayed)
-    : QUndoCommand(text)
-    , m_target(target)
+DocumentCommand::DocumentCommand(EditTarget target, std::string groupKey, KeyPath path, bool markDelayed)
+    : m_target(target)
     , m_groupKey(std::move(groupKey))
     , m_path(std::move(path))
     , m_markDelayed(markDelayed)

@@ -27,8 +27,8 @@ struct EditTarget {
 class DocumentCommand : public QUndoCommand {
 public:
     // The first redo shows the unsaved mark at once unless `markDelayed`.
-    DocumentCommand(EditTarget target, const QString &text, std::string groupKey, KeyPath path = {},
-        bool markDelayed = false);
+    // The command's text, set by its class, says what it did ("deleted ...").
+    DocumentCommand(EditTarget target, std::string groupKey, KeyPath path = {}, bool markDelayed = false);
 
     void redo() final;
     void undo() final;

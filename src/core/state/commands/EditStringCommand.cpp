@@ -22,11 +22,12 @@ QString describe(const KeyPath &path, const std::string &groupKey, const QString
 
 EditStringCommand::EditStringCommand(EditTarget target, std::string groupKey, KeyPath path, QStringList texts,
     QString newKey)
-    : DocumentCommand(target, describe(path, groupKey, newKey), groupKey, path, true)
+    : DocumentCommand(target, std::move(groupKey), path, true)
     , m_texts(std::move(texts))
     , m_newKey(std::move(newKey))
     , m_oldPath(std::move(path))
 {
+    setText(describe(m_oldPath, m_groupKey, m_newKey));
 }
 
 void EditStringCommand::apply()

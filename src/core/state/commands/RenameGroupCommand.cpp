@@ -8,11 +8,11 @@
 namespace tessaly {
 
 RenameGroupCommand::RenameGroupCommand(EditTarget target, const std::string &groupKey, const QString &newKey)
-    : DocumentCommand(target,
-          QStringLiteral("renamed the group \"%1\" to \"%2\"").arg(qStringFromWtf8(groupKey), newKey), groupKey)
+    : DocumentCommand(target, groupKey)
     , m_oldKey(groupKey)
     , m_newKey(wtf8FromQString(newKey))
 {
+    setText(QStringLiteral("renamed the group \"%1\" to \"%2\"").arg(qStringFromWtf8(groupKey), newKey));
 }
 
 void RenameGroupCommand::apply() { rename(m_oldKey, m_newKey); }

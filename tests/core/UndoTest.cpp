@@ -1,0 +1,192 @@
+// Every change to the documents undone and redone: the files, byte for byte,
+// and the grid come back to how they were before, then after.
+#include "AlignedFixture.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+using namespace tessaly;
+using test::AlignedSet;
+
+namespace {
+
+// What a user sees and what a save would write.
+struct Picture {
+    std::vector<QByteArray> files;
+    QStringList rows;
+    friend bool operator==(const Picture &, const Picture &) = default;
+};
+
+Picture pictureOf(AlignedSet &set)
+{
+    Picture picture;
+    for (int file = 0; file < int(set.state.documents()->size()); ++file)
+        picture.files.push_back(set.saved(file));
+    picture.rows = set.rows();
+    return picture;
+}
+
+// Fills in the add sheet opened before and presses "Add".
+void add(AlignedSet &set, const QString &key, const QStringList &texts)
+{
+    set.state.stringKeyController()->setText(key);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        set.state.valueControllers()[i]->setText(texts[i]);
+    set.state.addGroupOrString();
+}
+
+}  // namespace
+
+TEST(Undo, EveryChangeUndoesAndRedoesToTheSameBytesAndRows)
+{
+    const struct {
+        const char *name;
+        std::function<void(AlignedSet &)> change;
+        QString undone;  // the message of its undo
+    } changes[] = {
+        {"delete a string", [](AlignedSet &set) { set.state.deleteString(0, {"open"}); },
+            R"(Undid: deleted "open" from "menu")"},
+        {"delete a nested string", [](AlignedSet &set) { set.state.deleteString(0, {"link", "edit", "title"}); },
+            R"(Undid: deleted "link › edit › title" from "menu")"},
+        {"edit texts", [](AlignedSet &set) { set.type(0, {"close"}, {"Close!", "Zu", ""}); },
+            R"(Undid: edited "close" in "menu")"},
+        {"edit and rename", [](AlignedSet &set) {
+             set.state.editString(0, {"close"});
+             set.state.stringKeyController()->setText("quit");
+             set.state.valueControllers()[1]->setText("Beenden");
+             set.state.saveChanges();
+         }, R"(Undid: renamed "close" to "quit" in "menu")"},
+        {"type into a group a file lacks", [](AlignedSet &set) { set.type(2, {"about"}, {"About", "Über", ""}); },
+            R"(Undid: edited "about" in "help")"},
+        {"type into objects a file lacks",
+            [](AlignedSet &set) { set.type(0, {"link", "edit", "hint"}, {"Paste {url}", "", "Coller {url}"}); },
+            R"(Undid: edited "link › edit › hint" in "menu")"},
+        {"add a string", [](AlignedSet &set) {
+             set.state.openAddStringSheet(0);
+             add(set, "save", {"Save", "Speichern", ""});
+         },
+            R"(Undid: added "save" to "menu")"},
+        {"add a string to a group a file lacks", [](AlignedSet &set) {
+             set.state.openAddStringSheet(2);
+             add(set, "faq", {"FAQ", "", "FAQ"});
+         },
+            R"(Undid: added "faq" to "help")"},
+        {"add a group", [](AlignedSet &set) {
+             set.state.openAddGroupSheet();
+             set.state.groupKeyController()->setText("view");
+             add(set, "zoom", {"Zoom", "", ""});
+         }, R"(Undid: added the group "view")"},
+        {"rename a group", [](AlignedSet &set) {
+             set.state.openRenameGroupSheet(1);
+             set.state.groupKeyController()->setText("edit");
+             set.state.saveChanges();
+         }, R"(Undid: renamed the group "editor" to "edit")"},
+        {"duplicate a nested string", [](AlignedSet &set) {
+             set.state.duplicateString(0, {"link", "create"});
+             set.state.addGroupOrString();
+         }, R"(Undid: added "link › create copy" to "menu")"},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.name);
+        AlignedSet set;
+        set.openAnyway({"en.json", "de.json", "fr.json"});
+        QAbstractItemModelTester tester(set.state.groupList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        set.expandAll();
+        const Picture before = pictureOf(set);
+        c.change(set);
+        const Picture after = pictureOf(set);
+        ASSERT_NE(after, before) << "the change changed something";
+        ASSERT_TRUE(set.state.canUndo());
+
+        set.messages.clear();
+        set.state.undo();
+        EXPECT_EQ(set.messages, QStringList{c.undone});
+        EXPECT_EQ(pictureOf(set), before);
+        EXPECT_FALSE(set.state.isModified()) << "back at the revision it was opened with";
+        set.state.redo();
+        EXPECT_EQ(pictureOf(set), after);
+        EXPECT_TRUE(set.state.isModified());
+        set.state.undo();
+        EXPECT_EQ(pictureOf(set), before) << "a second undo";
+    }
+}
+
+TEST(Undo, TheMarkFollowsTheRevisionAcrossASave)
+{
+    AlignedSet set;
+    set.openAnyway({"en.json", "de.json"});
+    set.state.deleteString(0, {"open"});
+    set.state.deleteString(0, {"close"});
+    ASSERT_TRUE(set.state.hasUnsavedChanges());
+    QSignalSpy saved(&set.state, &MyHomePageState::saveFinished);
+    set.state.save();
+    ASSERT_TRUE(test::waitForSignal(saved));
+    EXPECT_FALSE(set.state.hasUnsavedChanges());
+
+    set.state.undo();
+    EXPECT_TRUE(set.state.hasUnsavedChanges()) << "undone past the save";
+    EXPECT_TRUE(set.state.isModified());
+    set.state.redo();
+    EXPECT_FALSE(set.state.hasUnsavedChanges()) << "redone to the saved revision";
+    set.state.undo();
+    set.state.undo();
+    EXPECT_TRUE(set.state.hasUnsavedChanges());
+
+    // A new change after undoing drops what could be redone.
+    set.state.deleteString(0, {"link", "create"});
+    EXPECT_FALSE(set.state.canRedo());
+    EXPECT_TRUE(set.state.canUndo());
+
+    // Reset and a new set start without a history.
+    set.state.reset();
+    EXPECT_FALSE(set.state.canUndo());
+    EXPECT_FALSE(set.state.canRedo());
+}
+
+TEST(Undo, AnUndoBringsItsRowIntoView)
+{
+    AlignedSet set;
+    set.openAnyway({"en.json", "de.json"});
+    set.state.toggleGroup(0);
+    set.state.deleteString(0, {"close"});
+    set.state.toggleGroup(0);
+    ASSERT_FALSE(set.state.isGroupExpanded(0));
+    QSignalSpy revealed(&set.state, &MyHomePageState::rowRevealRequested);
+    set.state.undo();
+    EXPECT_TRUE(set.state.isGroupExpanded(0)) << "its group opens";
+    ASSERT_EQ(revealed.count(), 1);
+    const int row = revealed[0][0].toInt();
+    EXPECT_EQ(set.state.groupList()->data(set.state.groupList()->index(row), GroupListModel::StringKeyRole).toString(),
+        "close");
+}
+
+TEST(Undo, RefusedRenamesChangeNothingAndPushNothing)
+{
+    const struct {
+        const char *name;
+        QString newKey;
+        QString message;
+    } refusals[] = {
+        {"an empty key", "", "Not supported: the string key is empty"},
+        {"a blank key", "  ", "Not supported: the string key is blank"},
+        {"a key beside it", "open", R"(Not supported: the string key "open" already exists)"},
+    };
+    for (const auto &refusal : refusals) {
+        AlignedSet set;
+        set.openAnyway({"en.json", "de.json"});
+        const Picture before = pictureOf(set);
+        set.state.editString(0, {"close"});
+        set.state.stringKeyController()->setText(refusal.newKey);
+        EXPECT_FALSE(set.state.saveChanges()) << refusal.name;
+        EXPECT_EQ(set.messages.last(), refusal.message) << refusal.name;
+        EXPECT_EQ(pictureOf(set), before) << refusal.name;
+        EXPECT_FALSE(set.state.canUndo()) << refusal.name;
+    }
+    AlignedSet set;
+    set.openAnyway({"en.json", "de.json"});
+    set.state.openRenameGroupSheet(0);
+    set.state.groupKeyController()->setText("help");
+    EXPECT_FALSE(set.state.saveChanges());
+    EXPECT_EQ(set.messages.last(), R"(Not supported: the group key "help" already exists)");
+}

@@ -3,13 +3,27 @@ import Tessaly
 import QtQuick.Controls
 import QtQuick.Layouts
 
-// "EDIT STRING": the string's keys and one value row per file. "Save
-// changes" stores the fields' texts; "Cancel" and every dismissal store nothing.
+// "EDIT STRING": the string's keys, its own key editable, and one value row
+// per file. "Save changes" (or Ctrl+Enter) stores the fields' texts and the
+// key; "Cancel" and every dismissal store nothing.
 SheetFrame {
     id: root
 
+    // A refused key keeps the sheet open, with the reason in the message bar.
+    function save() {
+        if (root.state.saveChanges())
+            root.close()
+    }
+
     objectName: "editSheet"
     title: "EDIT STRING"
+    onOpened: stringKeyField.forceActiveFocus()
+
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: root.opened
+        onActivated: root.save()
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -32,11 +46,21 @@ SheetFrame {
             Label {
                 text: "String key:"
             }
+            // The objects a nested string stands in; its own key follows.
             Label {
+                objectName: "editParentKeys"
+                visible: text !== ""
+                text: root.state.sheetParentKeys === "" ? "" : root.state.sheetParentKeys + " \u203a"
+                font.bold: true
+                font.italic: true
+            }
+            KeyField {
+                id: stringKeyField
                 objectName: "editStringKey"
                 Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                text: root.state.sheetStringKey
+                controller: root.state.stringKeyController
+                forString: true
+                Accessible.name: "String key"
             }
         }
         ValueRows {
@@ -52,10 +76,7 @@ SheetFrame {
             SheetButton {
                 objectName: "saveChangesButton"
                 text: "Save changes"
-                onClicked: {
-                    root.close()
-                    root.state.saveChanges()
-                }
+                onClicked: root.save()
             }
             SheetButton {
                 objectName: "cancelButton"

@@ -13,6 +13,8 @@ Flickable {
     required property MyHomePageState state
     property bool tipsShown: true
 
+    signal resetRequested()
+
     objectName: "toolbar"
     contentWidth: controls.width
     contentHeight: height
@@ -60,7 +62,7 @@ Flickable {
             labelColor: Colors.red
             labelKeepsColor: true
             backgroundColor: root.state.buttonBackground
-            onClicked: root.state.reset()
+            onClicked: root.resetRequested()
         }
         RaisedButton {
             objectName: "searchButton"

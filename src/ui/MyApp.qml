@@ -25,6 +25,7 @@ ApplicationWindow {
         id: page
         anchors.fill: parent
         promptOpen: closePrompt.visible
+        onResetRequested: closeGuard.requestReset()
     }
 
     CloseGuard {
@@ -63,6 +64,19 @@ ApplicationWindow {
         context: Qt.ApplicationShortcut
         enabled: page.state.saveEnabled
         onActivated: page.state.save()
+    }
+    // Outside a text field, whose own undo comes first, and while no sheet is open.
+    Shortcut {
+        sequences: [StandardKey.Undo]
+        context: Qt.ApplicationShortcut
+        enabled: page.state.canUndo && !page.sheetOpen && !closePrompt.visible
+        onActivated: page.state.undo()
+    }
+    Shortcut {
+        sequences: [StandardKey.Redo, "Ctrl+Y"]
+        context: Qt.ApplicationShortcut
+        enabled: page.state.canRedo && !page.sheetOpen && !closePrompt.visible
+        onActivated: page.state.redo()
     }
     Shortcut {
         sequence: "Ctrl+F"

@@ -15,9 +15,12 @@ Item {
     readonly property alias downloadSheet: downloadSheet
     // Set while a popup of the window, such as the close prompt, is open.
     property bool promptOpen: false
+    readonly property bool sheetOpen: editSheet.visible || addSheet.visible || downloadSheet.visible
     // Tooltips go while a sheet or a prompt covers the screen.
-    readonly property bool tipsShown: !promptOpen && !editSheet.visible && !addSheet.visible
-        && !downloadSheet.visible
+    readonly property bool tipsShown: !promptOpen && !sheetOpen
+
+    // "reset" was pressed; the window asks first when there is unsaved work.
+    signal resetRequested()
 
     function sheetFor(kind) {
         switch (kind) {
@@ -25,6 +28,7 @@ Item {
             return editSheet
         case SheetController.AddGroup:
         case SheetController.AddString:
+        case SheetController.RenameGroup:
             return addSheet
         case SheetController.Download:
             return downloadSheet
@@ -41,6 +45,7 @@ Item {
         // Another load makes an earlier offer stale.
         onBusyChanged: if (homeState.loading) messageBar.withdrawAction()
         onSheetRequested: kind => root.sheetFor(kind).open()
+        onRowRevealRequested: row => groupList.positionViewAtIndex(row, ListView.Contain)
     }
 
     Rectangle {
@@ -63,6 +68,7 @@ Item {
             anchors.leftMargin: 16
             state: homeState
             tipsShown: root.tipsShown
+            onResetRequested: root.resetRequested()
         }
     }
 

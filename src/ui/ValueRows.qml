@@ -13,6 +13,20 @@ ListView {
 
     required property MyHomePageState state
 
+    // Tab and Shift+Tab move between the fields, as in any form: from row
+    // `index` to the next or the one before, built first if it is not yet,
+    // and past the last or first to the sheet's other controls.
+    function focusAfter(index, forward) {
+        const next = index + (forward ? 1 : -1)
+        const area = itemAtIndex(index)?.area
+        if (next < 0 || next >= count) {
+            area?.nextItemInFocusChain(forward)?.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            return
+        }
+        positionViewAtIndex(next, ListView.Contain)
+        itemAtIndex(next).area.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
     objectName: "valueRows"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -28,6 +42,8 @@ ListView {
         required property TextController controller
         required property bool readOnly
         required property bool missing
+
+        readonly property alias area: area
 
         objectName: "valueRow"
         width: ListView.view.width
@@ -73,6 +89,9 @@ ListView {
 
                 objectName: "valueArea"
                 padding: 5
+                Accessible.name: row.fileName
+                Keys.onTabPressed: root.focusAfter(row.index, true)
+                Keys.onBacktabPressed: root.focusAfter(row.index, false)
                 background: null
                 wrapMode: TextEdit.Wrap
                 // Each text keeps its own direction: a right-to-left one starts at the right.

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 using namespace tessaly;
@@ -113,4 +115,44 @@ TEST(CloseGuard, AsksRightAfterSaveChangesBeforeTheMarkShows)
     QTest::qWait(MyHomePageState::saveMarkDelayMs + 100);
     EXPECT_FALSE(f.state.hasUnsavedChanges()) << "the saved edit shows no mark when its moment comes";
     EXPECT_FALSE(f.state.isModified());
+}
+
+// A reset over unsaved work asks the same question as closing the window.
+TEST(CloseGuard, AResetOverUnsavedWorkAsksFirst)
+{
+    const struct {
+        const char *name;
+        std::optional<CloseGuard::Answer> answer;  // none: no question is asked
+        bool resets;
+        bool outputWritten;
+    } cases[] = {
+        {"Save", CloseGuard::Save, true, true},
+        {"Discard", CloseGuard::Discard, true, false},
+        {"Cancel", CloseGuard::Cancel, false, false},
+    };
+    for (const auto &c : cases) {
+        Fixture f;
+        f.openWithUnsavedChange();
+        f.guard.setState(&f.state);
+        QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
+        QSignalSpy saved(&f.state, &MyHomePageState::saveFinished);
+        f.guard.requestReset();
+        EXPECT_EQ(prompt.count(), 1) << c.name;
+        EXPECT_TRUE(f.state.fileSetOpen()) << c.name << ": nothing goes before the answer";
+        f.guard.answer(*c.answer);
+        if (c.answer == CloseGuard::Save)
+            ASSERT_TRUE(test::waitForSignal(saved)) << c.name;
+        EXPECT_EQ(f.state.fileSetOpen(), !c.resets) << c.name;
+        EXPECT_EQ(QFileInfo(f.folder.path("en.json.1.json")).isFile(), c.outputWritten) << c.name;
+        EXPECT_TRUE(f.guard.mayClose() || !c.resets) << c.name << ": a reset approves no close";
+    }
+
+    Fixture f;
+    f.openWithUnsavedChange();
+    f.state.undo();
+    f.guard.setState(&f.state);
+    QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
+    f.guard.requestReset();
+    EXPECT_EQ(prompt.count(), 0) << "nothing unsaved once the change is undone";
+    EXPECT_FALSE(f.state.fileSetOpen());
 }

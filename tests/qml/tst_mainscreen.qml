@@ -122,8 +122,12 @@ TestCase {
         mouseClick(headerOf(0))
         mouseClick(find("deleteButton", stringRow(0, 0)))
         compare(enabled(), [false, true, true, true], "unsaved changes")
-        // The label colours stay on the disabled buttons.
+        // Reset over unsaved work asks first; the label colours stay on the disabled buttons.
         mouseClick(find("resetButton"))
+        compare(enabled(), [false, true, true, true], "asked, not yet reset")
+        const discard = findChild(app.Overlay.overlay, "closePromptDiscard")
+        tryVerify(() => discard && discard.visible, 2000, "the prompt asks")
+        mouseClick(discard)
         compare(enabled(), [true, false, false, false], "after reset")
         compare(find("saveButton").contentItem.color, Qt.color("#ff9800"))
         compare(find("resetButton").contentItem.color, Qt.color("#f44336"))

@@ -303,7 +303,8 @@ TestCase {
         mouseClick(item("stringKey", menuRow(2)))
         const edit = sheet("editSheet")
         waitOpen(edit)
-        compare(item("editStringKey", edit.contentItem).text, "link \u203a edit \u203a title")
+        compare(item("editParentKeys", edit.contentItem).text, "link \u203a edit \u203a")
+        compare(item("editStringKey", edit.contentItem).text, "title")
         compare(valueAreas(edit).map(area => area.text), ["Edit link", "Link bearbeiten"])
     }
 }

@@ -25,9 +25,21 @@ bool CloseGuard::mayClose()
 {
     if (m_approved || !m_state || !m_state->isModified())
         return true;
-    if (!m_savingBeforeClose)
+    if (!m_savingBeforeClose) {
+        m_pending = Pending::Close;
         emit promptRequested();
+    }
     return false;
+}
+
+void CloseGuard::requestReset()
+{
+    if (!m_state || m_savingBeforeClose)
+        return;
+    m_pending = Pending::Reset;
+    if (!m_state->isModified())
+        return proceed();
+    emit promptRequested();
 }
 
 void CloseGuard::answer(Answer answer)
@@ -35,15 +47,16 @@ void CloseGuard::answer(Answer answer)
     switch (answer) {
     case Save:
         if (!m_state || !m_state->isModified())
-            return approve();
+            return proceed();
         setSavingBeforeClose(true);
         // A save already running ends in onSaveFinished, which saves again if needed.
         if (!m_state->saving())
             m_state->save();
         return;
     case Discard:
-        return approve();
+        return proceed();
     case Cancel:
+        m_pending = Pending::Nothing;
         return;
     }
 }
@@ -54,6 +67,7 @@ void CloseGuard::onSaveFinished(const QString &error)
         return;
     if (!error.isEmpty()) {
         // The state shows the message; the window stays open with the work in it.
+        m_pending = Pending::Nothing;
         setSavingBeforeClose(false);
         return;
     }
@@ -63,13 +77,18 @@ void CloseGuard::onSaveFinished(const QString &error)
         return;
     }
     setSavingBeforeClose(false);
-    approve();
+    proceed();
 }
 
-void CloseGuard::approve()
+void CloseGuard::proceed()
 {
-    m_approved = true;
-    emit closeApproved();
+    const Pending pending = std::exchange(m_pending, Pending::Nothing);
+    if (pending == Pending::Reset && m_state) {
+        m_state->reset();
+    } else if (pending == Pending::Close) {
+        m_approved = true;
+        emit closeApproved();
+    }
 }
 
 void CloseGuard::setSavingBeforeClose(bool saving)

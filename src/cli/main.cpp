@@ -1,4 +1,5 @@
 // tessaly-cli: the editor's load, group check and save for scripts and CI.
+#include "ProblemReport.h"
 #include "load/Diagnostics.h"
 #include "load/FileSetLoader.h"
 #include "save/save_all.h"
@@ -17,21 +18,34 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
 constexpr char usage[] =
-    "Usage: tessaly-cli check [--align] FILE...\n"
+    "Usage: tessaly-cli check [--align] [--missing] [--placeholders] [--format=json] FILE...\n"
     "       tessaly-cli resave [--align] FILE...\n"
     "\n"
-    "check    loads the files as the editor opens them; exit 0 when the set would\n"
-    "         open, 1 when it would be refused. A FILE may be a pipe, as <(...).\n"
-    "resave   the same, then writes every document to FILE.1.json as the editor's\n"
-    "         save does; exit 1 when the set is refused or a file cannot be written.\n"
-    "--align  matches the files' groups by key, as the editor's \"Open anyway\"\n"
-    "         does: a file may lack groups that others hold.\n"
-    "Exit 2 on a usage error.\n";
+    "check           loads the files as the editor opens them; exit 0 when the set\n"
+    "                would open, 1 when it would be refused. A FILE may be a pipe,\n"
+    "                as <(...).\n"
+    "resave          the same, then writes every document to FILE.1.json as the\n"
+    "                editor's save does; exit 1 when the set is refused or a file\n"
+    "                cannot be written.\n"
+    "--align         matches the files' groups by key, as the editor's \"Open\n"
+    "                anyway\" does: a file may lack groups that others hold.\n"
+    "--missing       check: prints every string of the first file (the source)\n"
+    "                that a later file lacks or holds empty, as FILE:LINE:COLUMN:\n"
+    "                lines; exit 1 when there is one.\n"
+    "--placeholders  check: the same for texts whose placeholders differ from the\n"
+    "                source's ({name}, {{name}}, %s, %1$s, %1, $name, ICU arguments).\n"
+    "--format=json   prints those problems as one JSON array instead.\n"
+    "Both print one summary line per file to standard error. Exit 2 on a usage error.\n";
 
 struct Options {
     QString command;
     GroupMatching matching = GroupMatching::ByPosition;
+    bool missing = false;
+    bool placeholders = false;
+    ReportFormat format = ReportFormat::Lines;
     FileSet files;
+
+    bool checksTexts() const { return missing || placeholders; }
 };
 
 // The command, its options and its files; none on a usage error. The paths
@@ -50,10 +64,20 @@ std::optional<Options> parse(int argc, char **argv)
             ++i;
             break;
         }
-        if (option != "--align")
+        if (option == "--align")
+            options.matching = GroupMatching::ByKey;
+        else if (option == "--missing")
+            options.missing = true;
+        else if (option == "--placeholders")
+            options.placeholders = true;
+        else if (option == "--format=json")
+            options.format = ReportFormat::Json;
+        else if (option != "--format=lines")
             return std::nullopt;
-        options.matching = GroupMatching::ByKey;
     }
+    const bool reportOptions = options.checksTexts() || options.format == ReportFormat::Json;
+    if (reportOptions && (options.command != "check" || !options.checksTexts()))
+        return std::nullopt;
     for (; i < argc; ++i)
         options.files.append(PickedFile::fromLocalPath(argv[i]));
     if (options.files.isEmpty())
@@ -89,15 +113,23 @@ int main(int argc, char **argv)
     rules.acceptPipes = options->command == "check";
     // The same order as the editor: the message comes between the two lines.
     const LoadedFileSet loaded = loadFileSet(options->files, rules, options->matching);
+    // A JSON report keeps standard output to itself.
+    std::FILE *diagnosticOut = options->format == ReportFormat::Json ? stderr : stdout;
     if (loaded.checkRan)
-        diagnostics::writeLine(diagnostics::checkingLine);
+        diagnostics::writeLine(diagnostics::checkingLine, diagnosticOut);
     if (!loaded.error.isEmpty())
         printError(loaded.error);
     if (loaded.checkRan)
-        diagnostics::writeLine(diagnostics::checkedLine);
+        diagnostics::writeLine(diagnostics::checkedLine, diagnosticOut);
     if (!loaded.error.isEmpty())
         return exitFailure;
 
+    if (options->checksTexts()) {
+        const std::vector<StringProblem> problems =
+            problemsOf(loaded.documents, options->missing, options->placeholders);
+        reportProblems(options->files, loaded.documents, problems, options->format, stdout, stderr);
+        return problems.empty() ? 0 : exitFailure;
+    }
     if (options->command == "resave") {
         const QString error = saveDataNow(options->files, loaded.documents);
         if (!error.isEmpty()) {

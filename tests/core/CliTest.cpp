@@ -2,6 +2,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -156,4 +159,45 @@ TEST(Cli, ReadsOnlyRegularFilesEachOnceAndPipesForCheck)
     shell.start("bash", {"-c", QStringLiteral("'%1' check <(cat '%2')").arg(TESSALY_CLI, enPath)});
     ASSERT_TRUE(shell.waitForFinished(30000));
     EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+}
+
+// What is left to translate, as compilers report problems: checked line for
+// line on a small set whose translations lag and break their placeholders.
+TEST(Cli, CheckReportsMissingTextsAndPlaceholderProblemsWhereTheyStand)
+{
+    tessaly::test::TempFolder folder;
+    QStringList paths;
+    for (const char *name : {"en.json", "de.json", "fr.json"}) {
+        QFile fixture(QStringLiteral(TESSALY_FIXTURES_DIR "/checks/") + name);
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        paths.append(folder.write(name, fixture.readAll()));
+    }
+    const QString de = paths[1], fr = paths[2];
+    const CliRun run = runCli(QStringList{"check", "--missing", "--placeholders"} + paths);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(run.out),
+        QString::fromUtf8(checkLines) + de + ":3:9: \"menu\" › \"open\": lacks {file}; has {datei} that the source does not\n"
+            + fr + ":2:5: \"menu\" › \"count\": missing\n"
+            + de + ":5:9: \"menu\" › \"greet\": lacks %2$d\n"
+            + de + ":6:9: \"menu\" › \"title\": missing\n"
+            + fr + ":2:5: \"menu\" › \"title\": missing\n"
+            + fr + ":6:5: \"help\" › \"about\": missing\n");
+    EXPECT_EQ(run.err, "en.json: the source, 5 strings\n"
+                       "de.json: 4 of 5 (80%), 2 placeholder problems\n"
+                       "fr.json: 2 of 5 (40%), 0 placeholder problems\n");
+
+    const CliRun placeholdersOnly = runCli(QStringList{"check", "--placeholders"} + paths.mid(0, 2));
+    EXPECT_EQ(placeholdersOnly.out.count('\n'), 2 + 2) << "the two lines and the two placeholder problems";
+
+    const CliRun json = runCli(QStringList{"check", "--missing", "--format=json"} + paths.mid(0, 2));
+    EXPECT_EQ(json.exitCode, 1);
+    const QJsonArray problems = QJsonDocument::fromJson(json.out).array();
+    ASSERT_EQ(problems.size(), 1) << "standard output holds the JSON alone: " << json.out.toStdString();
+    EXPECT_EQ(problems[0].toObject(), (QJsonObject{{"file", de}, {"line", 6}, {"column", 9}, {"group", "menu"},
+                                          {"key", "title"}, {"kind", "missing"}, {"detail", ""}}));
+
+    const CliRun translated = runCli({"check", "--missing", "--placeholders", paths[0], paths[0]});
+    EXPECT_EQ(translated.exitCode, 1) << "the same file twice is refused as before";
+    const CliRun usage = runCli({"resave", "--missing", paths[0]});
+    EXPECT_EQ(usage.exitCode, 2) << "the checks belong to check";
 }

@@ -10,11 +10,11 @@ inline constexpr char checkingLine[] = "***************** CHECKING *************
 inline constexpr char checkedLine[] = "***************** CHECKED ************************";
 
 // Flushed at once, so the line keeps its place among other output.
-inline void writeLine(const char *line)
+inline void writeLine(const char *line, std::FILE *out = stdout)
 {
-    std::fputs(line, stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    std::fputs(line, out);
+    std::fputc('\n', out);
+    std::fflush(out);
 }
 
 }  // namespace tessaly::diagnostics

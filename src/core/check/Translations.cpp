@@ -1,0 +1,103 @@
+#include "Translations.h"
+
+#include "check/Placeholders.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaly {
+
+namespace {
+
+void visitObject(const std::string &groupKey, const JsonObject &object, KeyPath &prefix,
+    const std::function<void(const SourceString &)> &visit)
+{
+    for (const JsonObject::Member &member : object) {
+        prefix.push_back(member.key);
+        if (member.value.isObject())
+            visitObject(groupKey, member.value.asObject(), prefix, visit);
+        else if (member.value.isText())
+            visit({&groupKey, prefix, &member.value});
+        prefix.pop_back();
+    }
+}
+
+}  // namespace
+
+void forEachSourceString(const Document &source, const std::function<void(const SourceString &)> &visit)
+{
+    KeyPath prefix;
+    for (const JsonObject::Member &group : source) {
+        if (group.value.isObject())
+            visitObject(group.key, group.value.asObject(), prefix, visit);
+    }
+}
+
+const JsonValue *valueIn(const Document &document, const std::string &groupKey, const KeyPath &path)
+{
+    const JsonObject *group = groupObject(document, groupKey);
+    return group ? valueAt(*group, path) : nullptr;
+}
+
+Translation translationOf(const JsonValue &sourceText, const JsonValue *translated, QString *note)
+{
+    if (!translated || !translated->isText() || translated->scalar().empty())
+        return Translation::Missing;
+    const PlaceholderDifference difference = comparePlaceholders(sourceText.scalar(), translated->scalar());
+    if (difference.empty())
+        return Translation::Done;
+    if (note)
+        *note = describe(difference);
+    return Translation::PlaceholdersDiffer;
+}
+
+int Completeness::percent() const
+{
+    if (total == 0)
+        return 100;
+    if (translated == total)
+        return 100;
+    // Never 100 % while something is left, never 0 % once something is done.
+    const int rounded = int(std::lround(100.0 * double(translated) / double(total)));
+    return std::clamp(rounded, translated > 0 ? 1 : 0, 99);
+}
+
+std::vector<Completeness> completenessOf(const std::vector<Document> &documents)
+{
+    std::vector<Completeness> result(documents.size());
+    if (documents.empty())
+        return result;
+    forEachSourceString(documents.front(), [&](const SourceString &string) {
+        for (std::size_t file = 0; file < documents.size(); ++file) {
+            Completeness &counts = result[file];
+            ++counts.total;
+            const Translation translation =
+                translationOf(*string.text, valueIn(documents[file], *string.groupKey, string.path));
+            if (translation != Translation::Missing)
+                ++counts.translated;
+            if (translation == Translation::PlaceholdersDiffer)
+                ++counts.placeholderProblems;
+        }
+    });
+    return result;
+}
+
+std::vector<StringProblem> problemsOf(const std::vector<Document> &documents, bool missing, bool placeholders)
+{
+    std::vector<StringProblem> problems;
+    if (documents.empty())
+        return problems;
+    forEachSourceString(documents.front(), [&](const SourceString &string) {
+        for (std::size_t file = 1; file < documents.size(); ++file) {
+            QString note;
+            const Translation translation =
+                translationOf(*string.text, valueIn(documents[file], *string.groupKey, string.path), &note);
+            if ((translation == Translation::Missing && missing)
+                || (translation == Translation::PlaceholdersDiffer && placeholders))
+                problems.push_back({file, *string.groupKey, string.path, translation, note});
+        }
+    });
+    return problems;
+}
+
+}  // namespace tessaly

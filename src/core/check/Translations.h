@@ -1,0 +1,65 @@
+#pragma once
+
+#include "document/JsonObject.h"
+#include "document/KeyPath.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+// What is left to translate in a set, measured against its first file, the
+// source: each text of the source (nested ones too, in file order) is to be
+// in every other file, with a text that is not empty and holds the same
+// placeholders.
+
+// One text of the source, by its group and its path in the group.
+struct SourceString {
+    const std::string *groupKey;
+    KeyPath path;
+    const JsonValue *text;
+};
+
+// Every text of the source, in file order.
+void forEachSourceString(const Document &source, const std::function<void(const SourceString &)> &visit);
+
+// How a file stands for one string of the source.
+enum class Translation { Done, Missing, PlaceholdersDiffer };
+
+// What `translated` holds for the source text; `note` gets how its
+// placeholders differ, where they do.
+Translation translationOf(const JsonValue &sourceText, const JsonValue *translated, QString *note = nullptr);
+
+// The value at the string's place in a file, or null.
+const JsonValue *valueIn(const Document &document, const std::string &groupKey, const KeyPath &path);
+
+// How much of the source every file holds, in file order; the first entry is the source's own.
+struct Completeness {
+    std::size_t translated = 0;    // of `total`: with a non-empty text
+    std::size_t total = 0;
+    std::size_t placeholderProblems = 0;
+
+    int percent() const;
+    friend bool operator==(const Completeness &, const Completeness &) = default;
+};
+
+std::vector<Completeness> completenessOf(const std::vector<Document> &documents);
+
+// A string of the source that a later file lacks, or whose placeholders differ there.
+struct StringProblem {
+    std::size_t file;
+    std::string groupKey;
+    KeyPath path;
+    Translation kind;  // Missing or PlaceholdersDiffer
+    QString detail;    // how the placeholders differ
+};
+
+// The problems of every later file, string by string in the source's order
+// and, within a string, file by file; only the kinds asked for.
+std::vector<StringProblem> problemsOf(const std::vector<Document> &documents, bool missing, bool placeholders);
+
+}  // namespace tessaly

@@ -73,11 +73,26 @@ Rectangle {
                 height: parent.height
                 color: root.state.columnBarColor
             }
+            // The name, and under it how much of the source the file holds.
             Label {
+                objectName: "fileProgress"
+                anchors.left: bar.right
+                anchors.right: parent.right
+                anchors.top: name.bottom
+                horizontalAlignment: Text.AlignHCenter
+                visible: text !== ""
+                text: root.state.fileProgress[column.file] ?? ""
+                color: Colors.white
+                font.pixelSize: 11
+                opacity: 0.85
+            }
+            Label {
+                id: name
                 objectName: "fileName"
                 anchors.left: bar.right
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: root.state.fileProgress.length > 0 ? -7 : 0
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: root.state.fileNames[column.file] ?? ""

@@ -76,6 +76,23 @@ Flickable {
             backgroundColor: root.state.buttonBackground
             onClicked: root.state.toggleSearch()
         }
+        // "missing", "problems" or off: what is left to translate, alone.
+        RaisedButton {
+            objectName: "missingButton"
+            ToolTip.visible: root.tipsShown && hovered && enabled
+            ToolTip.delay: 600
+            ToolTip.text: !root.state.reviewing ? "Show only the strings left to translate"
+                : root.state.reviewLabel === "problems"
+                ? root.state.reviewedRowCount + " strings left to translate or with placeholder problems"
+                : root.state.reviewedRowCount + " strings left to translate"
+            text: root.state.reviewLabel
+            enabled: root.state.searchEnabled
+            labelColor: root.state.reviewing ? Colors.black : Colors.orange
+            labelKeepsColor: true
+            backgroundColor: root.state.reviewing ? Colors.orange : root.state.buttonBackground
+            Accessible.name: root.state.reviewing ? "Showing " + text + " only" : "Show missing only"
+            onClicked: root.state.toggleMissing()
+        }
         SearchBox {
             id: searchBox
             anchors.verticalCenter: parent.verticalCenter

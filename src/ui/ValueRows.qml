@@ -64,6 +64,19 @@ ListView {
             font.pixelSize: 12
             opacity: 0.6
         }
+        // While the user types: how the text's placeholders differ from the first file's.
+        Label {
+            objectName: "placeholderNote"
+            x: field.x
+            y: field.y + field.height + 2
+            width: field.width
+            elide: Text.ElideRight
+            visible: text !== ""
+            text: row.index > 0 && !row.readOnly
+                ? root.state.placeholderNote(root.state.valueControllers[0]?.text ?? "", row.controller.text) : ""
+            color: Colors.orange
+            font.pixelSize: 12
+        }
 
         ScrollView {
             id: field

@@ -51,6 +51,21 @@ Translation translationOf(const JsonValue &sourceText, const JsonValue *translat
     return Translation::PlaceholdersDiffer;
 }
 
+bool leftToTranslate(const std::vector<Document> &documents, const std::string &groupKey, const KeyPath &path,
+    bool placeholders)
+{
+    const JsonValue *source = documents.empty() ? nullptr : valueIn(documents.front(), groupKey, path);
+    for (const Document &document : documents) {
+        const JsonValue *value = valueIn(document, groupKey, path);
+        if (!value || (value->isText() && value->scalar().empty()))
+            return true;
+        if (placeholders && value->isText() && source && source->isText() && value != source
+            && !comparePlaceholders(source->scalar(), value->scalar()).empty())
+            return true;
+    }
+    return false;
+}
+
 int Completeness::percent() const
 {
     if (total == 0)

@@ -37,6 +37,13 @@ Translation translationOf(const JsonValue &sourceText, const JsonValue *translat
 // The value at the string's place in a file, or null.
 const JsonValue *valueIn(const Document &document, const std::string &groupKey, const KeyPath &path);
 
+// Whether a string of the grid is left to translate: some file lacks it or
+// holds an empty text there (a value other than a text is no translation to
+// make); with `placeholders`, also when a file's text has other placeholders
+// than the first file's.
+bool leftToTranslate(const std::vector<Document> &documents, const std::string &groupKey, const KeyPath &path,
+    bool placeholders);
+
 // How much of the source every file holds, in file order; the first entry is the source's own.
 struct Completeness {
     std::size_t translated = 0;    // of `total`: with a non-empty text

@@ -7,7 +7,10 @@ void DocumentRevision::change(Change &&apply)
 {
     const bool wasModified = isModified();
     const bool wasShown = markShown();
+    const quint64 was = m_current;
     apply();
+    if (was != m_current)
+        emit currentChanged();
     if (wasModified != isModified())
         emit modifiedChanged();
     if (wasShown != markShown())

@@ -35,6 +35,8 @@ public:
     void restart();
 
 signals:
+    // The documents changed, by an edit, an undo or a redo.
+    void currentChanged();
     void modifiedChanged();
     void markShownChanged();
 

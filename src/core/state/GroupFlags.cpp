@@ -40,6 +40,12 @@ void GroupFlags::removeGroup(int groupIndex)
         m_flags->erase(m_flags->begin() + groupIndex);
 }
 
+void GroupFlags::restore(const std::vector<bool> &flags)
+{
+    if (m_flags)
+        m_flags = flags;
+}
+
 bool GroupFlags::setAll(bool expanded)
 {
     if (!m_flags || std::find(m_flags->begin(), m_flags->end(), !expanded) == m_flags->end())

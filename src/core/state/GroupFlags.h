@@ -29,6 +29,8 @@ public:
     void insertGroup(int groupIndex);
     // The group at this index is gone: the flags after it move with their groups.
     void removeGroup(int groupIndex);
+    // Puts back flags kept from before, where the set still has their groups.
+    void restore(const std::vector<bool> &flags);
     // Sets every existing flag; whether any of them changed.
     bool setAll(bool expanded);
 

@@ -70,7 +70,39 @@ int GroupListModel::stringCount(int groupIndex) const
 
 int GroupListModel::bodyRows(int groupIndex) const
 {
+    if (m_filter)
+        return int(m_shown[std::size_t(groupIndex)].size());
     return m_expanded[std::size_t(groupIndex)] ? stringCount(groupIndex) : 1;
+}
+
+std::size_t GroupListModel::stringAt(int groupIndex, int offset) const
+{
+    return m_filter ? m_shown[std::size_t(groupIndex)][std::size_t(offset - 1)] : std::size_t(offset - 1);
+}
+
+std::vector<std::uint32_t> GroupListModel::shownOf(int groupIndex) const
+{
+    std::vector<std::uint32_t> shown;
+    const int count = stringCount(groupIndex);
+    for (int position = 0; position < count; ++position) {
+        if (m_filter(groupIndex, std::size_t(position)))
+            shown.push_back(std::uint32_t(position));
+    }
+    return shown;
+}
+
+void GroupListModel::setFilter(StringFilter filter)
+{
+    m_filter = std::move(filter);
+    reload();
+}
+
+int GroupListModel::shownStringCount() const
+{
+    int count = 0;
+    for (const auto &shown : m_shown)
+        count += int(shown.size());
+    return count;
 }
 
 int GroupListModel::laidOutBodyRows(int groupIndex) const
@@ -92,8 +124,9 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
     const SetIndex &setIndex = m_set->index();
     if (std::size_t(at.group) >= setIndex.groupCount())
         return {};
-    const RowKind kind = at.offset == 0 ? Header : m_expanded[std::size_t(at.group)] ? String : CollapsedStrip;
-    const std::size_t position = std::size_t(at.offset - 1);
+    const bool expanded = m_filter || m_expanded[std::size_t(at.group)];
+    const RowKind kind = at.offset == 0 ? Header : expanded ? String : CollapsedStrip;
+    const std::size_t position = kind == String ? stringAt(at.group, at.offset) : 0;
     if (kind == String && int(position) >= stringCount(at.group))
         return {};
     const auto groupKey = [&] { return qStringFromWtf8(setIndex.groupKey(std::size_t(at.group))); };
@@ -109,7 +142,7 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
     case HeaderLabelRole:
         return headerLabel(at.group, groupKey());
     case ExpandedRole:
-        return bool(m_expanded[std::size_t(at.group)]);
+        return expanded;
     case StringKeyRole:
         return kind == String ? QVariant(displayPath(path())) : QVariant(QString());
     case StringPathRole:
@@ -167,9 +200,16 @@ void GroupListModel::reload()
     const std::size_t count = m_set->index().groupCount();
     m_expanded.assign(count, 0);
     m_rowStart.assign(count + 1, 0);
+    m_shown.clear();
+    if (m_filter) {
+        for (std::size_t g = 0; g < count; ++g)
+            m_shown.push_back(shownOf(int(g)));
+    }
     for (std::size_t g = 0; g < count; ++g) {
         m_expanded[g] = m_flags->isExpanded(int(g));
-        m_rowStart[g + 1] = m_rowStart[g] + 1 + bodyRows(int(g));
+        // Filtered, a group without a string to show shows no header either.
+        const int body = bodyRows(int(g));
+        m_rowStart[g + 1] = m_rowStart[g] + (m_filter && body == 0 ? 0 : 1 + body);
     }
     endResetModel();
 }
@@ -178,6 +218,11 @@ void GroupListModel::setGroupExpanded(int groupIndex, bool expanded)
 {
     if (groupIndex < 0 || groupIndex >= groupCount() || bool(m_expanded[std::size_t(groupIndex)]) == expanded)
         return;
+    if (m_filter) {
+        // Filtered, every group with a string to show is open; the flag counts again later.
+        m_expanded[std::size_t(groupIndex)] = expanded;
+        return;
+    }
     const int header = m_rowStart[std::size_t(groupIndex)];
     const int oldRows = laidOutBodyRows(groupIndex);
     if (oldRows > 0) {
@@ -208,7 +253,14 @@ void GroupListModel::cellsChanged() { allRowsChanged({CellsRole, RowColorRole});
 
 void GroupListModel::stringsReplaced(int groupIndex, std::size_t position, int removed, int inserted)
 {
-    if (groupIndex < 0 || groupIndex >= groupCount() || !m_expanded[std::size_t(groupIndex)])
+    if (groupIndex < 0 || groupIndex >= groupCount())
+        return;
+    if (m_filter) {
+        // The filter looks at the changed group again; its rows and the others' move.
+        reload();
+        return;
+    }
+    if (!m_expanded[std::size_t(groupIndex)])
         return;
     const int laidOut = laidOutBodyRows(groupIndex);
     const int now = stringCount(groupIndex);
@@ -242,6 +294,8 @@ void GroupListModel::groupInserted(int groupIndex)
 {
     if (groupIndex < 0 || groupIndex > groupCount())
         return;
+    if (m_filter)
+        return reload();
     const bool expanded = m_flags->isExpanded(groupIndex);
     const int first = m_rowStart[std::size_t(groupIndex)];
     const int rows = 1 + (expanded ? stringCount(groupIndex) : 1);
@@ -257,6 +311,8 @@ void GroupListModel::groupRemoved(int groupIndex)
 {
     if (groupIndex < 0 || groupIndex >= groupCount())
         return;
+    if (m_filter)
+        return reload();
     const int first = m_rowStart[std::size_t(groupIndex)];
     const int rows = m_rowStart[std::size_t(groupIndex) + 1] - first;
     beginRemoveRows({}, first, first + rows - 1);
@@ -291,10 +347,20 @@ void GroupListModel::groupsAppended(int count)
 
 void GroupListModel::stringChanged(int groupIndex, std::size_t position)
 {
-    if (groupIndex < 0 || groupIndex >= groupCount() || !m_expanded[std::size_t(groupIndex)]
-        || position >= std::size_t(laidOutBodyRows(groupIndex)))
+    if (groupIndex < 0 || groupIndex >= groupCount())
         return;
-    const QModelIndex row = index(m_rowStart[std::size_t(groupIndex)] + 1 + int(position));
+    int offset = int(position);
+    if (m_filter) {
+        // A row stays while it is edited, whether it still passes or not.
+        const std::vector<std::uint32_t> &shown = m_shown[std::size_t(groupIndex)];
+        const auto found = std::lower_bound(shown.begin(), shown.end(), std::uint32_t(position));
+        if (found == shown.end() || *found != position)
+            return;
+        offset = int(found - shown.begin());
+    } else if (!m_expanded[std::size_t(groupIndex)] || position >= std::size_t(laidOutBodyRows(groupIndex))) {
+        return;
+    }
+    const QModelIndex row = index(m_rowStart[std::size_t(groupIndex)] + 1 + offset);
     emit dataChanged(row, row, {CellsRole, RowColorRole});
 }
 

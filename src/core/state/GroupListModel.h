@@ -55,6 +55,15 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     int groupCount() const { return int(m_expanded.size()); }
+
+    // Which strings to show: while a filter is set, only those that pass it,
+    // under the headers of the groups that hold one, every such group open;
+    // the others show no row at all. None shows every group as its flag says.
+    using StringFilter = std::function<bool(int groupIndex, std::size_t position)>;
+    void setFilter(StringFilter filter);
+    bool filtered() const { return bool(m_filter); }
+    // The string rows a filter lets through.
+    int shownStringCount() const;
     // The row of a group's header, or -1.
     Q_INVOKABLE int headerRow(int groupIndex) const;
     // The group a row belongs to, or -1.
@@ -102,6 +111,10 @@ private:
     // Adds delta to the row starts of every group after groupIndex.
     void shiftRowsAfter(int groupIndex, int delta);
     QVariantList cells(int groupIndex, std::size_t position) const;
+    // The string position of a body row's offset in its group.
+    std::size_t stringAt(int groupIndex, int offset) const;
+    // The strings of the group that pass the filter.
+    std::vector<std::uint32_t> shownOf(int groupIndex) const;
     // The groups from this one on have new numbers.
     void renumberedFrom(int groupIndex);
     void allRowsChanged(const QList<int> &roles);
@@ -112,6 +125,8 @@ private:
     // m_rowStart[g] is the row of group g's header; the last entry is the row count.
     std::vector<int> m_rowStart{0};
     std::vector<char> m_expanded;  // the flags the rows were laid out for
+    StringFilter m_filter;
+    std::vector<std::vector<std::uint32_t>> m_shown;  // while filtered: each group's strings that pass
 };
 
 }  // namespace tessaly

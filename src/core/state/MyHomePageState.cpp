@@ -8,7 +8,10 @@
 #include "state/LaunchFiles.h"
 #include "state/LoadController.h"
 #include "state/OpenFileSet.h"
+#include "check/Placeholders.h"
 #include "state/Palette.h"
+#include "state/ReviewFilter.h"
+#include "state/TranslationProgress.h"
 #include "state/SaveController.h"
 #include "state/ScrollPosition.h"
 #include "state/SearchState.h"
@@ -31,6 +34,8 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_saver(new SaveController(m_set, this))
     , m_sheets(new SheetController(m_set, m_editor.get(), this))
     , m_gridColumns(new GridColumns(this))
+    , m_review(new ReviewFilter(this))
+    , m_progress(new TranslationProgress(m_set, this))
 {
     connectParts();
 }
@@ -39,14 +44,31 @@ MyHomePageState::~MyHomePageState() = default;
 
 void MyHomePageState::connectParts()
 {
-    // A new set (or none) starts with no flags, and the list shows it afresh.
+    // A new set (or none) starts with no flags and nothing filtered, and the
+    // list shows it afresh.
     connect(m_set, &OpenFileSet::documentsReplaced, this, [this] {
         if (m_set->isOpen())
             m_groupFlags.startEmpty();
         else
             m_groupFlags.drop();
+        m_flagsBeforeReview.clear();
+        {
+            const QSignalBlocker quiet(m_review);
+            m_review->reset();
+        }
+        if (m_groupList->filtered())
+            m_groupList->setFilter({});
         reloadGroupList();
+        emit reviewChanged();
     });
+    connect(m_review, &ReviewFilter::modeChanged, this, &MyHomePageState::applyReview);
+    connect(m_search, &SearchState::searchTextChanged, this, [this] {
+        if (m_review->active())
+            applyReview();
+    });
+    connect(m_progress, &TranslationProgress::labelsChanged, this, &MyHomePageState::fileProgressChanged);
+    connect(m_set, &OpenFileSet::filesChanged, m_progress, &TranslationProgress::refresh);
+    connect(m_set->revision(), &DocumentRevision::currentChanged, m_progress, &TranslationProgress::refresh);
     connect(m_set, &OpenFileSet::filesJoined, m_groupList, [this](int, int newGroups) {
         m_groupList->cellsChanged();
         m_groupList->groupsAppended(newGroups);
@@ -254,7 +276,9 @@ QString MyHomePageState::groupKey(int groupIndex) const { return m_editor->group
 
 void MyHomePageState::toggleGroup(int groupIndex)
 {
-    if (!m_groupFlags.isSet() || groupIndex < 0 || groupIndex >= m_groupList->groupCount())
+    // While "missing" filters the list, every group shown is open, and the
+    // flags wait to be as they were.
+    if (!m_groupFlags.isSet() || groupIndex < 0 || groupIndex >= m_groupList->groupCount() || m_review->active())
         return;
     m_groupList->setGroupExpanded(groupIndex, m_groupFlags.flip(groupIndex));
     rebuild();
@@ -265,6 +289,36 @@ void MyHomePageState::deleteItem(const QString &groupKey, const QString &stringK
     const std::size_t group = m_set->index().groupOf(wtf8FromQString(groupKey));
     if (group != SetIndex::npos)
         deleteString(int(group), {stringKey});
+}
+
+void MyHomePageState::toggleMissing()
+{
+    if (fileSetOpen())
+        m_review->cycle();
+}
+
+void MyHomePageState::applyReview()
+{
+    // The flags from before the filter come back with everything else.
+    if (m_review->active() && !m_groupList->filtered())
+        m_flagsBeforeReview = m_groupFlags.flags().value_or(std::vector<bool>{});
+    else if (!m_review->active() && m_groupList->filtered())
+        m_groupFlags.restore(m_flagsBeforeReview);
+    m_groupList->setFilter(m_review->stringFilter(m_set, m_search));
+    emit reviewChanged();
+    rebuild();
+}
+
+QString MyHomePageState::reviewLabel() const { return m_review->label(); }
+bool MyHomePageState::reviewing() const { return m_review->active(); }
+int MyHomePageState::reviewedRowCount() const { return m_review->active() ? m_groupList->shownStringCount() : 0; }
+QStringList MyHomePageState::fileProgress() const { return m_progress->labels(); }
+
+QString MyHomePageState::placeholderNote(const QString &source, const QString &text) const
+{
+    if (source.isEmpty() || text.isEmpty())
+        return {};
+    return describe(comparePlaceholders(wtf8FromQString(source), wtf8FromQString(text)));
 }
 
 bool MyHomePageState::canUndo() const { return m_editor->history()->canUndo(); }

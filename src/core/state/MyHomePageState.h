@@ -27,6 +27,8 @@ class DocumentCommand;
 class DocumentEditor;
 class LoadController;
 class OpenFileSet;
+class ReviewFilter;
+class TranslationProgress;
 class SaveController;
 class SearchState;
 
@@ -80,6 +82,12 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(bool addStringMode READ addStringMode NOTIFY sheetChanged)
     Q_PROPERTY(bool renameGroupMode READ renameGroupMode NOTIFY sheetChanged)
     Q_PROPERTY(QString sheetParentKeys READ sheetParentKeys NOTIFY sheetChanged)
+
+    // What is left to translate: the "missing" toggle and each file's share of the source.
+    Q_PROPERTY(QString reviewLabel READ reviewLabel NOTIFY reviewChanged)
+    Q_PROPERTY(bool reviewing READ reviewing NOTIFY reviewChanged)
+    Q_PROPERTY(int reviewedRowCount READ reviewedRowCount NOTIFY reviewChanged)
+    Q_PROPERTY(QStringList fileProgress READ fileProgress NOTIFY fileProgressChanged)
 
     // The history of changes to the documents.
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
@@ -228,6 +236,17 @@ public:
     Q_INVOKABLE bool saveChanges();
     Q_INVOKABLE void addGroupOrString();
 
+    // "missing": off, then only the strings left to translate, then those
+    // and the ones whose placeholders differ, then off again. Combines with
+    // a typed search: a row shows when it passes both.
+    Q_INVOKABLE void toggleMissing();
+    QString reviewLabel() const;
+    bool reviewing() const;
+    int reviewedRowCount() const;
+    QStringList fileProgress() const;
+    // How a text's placeholders differ from its source's, for the edit sheet; empty when they agree.
+    Q_INVOKABLE QString placeholderNote(const QString &source, const QString &text) const;
+
     // Undo and redo: each shows what it did and brings the row it changed into view.
     bool canUndo() const;
     bool canRedo() const;
@@ -270,6 +289,8 @@ signals:
     void sheetRequested(tessaly::SheetController::SheetKind kind, int groupIndex, const QString &stringKey);
     void sheetChanged();
     void historyChanged();
+    void reviewChanged();
+    void fileProgressChanged();
     // The list should show this row: an undo or redo changed it.
     void rowRevealRequested(int row);
 
@@ -279,6 +300,8 @@ private:
     void connectParts();
     // Lays the group list out afresh, keeping its scroll position.
     void reloadGroupList();
+    // The group list shows what the "missing" toggle and the search let through.
+    void applyReview();
 
     OpenFileSet *m_set;
     ColorScheme *m_colors;
@@ -291,6 +314,9 @@ private:
     SaveController *m_saver;
     SheetController *m_sheets;
     GridColumns *m_gridColumns;
+    ReviewFilter *m_review;
+    std::vector<bool> m_flagsBeforeReview;
+    TranslationProgress *m_progress;
     double m_windowWidth = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "state/ColorScheme.h"
 #include "state/DocumentEditor.h"
 #include "state/DocumentRevision.h"
+#include "state/GroupListController.h"
 #include "state/GroupListModel.h"
 #include "state/LaunchFiles.h"
 #include "state/LoadController.h"
@@ -25,16 +26,15 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_set(new OpenFileSet(this))
     , m_colors(new ColorScheme(this))
     , m_search(new SearchState(this))
-    , m_groupScrollController(new ScrollPosition(this))
-    , m_groupList(new GroupListModel(
-          m_set, &m_groupFlags,
+    , m_review(new ReviewFilter(this))
+    , m_list(new GroupListController(
+          m_set, m_search, m_review,
           [this](const QString &key, const QStringList &texts) { return getRowColor(key, texts); }, this))
-    , m_editor(std::make_unique<DocumentEditor>(EditTarget{m_set, m_groupList, &m_groupFlags}))
+    , m_editor(std::make_unique<DocumentEditor>(EditTarget{m_set, m_list->model(), &m_list->flags()}))
     , m_loader(new LoadController(m_set, this))
     , m_saver(new SaveController(m_set, this))
     , m_sheets(new SheetController(m_set, m_editor.get(), this))
     , m_gridColumns(new GridColumns(this))
-    , m_review(new ReviewFilter(this))
     , m_progress(new TranslationProgress(m_set, this))
 {
     connectParts();
@@ -44,35 +44,10 @@ MyHomePageState::~MyHomePageState() = default;
 
 void MyHomePageState::connectParts()
 {
-    // A new set (or none) starts with no flags and nothing filtered, and the
-    // list shows it afresh.
-    connect(m_set, &OpenFileSet::documentsReplaced, this, [this] {
-        if (m_set->isOpen())
-            m_groupFlags.startEmpty();
-        else
-            m_groupFlags.drop();
-        m_flagsBeforeReview.clear();
-        {
-            const QSignalBlocker quiet(m_review);
-            m_review->reset();
-        }
-        if (m_groupList->filtered())
-            m_groupList->setFilter({});
-        reloadGroupList();
-        emit reviewChanged();
-    });
-    connect(m_review, &ReviewFilter::modeChanged, this, &MyHomePageState::applyReview);
-    connect(m_search, &SearchState::searchTextChanged, this, [this] {
-        if (m_review->active())
-            applyReview();
-    });
+    connect(m_list, &GroupListController::reviewChanged, this, &MyHomePageState::reviewChanged);
     connect(m_progress, &TranslationProgress::labelsChanged, this, &MyHomePageState::fileProgressChanged);
     connect(m_set, &OpenFileSet::filesChanged, m_progress, &TranslationProgress::refresh);
     connect(m_set->revision(), &DocumentRevision::currentChanged, m_progress, &TranslationProgress::refresh);
-    connect(m_set, &OpenFileSet::filesJoined, m_groupList, [this](int, int newGroups) {
-        m_groupList->cellsChanged();
-        m_groupList->groupsAppended(newGroups);
-    });
     connect(m_set, &OpenFileSet::filesChanged, this, &MyHomePageState::filesChanged);
     connect(m_gridColumns, &GridColumns::cellWidthChanged, this, &MyHomePageState::cellWidthChanged);
     connect(m_set, &OpenFileSet::filesChanged, this, [this] { m_gridColumns->setColumnCount(columnCount()); });
@@ -86,7 +61,7 @@ void MyHomePageState::connectParts()
     connect(m_search, &SearchState::typed, this, &MyHomePageState::rebuild);
     for (auto signal : {&MyHomePageState::darkModeChanged, &MyHomePageState::searchModeChanged,
              &MyHomePageState::searchTextChanged})
-        connect(this, signal, m_groupList, &GroupListModel::rowColorsChanged);
+        connect(this, signal, m_list->model(), &GroupListModel::rowColorsChanged);
     for (auto signal : {&MyHomePageState::darkModeChanged, &MyHomePageState::hasUnsavedChangesChanged})
         connect(this, signal, this, &MyHomePageState::stripColorChanged);
 
@@ -115,6 +90,13 @@ void MyHomePageState::connectParts()
              static_cast<QObject *>(m_sheets)})
         connect(part, SIGNAL(messageShown(QString)), this, SIGNAL(messageShown(QString)));
 }
+
+GroupListModel *MyHomePageState::groupList() const { return m_list->model(); }
+ScrollPosition *MyHomePageState::groupScrollController() const { return m_list->scrollPosition(); }
+const std::optional<std::vector<bool>> &MyHomePageState::groupExpanded() const { return m_list->flags().flags(); }
+void MyHomePageState::ensureGroupFlag(int groupIndex) { m_list->flags().ensure(groupIndex); }
+bool MyHomePageState::isGroupExpanded(int groupIndex) const { return m_list->flags().isExpanded(groupIndex); }
+int MyHomePageState::groupFlagCount() const { return int(m_list->flags().count()); }
 
 QColor MyHomePageState::accentLight() const { return palette::color(palette::accentLight); }
 QColor MyHomePageState::accentDark() const { return palette::color(palette::accentDark); }
@@ -227,20 +209,10 @@ void MyHomePageState::reset()
     rebuild();
 }
 
-void MyHomePageState::reloadGroupList()
-{
-    // A view laid out afresh starts at its top: the list keeps its offset.
-    const double offset = m_groupScrollController->offset();
-    m_groupList->reload();
-    m_groupScrollController->setOffset(offset);
-}
-
 void MyHomePageState::toggleSearch()
 {
     m_search->toggle();
-    // The list is laid out afresh only when a flag changes.
-    if (m_groupFlags.setAll(m_search->searchMode()))
-        reloadGroupList();
+    m_list->searchToggled(m_search->searchMode());
     rebuild();
 }
 
@@ -276,12 +248,8 @@ QString MyHomePageState::groupKey(int groupIndex) const { return m_editor->group
 
 void MyHomePageState::toggleGroup(int groupIndex)
 {
-    // While "missing" filters the list, every group shown is open, and the
-    // flags wait to be as they were.
-    if (!m_groupFlags.isSet() || groupIndex < 0 || groupIndex >= m_groupList->groupCount() || m_review->active())
-        return;
-    m_groupList->setGroupExpanded(groupIndex, m_groupFlags.flip(groupIndex));
-    rebuild();
+    if (m_list->toggleGroup(groupIndex))
+        rebuild();
 }
 
 void MyHomePageState::deleteItem(const QString &groupKey, const QString &stringKey)
@@ -293,25 +261,15 @@ void MyHomePageState::deleteItem(const QString &groupKey, const QString &stringK
 
 void MyHomePageState::toggleMissing()
 {
-    if (fileSetOpen())
-        m_review->cycle();
-}
-
-void MyHomePageState::applyReview()
-{
-    // The flags from before the filter come back with everything else.
-    if (m_review->active() && !m_groupList->filtered())
-        m_flagsBeforeReview = m_groupFlags.flags().value_or(std::vector<bool>{});
-    else if (!m_review->active() && m_groupList->filtered())
-        m_groupFlags.restore(m_flagsBeforeReview);
-    m_groupList->setFilter(m_review->stringFilter(m_set, m_search));
-    emit reviewChanged();
+    if (!fileSetOpen())
+        return;
+    m_review->cycle();
     rebuild();
 }
 
 QString MyHomePageState::reviewLabel() const { return m_review->label(); }
 bool MyHomePageState::reviewing() const { return m_review->active(); }
-int MyHomePageState::reviewedRowCount() const { return m_review->active() ? m_groupList->shownStringCount() : 0; }
+int MyHomePageState::reviewedRowCount() const { return m_review->active() ? groupList()->shownStringCount() : 0; }
 QStringList MyHomePageState::fileProgress() const { return m_progress->labels(); }
 
 QString MyHomePageState::placeholderNote(const QString &source, const QString &text) const
@@ -332,15 +290,8 @@ void MyHomePageState::showUndone(const QString &verb, const DocumentCommand *com
     if (!command)
         return;
     emit messageShown(verb + command->text());
-    // The row it changed, in view, its group expanded.
-    const std::size_t group = m_set->index().groupOf(command->groupKey());
-    if (group != SetIndex::npos) {
-        if (!m_groupFlags.isExpanded(int(group)) && !command->path().empty())
-            toggleGroup(int(group));
-        const std::size_t position = m_set->index().stringPosition(group, command->path());
-        const int header = m_groupList->headerRow(int(group));
-        emit rowRevealRequested(position == SetIndex::npos ? header : header + 1 + int(position));
-    }
+    if (const int row = m_list->revealRow(command->groupKey(), command->path()); row >= 0)
+        emit rowRevealRequested(row);
     rebuild();
 }
 

@@ -3,7 +3,6 @@
 #include "document/JsonObject.h"
 #include "fileset/PickedFile.h"
 #include "state/GridColumns.h"
-#include "state/GroupFlags.h"
 #include "state/GroupListModel.h"
 #include "state/ScrollPosition.h"
 #include "state/SheetController.h"
@@ -25,6 +24,7 @@ namespace tessaly {
 class ColorScheme;
 class DocumentCommand;
 class DocumentEditor;
+class GroupListController;
 class LoadController;
 class OpenFileSet;
 class ReviewFilter;
@@ -123,7 +123,7 @@ public:
     TextController *groupKeyController() const;
     TextController *stringKeyController() const;
     TextController *searchController() const;
-    ScrollPosition *groupScrollController() const { return m_groupScrollController; }
+    ScrollPosition *groupScrollController() const;
 
     // The mark the screen shows; it may follow an edit a moment later.
     bool hasUnsavedChanges() const;
@@ -142,7 +142,7 @@ public:
     bool hasFileNames() const;
     // The decoded files, or null while nothing is open.
     std::vector<Document> *documents() const;
-    const std::optional<std::vector<bool>> &groupExpanded() const { return m_groupFlags.flags(); }
+    const std::optional<std::vector<bool>> &groupExpanded() const;
 
     QColor accent() const;
     QColor buttonBackground() const;
@@ -184,13 +184,13 @@ public:
 
     // The group list creates a group's flag when it first builds one of its
     // rows. Asks for no rebuild.
-    Q_INVOKABLE void ensureGroupFlag(int groupIndex) { m_groupFlags.ensure(groupIndex); }
-    Q_INVOKABLE bool isGroupExpanded(int groupIndex) const { return m_groupFlags.isExpanded(groupIndex); }
+    Q_INVOKABLE void ensureGroupFlag(int groupIndex);
+    Q_INVOKABLE bool isGroupExpanded(int groupIndex) const;
     // How many groups have their flag: those the group list has built so far.
-    Q_INVOKABLE int groupFlagCount() const { return int(m_groupFlags.count()); }
+    Q_INVOKABLE int groupFlagCount() const;
 
     // The main screen.
-    GroupListModel *groupList() const { return m_groupList; }
+    GroupListModel *groupList() const;
     GridColumns *gridColumns() const { return m_gridColumns; }
     double windowWidth() const { return m_windowWidth; }
     void setWindowWidth(double width);
@@ -298,24 +298,17 @@ private:
     void rebuild() { emit rebuilt(); }
     void showUndone(const QString &verb, const DocumentCommand *command);
     void connectParts();
-    // Lays the group list out afresh, keeping its scroll position.
-    void reloadGroupList();
-    // The group list shows what the "missing" toggle and the search let through.
-    void applyReview();
 
     OpenFileSet *m_set;
     ColorScheme *m_colors;
     SearchState *m_search;
-    GroupFlags m_groupFlags;
-    ScrollPosition *m_groupScrollController;
-    GroupListModel *m_groupList;
+    ReviewFilter *m_review;
+    GroupListController *m_list;
     std::unique_ptr<DocumentEditor> m_editor;
     LoadController *m_loader;
     SaveController *m_saver;
     SheetController *m_sheets;
     GridColumns *m_gridColumns;
-    ReviewFilter *m_review;
-    std::vector<bool> m_flagsBeforeReview;
     TranslationProgress *m_progress;
     double m_windowWidth = 0;
 };

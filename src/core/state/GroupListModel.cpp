@@ -1,5 +1,6 @@
 #include "GroupListModel.h"
 
+#include "check/Translations.h"
 #include "document/KeyPath.h"
 #include "document/Wtf8.h"
 #include "state/GroupFlags.h"
@@ -34,6 +35,7 @@ QHash<int, QByteArray> GroupListModel::roleNames() const
         {StringPathRole, "stringPath"},
         {CellsRole, "cells"},
         {RowColorRole, "rowColor"},
+        {CellNotesRole, "cellNotes"},
     };
 }
 
@@ -149,6 +151,8 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
         return kind == String ? QVariant(pathToStrings(path())) : QVariant(QStringList());
     case CellsRole:
         return kind == String ? QVariant(cells(at.group, position)) : QVariant(QVariantList());
+    case CellNotesRole:
+        return kind == String ? QVariant(cellNotes(at.group, position)) : QVariant(QVariantList());
     case RowColorRole: {
         if (kind != String)
             return {};
@@ -192,6 +196,24 @@ QStringList GroupListModel::sampleTexts() const
         break;
     }
     return texts;
+}
+
+QVariantList GroupListModel::cellNotes(int groupIndex, std::size_t position) const
+{
+    const SetIndex &index = m_set->index();
+    const std::string &groupKey = index.groupKey(std::size_t(groupIndex));
+    const KeyPath path = index.stringPath(std::size_t(groupIndex), position);
+    const std::vector<Document> &documents = *m_set->documents();
+    const JsonValue *source = valueIn(documents.front(), groupKey, path);
+    QVariantList notes;
+    notes.reserve(qsizetype(documents.size()));
+    for (std::size_t file = 0; file < documents.size(); ++file) {
+        QString note;
+        if (file > 0 && source && source->isText())
+            translationOf(*source, valueIn(documents[file], groupKey, path), &note);
+        notes.append(note);
+    }
+    return notes;
 }
 
 void GroupListModel::reload()
@@ -249,7 +271,7 @@ void GroupListModel::allRowsChanged(const QList<int> &roles)
 
 void GroupListModel::rowColorsChanged() { allRowsChanged({RowColorRole}); }
 
-void GroupListModel::cellsChanged() { allRowsChanged({CellsRole, RowColorRole}); }
+void GroupListModel::cellsChanged() { allRowsChanged({CellsRole, RowColorRole, CellNotesRole}); }
 
 void GroupListModel::stringsReplaced(int groupIndex, std::size_t position, int removed, int inserted)
 {
@@ -267,7 +289,7 @@ void GroupListModel::stringsReplaced(int groupIndex, std::size_t position, int r
     if (removed == 0 && inserted == 0 && laidOut == now) {
         if (now > 0) {
             const int first = m_rowStart[std::size_t(groupIndex)] + 1;
-            emit dataChanged(index(first), index(first + now - 1), {StringKeyRole, StringPathRole, CellsRole, RowColorRole});
+            emit dataChanged(index(first), index(first + now - 1), {StringKeyRole, StringPathRole, CellsRole, RowColorRole, CellNotesRole});
         }
         return;
     }
@@ -361,7 +383,7 @@ void GroupListModel::stringChanged(int groupIndex, std::size_t position)
         return;
     }
     const QModelIndex row = index(m_rowStart[std::size_t(groupIndex)] + 1 + offset);
-    emit dataChanged(row, row, {CellsRole, RowColorRole});
+    emit dataChanged(row, row, {CellsRole, RowColorRole, CellNotesRole});
 }
 
 }  // namespace tessaly

@@ -42,6 +42,9 @@ public:
         // or null where the file lacks it or holds a non-text.
         CellsRole,
         RowColorRole,
+        // One entry per file: how its text's placeholders differ from the
+        // first file's ("lacks {name}"), or empty.
+        CellNotesRole,
     };
     Q_ENUM(Role)
 
@@ -111,6 +114,7 @@ private:
     // Adds delta to the row starts of every group after groupIndex.
     void shiftRowsAfter(int groupIndex, int delta);
     QVariantList cells(int groupIndex, std::size_t position) const;
+    QVariantList cellNotes(int groupIndex, std::size_t position) const;
     // The string position of a body row's offset in its group.
     std::size_t stringAt(int groupIndex, int offset) const;
     // The strings of the group that pass the filter.

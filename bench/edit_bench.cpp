@@ -68,7 +68,7 @@ int main()
     for (const JsonObject &group : groups) {
         for (std::size_t position = 0; position < group.size(); position += 997) {
             if (group.indexOf(group.at(position).key) != position) {
-                std::fprintf(stderr, "the index lost %s\n", group.at(position).key.c_str());
+                std::fprintf(stderr, "the index lost %s\n", std::string(group.at(position).key).c_str());
                 return 1;
             }
         }

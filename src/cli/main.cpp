@@ -54,11 +54,14 @@ int main(int argc, char **argv)
         files.append(PickedFile::fromLocalPath(argv[i]));
 
     // A pipe (a shell's <(...)) is read to its end by check; resave could not
-    // write beside it.
+    // write beside it. Nothing here looks a key up.
     ReadRules rules;
     rules.acceptPipes = command == "check";
+    rules.keepKeyIndex = false;
+    // The documents are left to the system at exit: freeing a million
+    // members one by one would only cost time.
+    const LoadedFileSet &loaded = *new LoadedFileSet(loadFileSet(files, rules));
     // The same order as the editor: the message comes between the two lines.
-    const LoadedFileSet loaded = loadFileSet(files, rules);
     if (loaded.checkRan)
         diagnostics::writeLine(diagnostics::checkingLine);
     if (!loaded.error.isEmpty())

@@ -18,7 +18,7 @@ std::vector<std::string> keysOf(const JsonObject &object)
 {
     std::vector<std::string> keys;
     for (const auto &member : object)
-        keys.push_back(member.key);
+        keys.emplace_back(member.key);
     return keys;
 }
 

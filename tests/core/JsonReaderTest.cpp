@@ -19,7 +19,7 @@ std::string picture(const JsonObject &object)
     for (const JsonObject::Member &member : object) {
         if (out.size() > 1)
             out += ',';
-        out += member.key + ':' + picture(member.value);
+        out += std::string(member.key) + ':' + picture(member.value);
     }
     return out + '}';
 }
@@ -28,9 +28,9 @@ std::string picture(const JsonValue &value)
 {
     switch (value.kind()) {
     case JsonValue::Kind::Text:
-        return '"' + value.scalar() + '"';
+        return '"' + std::string(value.scalar()) + '"';
     case JsonValue::Kind::Literal:
-        return value.scalar();
+        return std::string(value.scalar());
     case JsonValue::Kind::Array: {
         std::string out = "[";
         for (const JsonValue &element : value.asArray()) {

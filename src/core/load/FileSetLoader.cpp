@@ -3,6 +3,7 @@
 #include "document/Wtf8.h"
 #include "load/GroupCheck.h"
 #include "load/JsonReader.h"
+#include "fileset/FileWorkers.h"
 #include "fileset/PickedFile.h"
 
 #include <algorithm>
@@ -126,24 +127,42 @@ LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles, const 
     if (QString message = lookAtAll(files, openFiles, rules); !message.isEmpty())
         return refuse(std::move(message));
 
-    JsonReader reader;
-    result.documents.reserve(static_cast<std::size_t>(files.size()));
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (progress)
-            progress(int(i), int(files.size()));
-        const QString name = displayName(files[i].path);
+    // Every core reads and decodes files of its own; the documents and the
+    // first refusal stand in file order all the same.
+    const std::size_t count = std::size_t(files.size());
+    std::vector<Document> documents(count);
+    std::vector<QString> refusals(count);
+    const auto readOne = [&](JsonReader &reader, std::size_t i) {
+        const QString name = displayName(files[qsizetype(i)].path);
         try {
             std::size_t size = 0;
-            if (const ReadProblem problem = readWhole(files[i], rules, reader, size))
-                return refuse(problemMessage(name, problem));
+            if (const ReadProblem problem = readWhole(files[qsizetype(i)], rules, reader, size)) {
+                refusals[i] = problemMessage(name, problem);
+                return false;
+            }
             DecodedDocument decoded = reader.decodeInput(size);
-            if (decoded.error)
-                return refuse(describe(name, *decoded.error));
-            result.documents.push_back(std::move(decoded.document));
+            if (decoded.error) {
+                refusals[i] = describe(name, *decoded.error);
+                return false;
+            }
+            documents[i] = std::move(decoded.document);
         } catch (const std::bad_alloc &) {
-            return refuse(tooLargeMessage(name));
+            refusals[i] = tooLargeMessage(name);
+            return false;
         }
+        return true;
+    };
+    const auto announce = [&](std::size_t i) {
+        if (progress)
+            progress(int(i), int(count));
+    };
+    forEachFileInOrder(
+        count, [&] { return JsonReader(rules.keepKeyIndex); }, readOne, announce);
+    for (QString &refusal : refusals) {
+        if (!refusal.isEmpty())
+            return refuse(std::move(refusal));
     }
+    result.documents = std::move(documents);
     return result;
 }
 

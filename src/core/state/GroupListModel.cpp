@@ -139,8 +139,8 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
 QVariantList GroupListModel::cells(int groupIndex, std::size_t position) const
 {
     const std::vector<Document> &documents = *m_set->documents();
-    const std::string &groupKey = documents.front().at(std::size_t(groupIndex)).key;
-    const std::string &stringKey = firstGroup(groupIndex)->at(position).key;
+    const std::string_view groupKey = documents.front().at(std::size_t(groupIndex)).key;
+    const std::string_view stringKey = firstGroup(groupIndex)->at(position).key;
     QVariantList result;
     result.reserve(qsizetype(documents.size()));
     for (const Document &document : documents) {

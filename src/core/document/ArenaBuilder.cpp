@@ -8,11 +8,12 @@ namespace tessaly {
 namespace {
 
 // A string that the input spends n bytes on (its quotes and the comma,
-// colon or bracket after it included) takes at most n bytes in the arena
-// when its length fits the two-byte header. A longer one may need three more
-// for its length; the one string that may end the input without a
-// character after it needs one more; the writer's stores need 16.
-std::size_t textRoomFor(std::size_t inputBytes) { return inputBytes + 3 * (inputBytes / (1u << 14) + 2) + 64; }
+// colon or bracket after it included) takes at most n bytes in the arena: a
+// tag and a length of one byte, or of two when its token has 128 bytes or
+// more. One of 16 KiB or more may need up to three more for its length; the
+// one string that may end the input without a character after it needs one
+// more; the writer's wide stores need 64.
+std::size_t textRoomFor(std::size_t inputBytes) { return inputBytes + 3 * (inputBytes / (1u << 14) + 2) + 128; }
 
 // Member lists and key indexes take a fraction of the input: for a file of
 // short texts about a fifth, with the indexes kept. Room for more costs
@@ -35,18 +36,15 @@ void ArenaBuilder::start(std::size_t inputBytes, bool keepKeyIndex)
 const std::uint8_t *ArenaBuilder::finishString(char *end)
 {
     auto *record = reinterpret_cast<std::uint8_t *>(m_textCursor);
-    char *start = m_textCursor + stringHeader;
+    char *start = m_textCursor + 1 + m_lengthBytes;
     const std::size_t length = std::size_t(end - start);
     record[0] = records::text;
-    if (length < (1u << 14)) {
-        records::writeLength(record + 1, length, 2);
-        m_textCursor = end;
-    } else {
-        const std::size_t lengthSize = records::lengthBytes(length);
-        std::memmove(start + lengthSize - 2, start, length);
-        records::writeLength(record + 1, length, lengthSize);
-        m_textCursor = end + lengthSize - 2;
-    }
+    const std::size_t lengthBytes = std::max(records::lengthBytes(length), m_lengthBytes);
+    // Only a string of 16 KiB or more outgrows the room its bound kept.
+    if (lengthBytes > m_lengthBytes)
+        std::memmove(start + (lengthBytes - m_lengthBytes), start, length);
+    records::writeLength(record + 1, length, lengthBytes);
+    m_textCursor = end + (lengthBytes - m_lengthBytes);
     return record;
 }
 

@@ -38,9 +38,14 @@ public:
 
     // A key or text is written from stringStart() on: its decoded bytes,
     // which are never more than the input spends on it, and the writer may
-    // store up to 16 bytes beyond them. finishKey() or finishText() then
-    // makes it of the bytes before `end`.
-    char *stringStart() const { return m_textCursor + stringHeader; }
+    // store up to 64 bytes beyond them. `longest` bounds its length (the
+    // length of its token will do); finishKey() or finishText() then makes
+    // it of the bytes before `end`.
+    char *stringStart(std::size_t longest)
+    {
+        m_lengthBytes = longest < 0x80 ? 1 : 2;
+        return m_textCursor + 1 + m_lengthBytes;
+    }
     JsonKey finishKey(char *end) { return JsonKey(finishString(end), JsonKey::Adopt{}); }
     JsonValue finishText(char *end) { return JsonValue(finishString(end), JsonValue::Adopt{}); }
     JsonValue literal(std::string_view spelling);
@@ -55,13 +60,13 @@ public:
     void finish();
 
 private:
-    static constexpr std::size_t stringHeader = 3;  // the tag and a length of two bytes
     const std::uint8_t *finishString(char *end);
     void *allocate(std::size_t bytes, std::size_t alignment);
 
     std::shared_ptr<DocumentArena> m_arena;
     bool m_keepKeyIndex = true;
     char *m_textCursor = nullptr;
+    std::size_t m_lengthBytes = 1;  // kept for the length of the string being written
     // The block that member lists, key indexes and literals come from.
     PageBuffer *m_block = nullptr;
     char *m_blockCursor = nullptr;

@@ -1,5 +1,6 @@
 #include "PageMemory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -21,8 +22,9 @@ std::size_t roundUp(std::size_t bytes, std::size_t unit) { return (bytes + unit 
 bool mapsItsOwn(std::size_t bytes) { return bytes >= hugePageSize; }
 
 // Maps `length` bytes (a multiple of the page size) starting on a huge-page
-// boundary, so that every whole 2 MiB of it can be one huge page.
-char *mapAligned(std::size_t length)
+// boundary, so that every whole 2 MiB of it (of the first `hugeLength`) can
+// be one huge page.
+char *mapAligned(std::size_t length, std::size_t hugeLength = std::size_t(-1))
 {
     const std::size_t reserved = length + hugePageSize;
     void *mapping = ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -35,17 +37,19 @@ char *mapAligned(std::size_t length)
     if (const std::size_t tail = start + reserved - (aligned + length))
         ::munmap(reinterpret_cast<void *>(aligned + length), tail);
     auto *data = reinterpret_cast<char *>(aligned);
-    ::madvise(data, length, MADV_HUGEPAGE);  // advice only: without huge pages it still works
+    // Advice only: without huge pages it all still works.
+    if (const std::size_t huge = std::min(length, hugeLength) / hugePageSize * hugePageSize)
+        ::madvise(data, huge, MADV_HUGEPAGE);
     return data;
 }
 
 }  // namespace
 
-PageBuffer::PageBuffer(std::size_t bytes)
+PageBuffer::PageBuffer(std::size_t bytes, std::size_t hugeBytes)
 {
     if (mapsItsOwn(bytes)) {
         m_mapped = roundUp(bytes, pageSize());
-        m_data = mapAligned(m_mapped);
+        m_data = mapAligned(m_mapped, hugeBytes);
     } else {
         m_data = static_cast<char *>(std::malloc(bytes ? bytes : 1));
         if (!m_data)

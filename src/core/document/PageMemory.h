@@ -14,8 +14,11 @@ inline constexpr std::size_t hugePageSize = std::size_t(2) << 20;
 class PageBuffer {
 public:
     PageBuffer() = default;
-    // Throws std::bad_alloc when the memory cannot be had.
-    explicit PageBuffer(std::size_t bytes);
+    // Throws std::bad_alloc when the memory cannot be had. Only the whole
+    // huge pages within the first `hugeBytes` are advised to be huge: a
+    // buffer whose end is seldom written to keeps its last part in small
+    // pages, which are resident only as far as they are written.
+    explicit PageBuffer(std::size_t bytes, std::size_t hugeBytes = std::size_t(-1));
     ~PageBuffer();
     PageBuffer(PageBuffer &&other) noexcept;
     PageBuffer &operator=(PageBuffer &&other) noexcept;

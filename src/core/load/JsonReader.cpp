@@ -346,8 +346,9 @@ public:
             if (std::move(result).get(field) != simdjson::SUCCESS)
                 return failAtParser();
             const char *keyStart = field.key().raw();
+            const char *valueStart = field.value().raw_json_token().data();
             char *keyEnd = nullptr;
-            if (!decodeString(keyStart, keyEnd))
+            if (!decodeString(keyStart, std::size_t(valueStart - keyStart), keyEnd))
                 return false;
             JsonKey key = m_builder.finishKey(keyEnd);
             JsonValue value;
@@ -423,11 +424,12 @@ public:
             return true;
         }
         case od::json_type::string: {
+            const std::size_t tokenLength = value.raw_json_token().size();
             od::raw_json_string raw;
             if (value.get_raw_json_string().get(raw) != simdjson::SUCCESS)
                 return failAtParser();
             char *end = nullptr;
-            if (!decodeString(raw.raw(), end))
+            if (!decodeString(raw.raw(), tokenLength, end))
                 return false;
             out = m_builder.finishText(end);
             return true;
@@ -473,9 +475,25 @@ public:
 
     // Unescapes the string whose opening quote is just before `in` into the
     // arena, where its bytes end at `end`; `after` is past its closing quote.
-    bool decodeString(const char *in, char *&end, const char **after = nullptr)
+    // No more than `longest` bytes stand between `in` and the closing quote.
+    bool decodeString(const char *in, std::size_t longest, char *&end, const char **after = nullptr)
     {
-        char *out = m_builder.stringStart();
+        // The parser's own unescaping is the fastest there is, but it refuses a
+        // lone surrogate and says nothing of where an escape is wrong: such a
+        // string is decoded again below.
+        auto *out = reinterpret_cast<std::uint8_t *>(m_builder.stringStart(longest));
+        std::string_view unescaped;
+        if (!after && m_buffers.parser.unescape(od::raw_json_string(reinterpret_cast<const std::uint8_t *>(in)), out).get(unescaped)
+                == simdjson::SUCCESS) {
+            end = reinterpret_cast<char *>(out);
+            return true;
+        }
+        return decodeStringSlowly(in, longest, end, after);
+    }
+
+    bool decodeStringSlowly(const char *in, std::size_t longest, char *&end, const char **after)
+    {
+        char *out = m_builder.stringStart(longest);
         for (;;) {
             copyPlain(in, out);
             if (*in == '"')
@@ -572,7 +590,7 @@ public:
             const char *after = nullptr;
             if (m_document.get_raw_json_string().get(raw) != simdjson::SUCCESS)
                 return failAtParser();
-            return decodeString(raw.raw(), end, &after) && endsAfter(after);
+            return decodeString(raw.raw(), std::size_t(m_end - raw.raw()), end, &after) && endsAfter(after);
         }
         default: {
             std::string_view raw, token;
@@ -606,10 +624,10 @@ char *JsonReader::inputBuffer(std::size_t size)
 {
     if (!m_buffers->input.data() || m_buffers->inputCapacity < size) {
         // Files of one set differ a little in size: some room spares
-        // reallocating for each larger one.
+        // reallocating for each larger one, and costs nothing unless read into.
         const std::size_t capacity = size + size / 8;
         m_buffers->input = PageBuffer();
-        m_buffers->input = PageBuffer(capacity + simdjson::SIMDJSON_PADDING);
+        m_buffers->input = PageBuffer(capacity + simdjson::SIMDJSON_PADDING, size);
         m_buffers->inputCapacity = capacity;
     }
     return m_buffers->input.data();

@@ -3,33 +3,60 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <utility>
 
 namespace tessaly {
 
-// Open addressing with linear probing: slots hold positions into the
-// members. Followed in memory by the slots and by the slot of each member,
-// so that the members after a removed or inserted one renumber their slots
-// without hashing their keys again. The load factor stays at or below one
-// half, so probe runs stay short and a member's slot list needs room for
-// slotCount / 2 members only.
+// Open addressing with linear probing: the slots, which follow the header in
+// memory, hold handles of members. A member's handle is its position until
+// a member is inserted before the end or removed; from then on two lists
+// map handles to positions and back. Renumbering the members after an
+// inserted or removed one then rewrites their positions in handle order,
+// which is nearly memory order, instead of their scattered slots. Handles
+// stay below the member count: a removed member's handle goes to the member
+// with the highest. The load factor stays at or below one half, so probe
+// runs stay short and the lists need room for slotCount / 2 members.
 struct JsonObject::KeyIndex {
     std::uint32_t slotCount;  // a power of two
-    bool inArena;             // the memory is an arena's, never freed here
+    bool inArena;             // the header and slots are an arena's, never freed here
+    std::uint32_t *positionOf = nullptr;  // by handle; null while handles are positions
+    std::uint32_t *handleOf = nullptr;    // by position
 
     std::uint32_t *slots() { return reinterpret_cast<std::uint32_t *>(this + 1); }
     const std::uint32_t *slots() const { return reinterpret_cast<const std::uint32_t *>(this + 1); }
-    std::uint32_t *slotOfMember() { return slots() + slotCount; }
+    std::size_t position(std::uint32_t handle) const { return positionOf ? positionOf[handle] : handle; }
 
-    static std::size_t bytesFor(std::size_t slotCount) { return sizeof(KeyIndex) + (slotCount + slotCount / 2) * 4; }
+    static std::size_t bytesFor(std::size_t slotCount) { return sizeof(KeyIndex) + slotCount * 4; }
     std::size_t bytes() const { return bytesFor(slotCount); }
+    std::size_t orderBytes() const { return std::size_t(slotCount / 2) * 4; }
+
+    void allocateOrder()
+    {
+        positionOf = static_cast<std::uint32_t *>(allocateStorage(orderBytes()));
+        try {
+            handleOf = static_cast<std::uint32_t *>(allocateStorage(orderBytes()));
+        } catch (...) {
+            freeStorage(positionOf, orderBytes());
+            positionOf = nullptr;
+            throw;
+        }
+    }
+
+    void free() noexcept
+    {
+        if (positionOf) {
+            freeStorage(positionOf, orderBytes());
+            freeStorage(handleOf, orderBytes());
+        }
+        if (!inArena)
+            freeStorage(this, bytes());
+    }
 };
 
 namespace {
 
 constexpr std::uint32_t emptySlot = UINT32_MAX;
-
-std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
 std::size_t slotCountFor(std::size_t count)
 {
@@ -40,6 +67,8 @@ std::size_t slotCountFor(std::size_t count)
 }
 
 }  // namespace
+
+std::size_t JsonObject::hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
 JsonObject::JsonObject(const JsonObject &other)
     : m_arena(other.m_arena)
@@ -54,6 +83,17 @@ JsonObject::JsonObject(const JsonObject &other)
         auto *copy = static_cast<KeyIndex *>(allocateStorage(index->bytes()));
         std::memcpy(static_cast<void *>(copy), index, index->bytes());
         copy->inArena = false;
+        copy->positionOf = copy->handleOf = nullptr;
+        if (index->positionOf) {
+            try {
+                copy->allocateOrder();
+            } catch (...) {
+                copy->free();
+                throw;
+            }
+            std::memcpy(copy->positionOf, index->positionOf, size() * 4);
+            std::memcpy(copy->handleOf, index->handleOf, size() * 4);
+        }
         m_index.store(copy, std::memory_order_relaxed);
     }
 }
@@ -87,9 +127,8 @@ JsonObject::~JsonObject() { replaceIndex(nullptr); }
 
 void JsonObject::replaceIndex(KeyIndex *index) noexcept
 {
-    KeyIndex *old = m_index.exchange(index, std::memory_order_acq_rel);
-    if (old && !old->inArena)
-        freeStorage(old, old->bytes());
+    if (KeyIndex *old = m_index.exchange(index, std::memory_order_acq_rel))
+        old->free();
 }
 
 std::size_t JsonObject::slotOf(const KeyIndex &index, std::string_view key) const
@@ -97,24 +136,31 @@ std::size_t JsonObject::slotOf(const KeyIndex &index, std::string_view key) cons
     const std::size_t mask = index.slotCount - 1;
     const std::uint32_t *slots = index.slots();
     for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
-        const std::uint32_t position = slots[slot];
-        if (position == emptySlot || m_members[position].key.view() == key)
+        const std::uint32_t handle = slots[slot];
+        if (handle == emptySlot || m_members[index.position(handle)].key.view() == key)
             return slot;
     }
+}
+
+// Fills the slots of an index whose handles are the positions. Returns the
+// position of the first member whose key an earlier member has, or npos.
+std::size_t JsonObject::fillSlots(KeyIndex &index) const
+{
+    std::fill_n(index.slots(), index.slotCount, emptySlot);
+    for (std::size_t position = 0; position < m_members.size(); ++position) {
+        const std::size_t slot = slotOf(index, m_members[position].key.view());
+        if (index.slots()[slot] != emptySlot)
+            return position;
+        index.slots()[slot] = static_cast<std::uint32_t>(position);
+    }
+    return npos;
 }
 
 JsonObject::KeyIndex *JsonObject::buildIndex(std::size_t minimumCapacity) const
 {
     const std::size_t slotCount = slotCountFor(minimumCapacity);
-    auto *index = static_cast<KeyIndex *>(allocateStorage(KeyIndex::bytesFor(slotCount)));
-    index->slotCount = static_cast<std::uint32_t>(slotCount);
-    index->inArena = false;
-    std::fill_n(index->slots(), slotCount, emptySlot);
-    for (std::size_t position = 0; position < m_members.size(); ++position) {
-        const std::size_t slot = slotOf(*index, m_members[position].key.view());
-        index->slots()[slot] = static_cast<std::uint32_t>(position);
-        index->slotOfMember()[position] = static_cast<std::uint32_t>(slot);
-    }
+    auto *index = new (allocateStorage(KeyIndex::bytesFor(slotCount))) KeyIndex{std::uint32_t(slotCount), false};
+    fillSlots(*index);
     return index;
 }
 
@@ -128,7 +174,7 @@ const JsonObject::KeyIndex *JsonObject::index() const
     KeyIndex *built = buildIndex(m_members.size());
     if (m_index.compare_exchange_strong(index, built, std::memory_order_acq_rel, std::memory_order_acquire))
         return built;
-    freeStorage(built, built->bytes());
+    built->free();
     return index;
 }
 
@@ -144,13 +190,23 @@ JsonObject::KeyIndex &JsonObject::indexFor(std::size_t count)
     return *index;
 }
 
+// Handles stop being positions: the lists that map them start out as they are.
+void JsonObject::separateHandles(KeyIndex &index)
+{
+    if (index.positionOf)
+        return;
+    index.allocateOrder();
+    for (std::uint32_t position = 0; position < m_members.size(); ++position)
+        index.positionOf[position] = index.handleOf[position] = position;
+}
+
 std::size_t JsonObject::indexOf(std::string_view key) const
 {
     const KeyIndex *index = this->index();
     if (!index)
         return npos;
-    const std::uint32_t position = index->slots()[slotOf(*index, key)];
-    return position == emptySlot ? npos : position;
+    const std::uint32_t handle = index->slots()[slotOf(*index, key)];
+    return handle == emptySlot ? npos : index->position(handle);
 }
 
 const JsonValue *JsonObject::find(std::string_view key) const
@@ -190,7 +246,10 @@ bool JsonObject::appendNew(std::string_view key, JsonValue &&value)
     JsonKey newKey(key);
     value.ownBytes();
     new (m_members.appendUninitialized()) Member{std::move(newKey), std::move(value)};
-    setSlot(index, slot, m_members.size() - 1);
+    const auto added = static_cast<std::uint32_t>(m_members.size() - 1);
+    if (index.positionOf)
+        index.positionOf[added] = index.handleOf[added] = added;
+    index.slots()[slot] = added;
     return true;
 }
 
@@ -204,17 +263,19 @@ void JsonObject::insertAt(std::size_t position, std::string_view key, JsonValue 
     const std::size_t slot = slotOf(index, key);
     value.ownBytes();
     if (index.slots()[slot] != emptySlot) {
-        m_members[index.slots()[slot]].value = std::move(value);
+        m_members[index.position(index.slots()[slot])].value = std::move(value);
         return;
     }
     JsonKey newKey(key);
     if (m_members.size() == m_members.capacity())
         m_members.reserve(m_members.capacity() * 2 + 4);
-    shiftPositionsFrom(index, position, +1);
-    std::uint32_t *slotOfMember = index.slotOfMember();
-    std::memmove(slotOfMember + position + 1, slotOfMember + position, (m_members.size() - position) * 4);
+    separateHandles(index);
     m_members.emplace(position, Member{std::move(newKey), std::move(value)});
-    setSlot(index, slot, position);
+    const auto handle = static_cast<std::uint32_t>(m_members.size() - 1);
+    std::memmove(index.handleOf + position + 1, index.handleOf + position, (handle - position) * 4);
+    index.handleOf[position] = handle;
+    renumberFrom(index, position);
+    index.slots()[slot] = handle;
 }
 
 bool JsonObject::remove(std::string_view key)
@@ -223,31 +284,31 @@ bool JsonObject::remove(std::string_view key)
         return false;
     KeyIndex &index = indexFor(m_members.size());
     const std::size_t slot = slotOf(index, key);
-    const std::uint32_t removed = index.slots()[slot];
-    if (removed == emptySlot)
+    const std::uint32_t handle = index.slots()[slot];
+    if (handle == emptySlot)
         return false;
+    const std::size_t removed = index.position(handle);
     removeSlot(index, slot);
-    shiftPositionsFrom(index, removed + 1, -1);
-    std::uint32_t *slotOfMember = index.slotOfMember();
-    std::memmove(slotOfMember + removed, slotOfMember + removed + 1, (m_members.size() - removed - 1) * 4);
+    separateHandles(index);
+    // The member with the highest handle takes the removed one's.
+    const auto highest = static_cast<std::uint32_t>(m_members.size() - 1);
+    if (handle != highest) {
+        const std::uint32_t moved = index.positionOf[highest];
+        index.slots()[slotOf(index, m_members[moved].key.view())] = handle;
+        index.positionOf[handle] = moved;
+        index.handleOf[moved] = handle;
+    }
     m_members.erase(removed);
+    std::memmove(index.handleOf + removed, index.handleOf + removed + 1, (m_members.size() - removed) * 4);
+    renumberFrom(index, removed);
     return true;
 }
 
-void JsonObject::setSlot(KeyIndex &index, std::size_t slot, std::size_t position)
+// The members from `position` on stand one place further up or down.
+void JsonObject::renumberFrom(KeyIndex &index, std::size_t position)
 {
-    index.slots()[slot] = static_cast<std::uint32_t>(position);
-    index.slotOfMember()[position] = static_cast<std::uint32_t>(slot);
-}
-
-// The members from `position` on move one place up (by -1) or down (by +1).
-void JsonObject::shiftPositionsFrom(KeyIndex &index, std::size_t position, int by)
-{
-    std::uint32_t *slots = index.slots();
-    const std::uint32_t *slotOfMember = index.slotOfMember();
-    const std::uint32_t step = static_cast<std::uint32_t>(by);
     for (std::size_t member = position; member < m_members.size(); ++member)
-        slots[slotOfMember[member]] += step;
+        index.positionOf[index.handleOf[member]] = static_cast<std::uint32_t>(member);
 }
 
 // Backward-shift deletion: later members of the probe run move up, so lookups
@@ -258,11 +319,11 @@ void JsonObject::removeSlot(KeyIndex &index, std::size_t slot)
     const std::size_t mask = index.slotCount - 1;
     std::size_t hole = slot;
     for (std::size_t next = (hole + 1) & mask; slots[next] != emptySlot; next = (next + 1) & mask) {
-        const std::size_t home = hashOf(m_members[slots[next]].key.view()) & mask;
+        const std::size_t home = hashOf(m_members[index.position(slots[next])].key.view()) & mask;
         // The entry at next may fill the hole when its home does not lie in (hole, next].
         const bool homeBetween = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
         if (!homeBetween) {
-            setSlot(index, hole, slots[next]);
+            slots[hole] = slots[next];
             hole = next;
         }
     }
@@ -273,19 +334,8 @@ std::size_t JsonObject::indexBytesFor(std::size_t count) { return KeyIndex::byte
 
 std::size_t JsonObject::indexInto(void *memory, bool keep)
 {
-    auto *index = static_cast<KeyIndex *>(memory);
-    index->slotCount = static_cast<std::uint32_t>(slotCountFor(m_members.size()));
-    index->inArena = true;
-    std::fill_n(index->slots(), index->slotCount, emptySlot);
-    std::size_t duplicate = npos;
-    for (std::size_t position = 0; position < m_members.size(); ++position) {
-        const std::size_t slot = slotOf(*index, m_members[position].key.view());
-        if (index->slots()[slot] != emptySlot) {
-            duplicate = position;
-            break;
-        }
-        setSlot(*index, slot, position);
-    }
+    auto *index = new (memory) KeyIndex{std::uint32_t(slotCountFor(m_members.size())), true};
+    const std::size_t duplicate = fillSlots(*index);
     if (keep && duplicate == npos)
         replaceIndex(index);
     return duplicate;

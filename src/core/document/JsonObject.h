@@ -70,6 +70,9 @@ public:
     friend bool operator==(const JsonObject &a, const JsonObject &b);
     friend bool operator==(const Member &a, const Member &b) { return a.key == b.key && a.value == b.value; }
 
+    // The hash the key index places keys by.
+    static std::size_t hashOf(std::string_view key);
+
 private:
     friend class ArenaBuilder;
     struct KeyIndex;
@@ -77,9 +80,10 @@ private:
     const KeyIndex *index() const;
     KeyIndex &indexFor(std::size_t count);
     std::size_t slotOf(const KeyIndex &index, std::string_view key) const;
-    void setSlot(KeyIndex &index, std::size_t slot, std::size_t position);
+    std::size_t fillSlots(KeyIndex &index) const;
+    void separateHandles(KeyIndex &index);
+    void renumberFrom(KeyIndex &index, std::size_t position);
     void removeSlot(KeyIndex &index, std::size_t slot);
-    void shiftPositionsFrom(KeyIndex &index, std::size_t position, int by);
     KeyIndex *buildIndex(std::size_t minimumCapacity) const;
     void replaceIndex(KeyIndex *index) noexcept;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -16,12 +15,10 @@ namespace tessaly {
 // not yet taken. Once a job fails (returns false), no later index starts,
 // while every earlier one runs to its end: the first failure in file order
 // is found as one thread going through the files in order would find it.
-// onStart(index) runs just before job `index`, one call at a time and in
-// index order. The workers are new threads of the calling one, so they act
-// with its file-system identity. Jobs must not throw.
+// The workers are new threads of the calling one, so they act with its
+// file-system identity. Jobs must not throw.
 template <typename MakeState, typename Job>
-void forEachFileInOrder(std::size_t count, const MakeState &makeState, const Job &job,
-    const std::function<void(std::size_t index)> &onStart = {})
+void forEachFileInOrder(std::size_t count, const MakeState &makeState, const Job &job)
 {
     std::mutex mutex;
     std::size_t next = 0;
@@ -35,8 +32,6 @@ void forEachFileInOrder(std::size_t count, const MakeState &makeState, const Job
                 if (next >= count || next > firstFailure)
                     return;
                 index = next++;
-                if (onStart)
-                    onStart(index);
             }
             if (!job(state, index)) {
                 const std::lock_guard lock(mutex);

@@ -7,6 +7,7 @@
 #include "fileset/PickedFile.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
 
 namespace tessaly {
@@ -152,12 +153,24 @@ LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles, const 
         }
         return true;
     };
-    const auto announce = [&](std::size_t i) {
-        if (progress)
-            progress(int(i), int(count));
+    // The progress line tells how far the files are read in their order:
+    // file i is reached when every file before it is done.
+    std::mutex progressMutex;
+    std::vector<char> done(count, 0);
+    std::size_t reached = 0;
+    if (progress)
+        progress(0, int(count));
+    const auto readAndReport = [&](JsonReader &reader, std::size_t i) {
+        const bool read = readOne(reader, i);
+        const std::lock_guard lock(progressMutex);
+        done[i] = 1;
+        while (reached < count && done[reached]) {
+            if (++reached < count && progress)
+                progress(int(reached), int(count));
+        }
+        return read;
     };
-    forEachFileInOrder(
-        count, [&] { return JsonReader(rules.keepKeyIndex); }, readOne, announce);
+    forEachFileInOrder(count, [&] { return JsonReader(rules.keepKeyIndex); }, readAndReport);
     for (QString &refusal : refusals) {
         if (!refusal.isEmpty())
             return refuse(std::move(refusal));

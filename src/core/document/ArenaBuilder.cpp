@@ -85,6 +85,8 @@ std::size_t ArenaBuilder::makeObject(RelocatableList<JsonObject::Member> &member
         return JsonObject::npos;
     auto *storage = static_cast<Member *>(allocate(count * sizeof(Member), alignof(Member)));
     std::memcpy(static_cast<void *>(storage), static_cast<const void *>(members.data()), count * sizeof(Member));
+    out.m_mayOwnRecords = std::any_of(
+        members.begin(), members.end(), [](const Member &member) { return !records::isInArena(member.value.record()); });
     members.forgetElements();
     out.m_members.adopt(storage, count);
 

@@ -72,6 +72,7 @@ std::size_t JsonObject::hashOf(std::string_view key) { return std::hash<std::str
 
 JsonObject::JsonObject(const JsonObject &other)
     : m_arena(other.m_arena)
+    , m_mayOwnRecords(other.m_mayOwnRecords)
 {
     m_members.reserve(other.size());
     for (const Member &member : other.m_members) {
@@ -109,6 +110,7 @@ JsonObject::JsonObject(JsonObject &&other) noexcept
     : m_arena(std::move(other.m_arena))
     , m_members(std::move(other.m_members))
     , m_index(other.m_index.exchange(nullptr, std::memory_order_relaxed))
+    , m_mayOwnRecords(std::exchange(other.m_mayOwnRecords, false))
 {
 }
 
@@ -116,14 +118,22 @@ JsonObject &JsonObject::operator=(JsonObject &&other) noexcept
 {
     if (this != &other) {
         // The members go before the arena their records lie in.
+        if (!m_mayOwnRecords)
+            m_members.forgetElements();
         m_members = std::move(other.m_members);
+        m_mayOwnRecords = std::exchange(other.m_mayOwnRecords, false);
         replaceIndex(other.m_index.exchange(nullptr, std::memory_order_relaxed));
         m_arena = std::move(other.m_arena);
     }
     return *this;
 }
 
-JsonObject::~JsonObject() { replaceIndex(nullptr); }
+JsonObject::~JsonObject()
+{
+    if (!m_mayOwnRecords)
+        m_members.forgetElements();
+    replaceIndex(nullptr);
+}
 
 void JsonObject::replaceIndex(KeyIndex *index) noexcept
 {
@@ -217,6 +227,7 @@ const JsonValue *JsonObject::find(std::string_view key) const
 
 JsonValue *JsonObject::find(std::string_view key)
 {
+    m_mayOwnRecords = true;  // the caller may give the value a record of its own
     const std::size_t position = indexOf(key);
     return position == npos ? nullptr : &m_members[position].value;
 }
@@ -246,6 +257,7 @@ bool JsonObject::appendNew(std::string_view key, JsonValue &&value)
     JsonKey newKey(key);
     value.ownBytes();
     new (m_members.appendUninitialized()) Member{std::move(newKey), std::move(value)};
+    m_mayOwnRecords = true;
     const auto added = static_cast<std::uint32_t>(m_members.size() - 1);
     if (index.positionOf)
         index.positionOf[added] = index.handleOf[added] = added;
@@ -262,6 +274,7 @@ void JsonObject::insertAt(std::size_t position, std::string_view key, JsonValue 
     KeyIndex &index = indexFor(m_members.size() + 1);
     const std::size_t slot = slotOf(index, key);
     value.ownBytes();
+    m_mayOwnRecords = true;
     if (index.slots()[slot] != emptySlot) {
         m_members[index.position(index.slots()[slot])].value = std::move(value);
         return;

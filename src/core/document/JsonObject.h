@@ -98,6 +98,10 @@ private:
     RelocatableList<Member> m_members;
     // Null until needed; published once built, for threads that only read.
     mutable std::atomic<KeyIndex *> m_index{nullptr};
+    // Whether a member may hold a record of its own (a nested array or
+    // object, a text set by an edit). Members that only point into the
+    // arena, as most decoded groups' do, go without a walk over them.
+    bool m_mayOwnRecords = false;
 };
 
 // A decoded translation file: groups (first level) of strings (second level).

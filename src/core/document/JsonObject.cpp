@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <new>
 #include <utility>
 
@@ -68,7 +67,29 @@ std::size_t slotCountFor(std::size_t count)
 
 }  // namespace
 
-std::size_t JsonObject::hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+// Keys are mostly short: mixed eight bytes at a time, with nothing called.
+std::size_t JsonObject::hashOf(std::string_view key)
+{
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull * (key.size() + 1);
+    const char *at = key.data();
+    std::size_t left = key.size();
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+        hash ^= hash >> 31;
+    };
+    for (; left >= 8; at += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        mix(word);
+    }
+    if (left) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, left);
+        mix(word);
+    }
+    hash *= 0x94D049BB133111EBull;
+    return std::size_t(hash ^ (hash >> 32));
+}
 
 JsonObject::JsonObject(const JsonObject &other)
     : m_arena(other.m_arena)

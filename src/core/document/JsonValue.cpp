@@ -100,7 +100,7 @@ const std::uint8_t *copy(const std::uint8_t *record)
     return ownedScalar(Tag(kindOf(record)), bytesOf(record));
 }
 
-void release(const std::uint8_t *record) noexcept
+void releaseHeld(const std::uint8_t *record) noexcept
 {
     switch (*record & (kindMask | owned)) {
     case object:
@@ -130,20 +130,6 @@ Holder &Holder::operator=(const Holder &other)
     const std::uint8_t *record = copy(other.m_record);
     release(m_record);
     m_record = record;
-    return *this;
-}
-
-Holder::Holder(Holder &&other) noexcept
-    : m_record(std::exchange(other.m_record, emptyText))
-{
-}
-
-Holder &Holder::operator=(Holder &&other) noexcept
-{
-    if (this != &other) {
-        release(m_record);
-        m_record = std::exchange(other.m_record, emptyText);
-    }
     return *this;
 }
 

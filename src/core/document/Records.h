@@ -79,7 +79,13 @@ const std::uint8_t *ownedScalar(Tag kind, std::string_view bytes);
 // count one more holder of a node and copy an owned text or literal.
 const std::uint8_t *share(const std::uint8_t *record);
 const std::uint8_t *copy(const std::uint8_t *record);
-void release(const std::uint8_t *record) noexcept;
+void releaseHeld(const std::uint8_t *record) noexcept;
+// Inline, since nearly every record a document drops is in its arena.
+inline void release(const std::uint8_t *record) noexcept
+{
+    if (!isInArena(record))
+        releaseHeld(record);
+}
 
 // What keys and values have in common: one record, copied deep (a copy may
 // outlive the arena) and moved as the pointer it is.
@@ -91,8 +97,20 @@ public:
     }
     Holder(const Holder &other);
     Holder &operator=(const Holder &other);
-    Holder(Holder &&other) noexcept;
-    Holder &operator=(Holder &&other) noexcept;
+    Holder(Holder &&other) noexcept
+        : m_record(other.m_record)
+    {
+        other.m_record = emptyText;
+    }
+    Holder &operator=(Holder &&other) noexcept
+    {
+        if (this != &other) {
+            release(m_record);
+            m_record = other.m_record;
+            other.m_record = emptyText;
+        }
+        return *this;
+    }
     ~Holder() { release(m_record); }
 
 protected:

@@ -350,12 +350,11 @@ public:
             char *keyEnd = nullptr;
             if (!decodeString(keyStart, std::size_t(valueStart - keyStart), keyEnd))
                 return false;
-            JsonKey key = m_builder.finishKey(keyEnd);
-            JsonValue value;
-            if (!decodeValue(field.value(), value, depth))
-                return false;
-            members.emplace_back(JsonObject::Member{std::move(key), std::move(value)});
             keyStarts.push_back(keyStart);
+            // In place: a nested object decodes into the lists of the next level only.
+            auto *member = new (members.appendUninitialized()) JsonObject::Member{m_builder.finishKey(keyEnd), {}};
+            if (!decodeValue(field.value(), member->value, depth))
+                return false;
         }
         // The index that places each member finds a duplicate on the way.
         const std::size_t duplicate = m_builder.makeObject(members, out);
@@ -383,10 +382,8 @@ public:
             od::value element;
             if (std::move(result).get(element) != simdjson::SUCCESS)
                 return failAtParser();
-            JsonValue value;
-            if (!decodeValue(element, value, depth))
+            if (!decodeValue(element, elements.emplace_back(), depth))
                 return false;
-            elements.emplace_back(std::move(value));
         }
         out = m_builder.makeArray(elements);
         return true;

@@ -3,6 +3,7 @@
 #include "Records.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tessaly {
@@ -21,6 +22,8 @@ public:
 
     std::string_view view() const { return records::bytesOf(m_record); }
     operator std::string_view() const { return view(); }
+    // For code that keeps a key of its own, as in a path of keys.
+    operator std::string() const { return std::string(view()); }
     std::size_t size() const { return view().size(); }
     bool empty() const { return view().empty(); }
 

@@ -96,6 +96,12 @@ QString AtomicFile::write(const char *data, std::size_t size)
         return m_error;
     if (!writeAll(m_fd, data, size))
         return fail(errno);
+#if defined(__linux__)
+    // The disk starts on these bytes while the caller makes the next ones;
+    // sync() still waits until every byte is there.
+    ::sync_file_range(m_fd, off_t(m_written), off_t(size), SYNC_FILE_RANGE_WRITE);
+#endif
+    m_written += size;
     return {};
 }
 

@@ -33,6 +33,7 @@ private:
     QByteArray m_localPath;
     QByteArray m_temporaryPath;
     int m_fd = -1;
+    std::size_t m_written = 0;
     QString m_error;
     bool m_committed = false;
 };

@@ -3,11 +3,14 @@
 // What the benchmarks share: the median of their runs, MB/s, and running a
 // Node.js script that prints its figures as one line of JSON.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <optional>
@@ -28,6 +31,44 @@ inline double median(std::vector<double> values)
 }
 
 inline double megabytesPerSecond(double bytes, double seconds) { return bytes / 1e6 / seconds; }
+
+// Page faults so far that the kernel served without reading the disk: on
+// these machines each one that fills a fresh 4 KiB page costs microseconds.
+inline long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// What one run of a measured step took: seconds, and page faults.
+struct Timing {
+    double seconds = 0;
+    double faults = 0;
+};
+
+template <typename Run>
+Timing measure(const Run &run)
+{
+    const long faultsBefore = minorFaults();
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return {double(timer.nsecsElapsed()) / 1e9, double(minorFaults() - faultsBefore)};
+}
+
+// The median of each figure over several runs.
+inline Timing medianOf(const std::vector<Timing> &timings)
+{
+    std::vector<double> seconds, faults;
+    for (const Timing &timing : timings) {
+        seconds.push_back(timing.seconds);
+        faults.push_back(timing.faults);
+    }
+    return {median(seconds), median(faults)};
+}
+
+inline const char *verdict(bool met) { return met ? "met" : "MISSED"; }
 
 // Writes the script to scriptPath and runs it under node with the arguments;
 // the parsed object it printed, or nothing when node is missing or failed.

@@ -1,7 +1,9 @@
 // Deletes and inserts strings in a large set the way the editor does: one
 // string from the same group of every file at once. What a deletion costs
-// grows with the group, so the group is as large as our users' largest.
+// grows with the group, so the group is as large as our users' largest, and
+// decoded by the reader as an opened file is.
 #include "document/JsonObject.h"
+#include "load/JsonReader.h"
 
 #include <QElapsedTimer>
 
@@ -19,27 +21,26 @@ constexpr int operations = 100;
 
 std::string keyOf(int index) { return "key." + std::to_string(index); }
 
-std::vector<JsonObject> makeGroups()
+std::string fileWithOneGroup()
 {
-    std::vector<JsonObject> groups(files);
-    for (JsonObject &group : groups) {
-        group.reserve(stringsPerGroup);
-        for (int s = 0; s < stringsPerGroup; ++s)
-            group.insertOrAssign(keyOf(s), JsonValue::text("a text of some thirty letters " + std::to_string(s)));
+    std::string text = "{\n    \"group\": {\n";
+    for (int s = 0; s < stringsPerGroup; ++s) {
+        text += "        \"" + keyOf(s) + "\": \"a text of some thirty letters " + std::to_string(s) + '"';
+        text += s + 1 < stringsPerGroup ? ",\n" : "\n";
     }
-    return groups;
+    return text + "    }\n}";
 }
 
 // Runs `step` for operation 0 to operations - 1 and prints the mean of one
 // step over every file, in milliseconds.
 template<typename Step>
-void measure(const char *name, std::vector<JsonObject> &groups, const Step &step)
+void measure(const char *name, std::vector<JsonObject *> &groups, const Step &step)
 {
     QElapsedTimer timer;
     timer.start();
     for (int operation = 0; operation < operations; ++operation) {
-        for (JsonObject &group : groups)
-            step(group, operation);
+        for (JsonObject *group : groups)
+            step(*group, operation);
     }
     const double milliseconds = timer.nsecsElapsed() / 1e6;
     std::printf("  %-52s %8.3f ms each, %8.1f ms for %d\n", name, milliseconds / operations, milliseconds, operations);
@@ -51,7 +52,21 @@ int main()
 {
     std::printf("%d files, one group of %d strings each; every operation touches every file\n", files,
         stringsPerGroup);
-    std::vector<JsonObject> groups = makeGroups();
+    std::printf("A member takes %zu bytes\n", sizeof(JsonObject::Member));
+    const std::string text = fileWithOneGroup();
+    JsonReader reader;
+    std::vector<Document> documents;
+    for (int f = 0; f < files; ++f) {
+        DecodedDocument decoded = reader.decode(text);
+        if (decoded.error) {
+            std::fprintf(stderr, "the generated file did not decode\n");
+            return 1;
+        }
+        documents.push_back(std::move(decoded.document));
+    }
+    std::vector<JsonObject *> groups;
+    for (Document &document : documents)
+        groups.push_back(&document.find("group")->asObject());
 
     measure("delete the first string (every other one moves up)", groups,
         [](JsonObject &group, int operation) { group.remove(keyOf(operation)); });
@@ -65,10 +80,10 @@ int main()
     });
 
     // The index must still find every key where it stands.
-    for (const JsonObject &group : groups) {
-        for (std::size_t position = 0; position < group.size(); position += 997) {
-            if (group.indexOf(group.at(position).key) != position) {
-                std::fprintf(stderr, "the index lost %s\n", group.at(position).key.c_str());
+    for (const JsonObject *group : groups) {
+        for (std::size_t position = 0; position < group->size(); position += 997) {
+            if (group->indexOf(group->at(position).key) != position) {
+                std::fprintf(stderr, "the index lost %s\n", std::string(group->at(position).key).c_str());
                 return 1;
             }
         }

@@ -1,11 +1,14 @@
 // Opens a large generated file set the way the editor does (read, decode and
-// check every file, off the GUI thread in the editor) and compares the
-// throughput with Node.js reading and JSON.parse-ing the same files in one
+// check every file, off the GUI thread in the editor, on every core) and
+// compares the throughput with simdjson's own DOM parser reading and parsing
+// the same files, and with Node.js reading and JSON.parse-ing them in one
 // process. Peak memory is measured in a fresh child process.
 #include "BenchSupport.h"
 #include "FileSetGenerator.h"
 
 #include "load/FileSetLoader.h"
+
+#include <simdjson.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +23,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <thread>
 #include <vector>
 
 using namespace tessaly;
@@ -33,6 +37,8 @@ using bench::stringsPerFile;
 namespace {
 
 constexpr char memoryChildFlag[] = "--measure-memory";
+constexpr double goalRate = 600;            // MB/s of input
+constexpr double goalShareOfSimdjson = 0.75;
 
 // The peak resident size of this process image. Linux keeps getrusage()'s
 // ru_maxrss across exec, so a child would inherit the parent's peak; the
@@ -95,6 +101,33 @@ std::optional<MemoryFigures> runMemoryChild(const QString &folder)
         long(result["baselineKb"].toDouble()), long(result["peakKb"].toDouble()), result["seconds"].toDouble()};
 }
 
+// simdjson on its own, as fast as it goes on one thread: each file read into
+// one padded buffer and parsed into a DOM by one parser, both reused.
+class SimdjsonDom {
+public:
+    bool parse(const QStringList &paths)
+    {
+        for (const QString &path : paths) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return false;
+            const std::size_t size = std::size_t(file.size());
+            if (m_buffer.size() < size + simdjson::SIMDJSON_PADDING)
+                m_buffer.resize(size + simdjson::SIMDJSON_PADDING);
+            if (file.read(m_buffer.data(), qint64(size)) != qint64(size))
+                return false;
+            simdjson::dom::element root;
+            if (m_parser.parse(m_buffer.data(), size, false).get(root) != simdjson::SUCCESS)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    simdjson::dom::parser m_parser;
+    std::vector<char> m_buffer;
+};
+
 // Node reads and parses every file in one process, `runs` rounds, and
 // prints the median seconds of a round.
 constexpr char nodeScript[] = R"JS(
@@ -135,26 +168,42 @@ int main(int argc, char **argv)
     const QStringList paths = jsonFilesIn(folder.path());
     const double inputBytes = double(set.totalBytes);
 
-    std::vector<double> times;
+    // The two alternate, run by run, so that a machine busy with other work
+    // meanwhile weighs on both alike.
+    SimdjsonDom dom;
+    bool loaded = true;
+    std::vector<bench::Timing> ourRuns, domRuns;
     for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        LoadedFileSet loaded = loadFileSet(fileSetOf(paths));
-        times.push_back(timer.nsecsElapsed() / 1e9);
-        if (!loaded.error.isEmpty() || loaded.documents.size() != std::size_t(fileCount)) {
-            std::fprintf(stderr, "The generated set did not load: %s\n", qPrintable(loaded.error));
-            return 1;
-        }
+        domRuns.push_back(bench::measure([&] { loaded = dom.parse(paths) && loaded; }));
+        // Dropping the documents is not part of opening them.
+        std::optional<LoadedFileSet> set;
+        ourRuns.push_back(bench::measure([&] { set = loadFileSet(fileSetOf(paths)); }));
+        loaded = loaded && set->error.isEmpty() && set->documents.size() == std::size_t(fileCount);
     }
-    const double ours = megabytesPerSecond(inputBytes, median(times));
-    std::printf("Input: %.1f MB (MB = 10^6 bytes); median of %d runs\n", inputBytes / 1e6, runs);
-    std::printf("tessaly open-to-ready (read, decode, check): %8.1f MB/s (%.3f s)\n", ours, median(times));
+    if (!loaded) {
+        std::fprintf(stderr, "The generated set did not load\n");
+        return 1;
+    }
+    const bench::Timing our = bench::medianOf(ourRuns);
+    const bench::Timing simdjsonTiming = bench::medianOf(domRuns);
+    const double ours = megabytesPerSecond(inputBytes, our.seconds);
+    const double simdjsonRate = megabytesPerSecond(inputBytes, simdjsonTiming.seconds);
+    std::printf("Input: %.1f MB (MB = 10^6 bytes) in %d files; median of %d runs; %u cores\n", inputBytes / 1e6,
+        fileCount, runs, std::thread::hardware_concurrency());
+    std::printf("simdjson DOM parse (read + parse, one thread):  %7.1f MB/s (%.3f s, %.0f page faults)\n",
+        simdjsonRate, simdjsonTiming.seconds, simdjsonTiming.faults);
+    std::printf("tessaly open-to-ready (read, decode, check):    %7.1f MB/s (%.3f s, %.0f page faults)\n", ours,
+        our.seconds, our.faults);
+    std::printf("  goal %.0f MB/s: %s; share of simdjson %.2f (goal at least %.2f): %s\n", goalRate,
+        bench::verdict(ours >= goalRate), ours / simdjsonRate, goalShareOfSimdjson,
+        bench::verdict(ours / simdjsonRate >= goalShareOfSimdjson));
 
     if (const std::optional<MemoryFigures> memory = runMemoryChild(folder.path())) {
         const double growth = double(memory->peakKb - memory->baselineKb) * 1024.0;
         std::printf("Peak memory of one load in a fresh process: %.1f MB, %.1f MB over its baseline of %.1f MB\n",
             memory->peakKb * 1024.0 / 1e6, growth / 1e6, memory->baselineKb * 1024.0 / 1e6);
-        std::printf("Growth / input: %.2fx (goal: under 3x)\n", growth / inputBytes);
+        std::printf("  peak / input: %.2fx; growth / input: %.2fx\n", memory->peakKb * 1024.0 / inputBytes,
+            growth / inputBytes);
         std::printf("tessaly open-to-ready in that fresh process:  %8.1f MB/s (%.3f s)\n",
             megabytesPerSecond(inputBytes, memory->seconds), memory->seconds);
     } else {
@@ -170,6 +219,6 @@ int main(int argc, char **argv)
     const double nodeSeconds = (*node)["seconds"].toDouble();
     const double nodeRate = megabytesPerSecond((*node)["bytes"].toDouble(), nodeSeconds);
     std::printf("Node.js readFileSync + JSON.parse: %.1f MB/s (%.3f s)\n", nodeRate, nodeSeconds);
-    std::printf("Ratio tessaly / Node.js: %.2fx (goal: at least 3x)\n", ours / nodeRate);
+    std::printf("Ratio tessaly / Node.js: %.2fx\n", ours / nodeRate);
     return 0;
 }

@@ -1,6 +1,9 @@
 // Saves a large generated file set the way the editor does (encode and
-// atomic write of every document) and compares the throughput with Node.js
-// writing the same documents through JSON.stringify(doc, null, 4).
+// atomic write of every document, on every core) and measures the whole
+// round trip of tessaly-cli resave (read, decode, check, encode, write and
+// sync) against copying the same bytes to one file and syncing it, and
+// against Node.js reading, JSON.parse-ing, checking, JSON.stringify(doc,
+// null, 4)-ing and writing the same files.
 #include "BenchSupport.h"
 #include "FileSetGenerator.h"
 
@@ -10,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
@@ -29,19 +33,56 @@ using bench::stringsPerFile;
 
 namespace {
 
+constexpr double goalTimesFasterThanNode = 10;
+constexpr double goalTimesTheCopy = 2.5;
+constexpr double goalPeakPerInput = 1.2;
+constexpr int nodeRuns = 3;
 
-// Node parses the files untimed, then times `runs` rounds of stringify plus
-// writeFileSync for every file and prints the median seconds of a round.
+// One run of a command under GNU time, which reports the command's own peak
+// resident size and page faults (a child's, unlike a process started from
+// this one, does not include the parent's pages).
+struct CommandRun {
+    double seconds = 0;
+    double peakBytes = 0;
+    double faults = 0;
+};
+
+std::optional<CommandRun> runTimed(const QString &folder, const QString &program, const QStringList &arguments)
+{
+    const QString report = folder + "/time-report.txt";
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start("/usr/bin/time", QStringList{"-f", "%M %R", "-o", report, program} + arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    QFile file(report);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> figures = file.readAll().trimmed().split(' ');
+    return CommandRun{seconds, figures.value(0).toDouble() * 1024, figures.value(1).toDouble()};
+}
+
+// Node reads, parses and checks the files, then stringifies and writes each
+// one, `runs` rounds, and prints the median seconds of a round.
 constexpr char nodeScript[] = R"JS(
 const fs = require('fs');
-const paths = process.argv.slice(3);
 const runs = Number(process.argv[2]);
-const docs = paths.map(p => JSON.parse(fs.readFileSync(p, 'utf8')));
+const paths = process.argv.slice(3);
 const times = [];
 let bytes = 0;
 for (let run = 0; run < runs; ++run) {
     bytes = 0;
     const start = process.hrtime.bigint();
+    const docs = paths.map(p => JSON.parse(fs.readFileSync(p, 'utf8')));
+    const groups = Object.keys(docs[0]);
+    for (const doc of docs) {
+        const keys = Object.keys(doc);
+        if (groups.some((key, i) => keys[i] !== key)) throw new Error('the files dont match');
+    }
     docs.forEach((doc, i) => {
         const text = JSON.stringify(doc, null, 4);
         fs.writeFileSync(paths[i] + '.node.json', text);
@@ -52,20 +93,6 @@ for (let run = 0; run < runs; ++run) {
 times.sort((a, b) => a - b);
 console.log(JSON.stringify({seconds: times[Math.floor(times.length / 2)], bytes}));
 )JS";
-
-struct NodeFigures {
-    double seconds = 0;
-    qint64 bytes = 0;
-};
-
-std::optional<NodeFigures> runNode(const QString &folder, const QStringList &paths)
-{
-    const std::optional<QJsonObject> result =
-        bench::runNodeScript(folder + "/save_bench.js", nodeScript, QStringList{QString::number(runs)} + paths);
-    if (!result)
-        return std::nullopt;
-    return NodeFigures{(*result)["seconds"].toDouble(), qint64((*result)["bytes"].toDouble())};
-}
 
 }  // namespace
 
@@ -80,31 +107,49 @@ int main(int argc, char **argv)
     for (const std::string &path : set.paths)
         paths.append(QString::fromStdString(path));
     const FileSet files = fileSetOf(paths);
+    const double inputBytes = double(set.totalBytes);
+
+    // The whole round trip in a fresh process beside the copy, run by run,
+    // before this process holds any documents of its own.
+    std::vector<double> cliSeconds, cliPeaks, cliFaults, copySeconds;
+    const QString copyScript = "cat \"$@\" > \"$0\" && sync \"$0\"";
+    for (int run = 0; run < runs; ++run) {
+        const std::optional<CommandRun> cli = runTimed(folder.path(), QStringLiteral(TESSALY_CLI),
+            QStringList{"resave"} + paths);
+        const std::optional<CommandRun> copy = runTimed(folder.path(), "sh",
+            QStringList{"-c", copyScript, folder.path() + "/copy.json"} + paths);
+        if (!cli || !copy) {
+            std::fprintf(stderr, "tessaly-cli resave or the copy failed (is GNU time at /usr/bin/time?)\n");
+            return 1;
+        }
+        cliSeconds.push_back(cli->seconds);
+        cliPeaks.push_back(cli->peakBytes);
+        cliFaults.push_back(cli->faults);
+        copySeconds.push_back(copy->seconds);
+    }
+    const double cli = median(cliSeconds);
+    const double copy = median(copySeconds);
+    const double peak = median(cliPeaks);
 
     const LoadedFileSet loaded = loadFileSet(files);
     if (!loaded.error.isEmpty() || loaded.documents.size() != std::size_t(fileCount)) {
         std::fprintf(stderr, "The generated set did not load: %s\n", qPrintable(loaded.error));
         return 1;
     }
-
-    std::vector<double> encodeTimes, saveTimes;
+    std::vector<bench::Timing> encodeRuns, saveRuns;
     qint64 outputBytes = 0;
     for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        qint64 encodedBytes = 0;
-        for (const Document &document : loaded.documents)
-            encodedBytes += encodeDocument(document).size();
-        encodeTimes.push_back(timer.nsecsElapsed() / 1e9);
-
-        timer.restart();
-        const QString error = saveDataNow(files, loaded.documents);
-        saveTimes.push_back(timer.nsecsElapsed() / 1e9);
+        encodeRuns.push_back(bench::measure([&] {
+            outputBytes = 0;
+            for (const Document &document : loaded.documents)
+                outputBytes += encodeDocument(document).size();
+        }));
+        QString error;
+        saveRuns.push_back(bench::measure([&] { error = saveDataNow(files, loaded.documents); }));
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
-        outputBytes = encodedBytes;
     }
     qint64 writtenBytes = 0;
     for (const PickedFile &file : files)
@@ -113,37 +158,37 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Wrote %lld bytes, encoded %lld\n", qlonglong(writtenBytes), qlonglong(outputBytes));
         return 1;
     }
+    const bench::Timing encode = bench::medianOf(encodeRuns);
+    const bench::Timing save = bench::medianOf(saveRuns);
 
-    const double encodeRate = megabytesPerSecond(outputBytes, median(encodeTimes));
-    const double saveRate = megabytesPerSecond(outputBytes, median(saveTimes));
-    std::printf("Input: %.1f MB; output: %.1f MB (MB = 10^6 bytes); median of %d runs\n", set.totalBytes / 1e6,
+    std::printf("Input: %.1f MB; output: %.1f MB (MB = 10^6 bytes); median of %d runs\n", inputBytes / 1e6,
         outputBytes / 1e6, runs);
-    std::printf("tessaly encode only:               %8.1f MB/s (%.3f s)\n", encodeRate, median(encodeTimes));
-    std::printf("tessaly save (encode + atomic write): %5.1f MB/s (%.3f s)\n", saveRate, median(saveTimes));
+    std::printf("tessaly encode only (one thread, into memory):  %7.1f MB/s (%.3f s, %.0f page faults)\n",
+        megabytesPerSecond(outputBytes, encode.seconds), encode.seconds, encode.faults);
+    std::printf("tessaly save (encode, write, sync; every core): %7.1f MB/s (%.3f s, %.0f page faults)\n",
+        megabytesPerSecond(outputBytes, save.seconds), save.seconds, save.faults);
     std::printf("  each file reaches the disk (fdatasync) before it replaces the older one\n");
+    std::printf("tessaly-cli resave (read, decode, check, save):  %.3f s, %.0f page faults\n", cli,
+        median(cliFaults));
+    std::printf("  peak resident memory %.1f MB = %.2fx the input (goal: under %.1fx): %s\n", peak / 1e6,
+        peak / inputBytes, goalPeakPerInput, bench::verdict(peak / inputBytes < goalPeakPerInput));
+    std::printf("cat FILES > out && sync out:                     %.3f s\n", copy);
+    std::printf("  resave / copy: %.2fx (goal: at most %.1fx): %s\n", cli / copy, goalTimesTheCopy,
+        bench::verdict(cli / copy <= goalTimesTheCopy));
 
-    // The command-line tool on the same set: load, check and save in one call.
-    QElapsedTimer cliTimer;
-    cliTimer.start();
-    QProcess cli;
-    cli.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    cli.start(QStringLiteral(TESSALY_CLI), QStringList{"resave"} + paths);
-    if (cli.waitForFinished(-1) && cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0) {
-        std::printf("tessaly-cli resave (load, check and save): %.3f s\n", cliTimer.nsecsElapsed() / 1e9);
-    } else {
-        std::printf("tessaly-cli resave failed\n");
-    }
-
-    const std::optional<NodeFigures> node = runNode(folder.path(), paths);
+    const std::optional<QJsonObject> node = bench::runNodeScript(folder.path() + "/save_bench.js", nodeScript,
+        QStringList{QString::number(nodeRuns)} + paths);
     if (!node) {
         std::printf("Node.js: not run (no working `node` on PATH)\n");
         return 0;
     }
-    const double nodeRate = megabytesPerSecond(node->bytes, node->seconds);
-    std::printf("Node.js stringify(doc, null, 4) + writeFileSync: %.1f MB/s (%.3f s, %.1f MB)\n", nodeRate,
-        node->seconds, node->bytes / 1e6);
-    std::printf("Ratio tessaly / Node.js: %.2fx (goal: at least 3x)\n", saveRate / nodeRate);
-    if (node->bytes != outputBytes)
-        std::printf("Note: Node.js wrote %lld bytes, tessaly %lld\n", qlonglong(node->bytes), qlonglong(outputBytes));
+    const double nodeSeconds = (*node)["seconds"].toDouble();
+    std::printf("Node.js read, JSON.parse, check, stringify(doc, null, 4), write: %.3f s (median of %d)\n",
+        nodeSeconds, nodeRuns);
+    std::printf("  Node.js / resave: %.1fx faster (goal: at least %.0fx): %s\n", nodeSeconds / cli,
+        goalTimesFasterThanNode, bench::verdict(nodeSeconds / cli >= goalTimesFasterThanNode));
+    if (qint64((*node)["bytes"].toDouble()) != outputBytes)
+        std::printf("Note: Node.js wrote %lld bytes, tessaly %lld\n", qlonglong((*node)["bytes"].toDouble()),
+            qlonglong(outputBytes));
     return 0;
 }

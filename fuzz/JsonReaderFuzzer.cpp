@@ -219,6 +219,28 @@ void compareWithDom(std::string_view input, const DecodedDocument &decoded)
     }
 }
 
+// Edits a copy of the decoded document as the editor edits a group: every
+// member stays findable at its position, and the original stays as it was.
+void checkEdits(const Document &decoded)
+{
+    if (decoded.empty())
+        return;
+    Document edited = decoded;
+    const std::string first(decoded.at(0).key);
+    const std::string last(decoded.at(decoded.size() - 1).key);
+    std::string added = last;
+    do
+        added += '\x01';
+    while (decoded.contains(added));
+    require(edited.remove(first), "a decoded key cannot be removed");
+    edited.insertAt(0, added, JsonValue::text("inserted"));
+    edited.insertOrAssign(first, JsonValue::literal("0"));
+    require(edited.size() == decoded.size() + 1, "an edit lost or kept a member");
+    for (std::size_t position = 0; position < edited.size(); ++position)
+        require(edited.indexOf(edited.at(position).key) == position, "an edited object lost a key's position");
+    require(decoded.indexOf(first) == 0 && decoded.size() + 1 == edited.size(), "an edit changed the original");
+}
+
 // LF, CR and CRLF each end a line.
 std::size_t lineCount(std::string_view input)
 {
@@ -254,6 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     } else {
         checkObject(decoded.document, input);
+        checkEdits(decoded.document);
     }
 
     // The same bytes decode the same way again, whatever the reader kept.

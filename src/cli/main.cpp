@@ -111,8 +111,11 @@ int main(int argc, char **argv)
     // write beside it.
     ReadRules rules;
     rules.acceptPipes = options->command == "check";
+    rules.keepKeyIndex = false;  // the checks build an object's index when they first look in it
+    // The documents are left to the system at exit: freeing a million
+    // members one by one would only cost time.
+    const LoadedFileSet &loaded = *new LoadedFileSet(loadFileSet(options->files, rules, options->matching));
     // The same order as the editor: the message comes between the two lines.
-    const LoadedFileSet loaded = loadFileSet(options->files, rules, options->matching);
     // A JSON report keeps standard output to itself.
     std::FILE *diagnosticOut = options->format == ReportFormat::Json ? stderr : stdout;
     if (loaded.checkRan)

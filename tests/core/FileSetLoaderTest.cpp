@@ -138,3 +138,35 @@ TEST(FileSetLoader, ANameThatIsNotUtf8OpensAndSavesBesideItself)
 
 // A load's result carries whole documents: it may only ever be moved.
 static_assert(!std::is_copy_constructible_v<LoadedFileSet> && std::is_move_constructible_v<LoadedFileSet>);
+
+// Files are read and decoded on several threads at once, yet the outcome is
+// that of reading them in order: each document stands at its file's place,
+// the first file that cannot be opened is the one named, and the progress
+// comes file by file.
+TEST(FileSetLoader, ReadsOnSeveralThreadsAndStandsByFileOrder)
+{
+    test::TempFolder folder;
+    QStringList paths;
+    for (int i = 0; i < 8; ++i) {
+        QByteArray strings;
+        for (int s = 0; s < 2000; ++s)
+            strings += (s ? ",\"k" : "\"k") + QByteArray::number(s) + "\":\"file " + QByteArray::number(i) + '"';
+        paths.append(folder.write(QString("f%1.json").arg(i), "{\"menu\":{" + strings + "}}"));
+    }
+    std::vector<int> progress;
+    const LoadedFileSet loaded = loadFileSet(fileSetOf(paths), {}, GroupMatching::ByPosition, [&](int index, int count) {
+        EXPECT_EQ(count, 8);
+        progress.push_back(index);
+    });
+    ASSERT_EQ(loaded.error, QString());
+    ASSERT_EQ(loaded.documents.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        const JsonObject &menu = loaded.documents[std::size_t(i)].find("menu")->asObject();
+        EXPECT_EQ(menu.find("k1999")->scalar(), "file " + std::to_string(i));
+    }
+    EXPECT_EQ(progress, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    folder.write("f2.json", "{\"menu\":");
+    folder.write("f5.json", "[]");
+    EXPECT_EQ(loadFileSet(fileSetOf(paths)).error, "Not supported: f2.json is not valid JSON (line 1, column 9)");
+}

@@ -18,7 +18,7 @@ std::vector<std::string> keysOf(const JsonObject &object)
 {
     std::vector<std::string> keys;
     for (const auto &member : object)
-        keys.push_back(member.key);
+        keys.emplace_back(member.key);
     return keys;
 }
 
@@ -127,7 +127,7 @@ TEST(JsonObject, RemovesAndInsertsAnywhereKeepingOrderAndLookups)
 {
     // Keys whose probe runs start in the last slot and the first slot of an
     // eight-slot index (the smallest): the run of the last wraps around.
-    const auto homeOf = [](const std::string &key) { return std::hash<std::string_view>{}(key) & 7; };
+    const auto homeOf = [](const std::string &key) { return JsonObject::hashOf(key) & 7; };
     std::vector<std::string> last, first;
     for (int i = 0; last.size() < 3 || first.size() < 2; ++i) {
         const std::string key = "w" + std::to_string(i);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace tessaly;
 using Kind = DecodeError::Kind;
@@ -19,7 +22,7 @@ std::string picture(const JsonObject &object)
     for (const JsonObject::Member &member : object) {
         if (out.size() > 1)
             out += ',';
-        out += member.key + ':' + picture(member.value);
+        out += std::string(member.key) + ':' + picture(member.value);
     }
     return out + '}';
 }
@@ -28,9 +31,9 @@ std::string picture(const JsonValue &value)
 {
     switch (value.kind()) {
     case JsonValue::Kind::Text:
-        return '"' + value.scalar() + '"';
+        return '"' + std::string(value.scalar()) + '"';
     case JsonValue::Kind::Literal:
-        return value.scalar();
+        return std::string(value.scalar());
     case JsonValue::Kind::Array: {
         std::string out = "[";
         for (const JsonValue &element : value.asArray()) {
@@ -44,6 +47,14 @@ std::string picture(const JsonValue &value)
         return picture(value.asObject());
     }
     return {};
+}
+
+std::string repeated(const std::string &piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
 }
 
 std::string nested(const std::string &open, const std::string &close, std::size_t levels)
@@ -89,6 +100,16 @@ TEST(JsonReader, DecodesGoodInputKeepingOrderSpellingAndEveryText)
         {"nested values", R"({"a":{"b":[1,{"c":"d"},[]],"e":[]}})", R"({a:{b:[1,{c:"d"},[]],e:[]}})"},
         {"deepest nesting allowed", "{\"a\":" + nested("[", "]", JsonReader::maxDepth - 1) + "}",
             "{a:" + nested("[", "]", JsonReader::maxDepth - 1) + "}"},
+        // Around the lengths where a text's length takes another byte.
+        {"texts of 16 KiB and more, plain and escaped",
+            "{\"a\":\"" + std::string(20000, 'x') + "\",\"b\":\"" + repeated("\\n", 9000) + "y\"}",
+            "{a:\"" + std::string(20000, 'x') + "\",b:\"" + std::string(9000, '\n') + "y\"}"},
+        {"escapes that halve a text below 128 bytes", "{\"a\":\"" + repeated("\\t", 70) + "\"}",
+            "{a:\"" + std::string(70, '\t') + "\"}"},
+        {"a key of 16 KiB", "{\"" + std::string(17000, 'k') + "\":1}", "{" + std::string(17000, 'k') + ":1}"},
+        {"a long text with a lone surrogate",
+            "{\"a\":\"" + std::string(20000, 'y') + "\\udc00\",\"b\":\"" + repeated("\\\"", 100) + "\\ud800\"}",
+            "{a:\"" + std::string(20000, 'y') + "\xED\xB0\x80\",b:\"" + std::string(100, '"') + "\xED\xA0\x80\"}"},
     };
     JsonReader reader;  // one reader for all: its buffers are reused
     for (const auto &c : cases) {
@@ -111,6 +132,51 @@ TEST(JsonReader, FindsMembersOfLargeObjectsByKey)
     EXPECT_EQ(decoded.document.at(4321).key, "k4321");
     ASSERT_NE(decoded.document.find("k4321"), nullptr);
     EXPECT_EQ(decoded.document.find("k4321")->scalar(), "v4321");
+}
+
+// Each document keeps the memory its keys and texts lie in: it outlives the
+// reader and every file decoded after it, and what is copied out of it
+// outlives the document.
+TEST(JsonReader, DocumentsAndCopiesOfTheirTextsOutliveWhatDecodedThem)
+{
+    const std::vector<std::pair<std::string, std::string>> files{
+        {R"({"menu":{"open":"Open","count":1.10}})", R"({menu:{open:"Open",count:1.10}})"},
+        {R"({"menu":{"open":"Abrir \u00e9"},"más":[true]})", "{menu:{open:\"Abrir \xC3\xA9\"},m\xC3\xA1s:[true]}"},
+        {R"({"menu":{}})", "{menu:{}}"},
+    };
+    std::vector<Document> documents;
+    {
+        JsonReader reader;
+        for (const auto &[input, expected] : files)
+            documents.push_back(reader.decode(input).document);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(picture(documents[i]), files[i].second) << i;
+
+    std::optional<JsonKey> key;
+    std::optional<JsonValue> text;
+    {
+        const Document document = std::move(documents[1]);
+        documents.clear();
+        key = document.at(1).key;
+        text = *document.find("menu")->asObject().find("open");
+    }
+    EXPECT_EQ(*key, "m\xC3\xA1s");
+    EXPECT_EQ(text->scalar(), "Abrir \xC3\xA9");
+}
+
+// Without the index the reader builds to find duplicate keys, lookups build
+// one of their own; duplicates are refused all the same.
+TEST(JsonReader, DocumentsWithoutTheKeyIndexFindTheirKeysAndStillRefuseDuplicates)
+{
+    JsonReader reader(false);
+    const DecodedDocument decoded = reader.decode(R"({"menu":{"open":"Open","close":"Close"},"help":{}})");
+    ASSERT_FALSE(decoded.error.has_value());
+    EXPECT_EQ(decoded.document.indexOf("help"), 1u);
+    const JsonObject &menu = decoded.document.find("menu")->asObject();
+    EXPECT_EQ(menu.indexOf("close"), 1u);
+    EXPECT_EQ(menu.find("missing"), nullptr);
+    EXPECT_EQ(reader.decode(R"({"a":{"k":1,"k":2}})").error, (DecodeError{Kind::DuplicateKey, 1, 14, "k"}));
 }
 
 TEST(JsonReader, RefusesBadInputAndSaysWhere)

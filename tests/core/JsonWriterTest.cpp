@@ -132,3 +132,33 @@ TEST(JsonWriter, IndentsDeepNestingBeyondItsPrebuiltIndentation)
     expected += "\n}";
     EXPECT_EQ(encoded(document), expected);
 }
+
+// A save streams each document through one buffer: the pieces together are
+// the whole text, whatever a piece boundary cuts (an escape, a literal
+// longer than the buffer), and a failed write ends the calls.
+TEST(JsonWriter, EncodesInPiecesExactlyTheWholeText)
+{
+    const Document large = objectOf({
+        {"texts", object({{"quotes", text(repeated("say \"hi\" ", 400000))}, {"plain", text(std::string(3000000, 'p'))}})},
+        {"number", literal(std::string(5000000, '7'))},
+        {"more", object({{"a", text("b")}})},
+    });
+    const Document small = objectOf({{"menu", object({{"open", text("Open")}})}});
+    PieceEncoder encoder;
+    for (const Document *document : {&large, &small}) {
+        std::string whole;
+        int pieces = 0;
+        EXPECT_TRUE(encoder.encode(*document, [&](std::string_view piece) {
+            whole += piece;
+            ++pieces;
+            return true;
+        }));
+        EXPECT_EQ(whole, encoded(*document));
+        if (document == &large)
+            EXPECT_GT(pieces, 2);
+    }
+
+    int calls = 0;
+    EXPECT_FALSE(encoder.encode(large, [&](std::string_view) { return ++calls, false; }));
+    EXPECT_EQ(calls, 1) << "no write after a failed one";
+}

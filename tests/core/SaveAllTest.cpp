@@ -1,5 +1,6 @@
 #include "save/save_all.h"
 
+#include "load/FileSetLoader.h"
 #include "save/JsonWriter.h"
 
 #include "DocumentBuilder.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -201,4 +204,74 @@ TEST(SaveAll, TheAsynchronousSaveStopsAtTheFirstFailure)
     EXPECT_EQ(saveAndWait(files, {documentWith("Open"), documentWith("Abrir")}),
         "Could not save " + folder.path("en.json.1.json") + ": Is a directory");
     EXPECT_FALSE(QFile::exists(folder.path("es.json.1.json"))) << "the files after the failing one are not written";
+}
+
+// Files are written on several threads at once, yet the outcome is that of
+// writing them in order: the first failing file is the one named, the ones
+// before it are written, none after it is, and no temporary file is left.
+TEST(SaveAll, SeveralWritersEndAtTheFirstFailureInFileOrder)
+{
+    test::TempFolder folder;
+    const QStringList names{"a.json", "b.json", "c.json", "d.json", "e.json", "f.json"};
+    QStringList paths;
+    std::vector<Document> documents;
+    for (const QString &name : names) {
+        paths.append(folder.write(name, "{}"));
+        documents.push_back(documentWith(name.toStdString()));
+    }
+    for (const char *failing : {"b.json.1.json", "e.json.1.json"})
+        ASSERT_TRUE(QDir(folder.root()).mkdir(failing));
+
+    EXPECT_EQ(saveDataNow(fileSetOf(paths), documents),
+        "Could not save " + folder.path("b.json.1.json") + ": Is a directory");
+    EXPECT_EQ(folder.read("a.json.1.json"), encodeDocument(documents[0]));
+    const QStringList expected{"a.json", "a.json.1.json", "b.json", "b.json.1.json", "c.json", "d.json", "e.json",
+        "e.json.1.json", "f.json"};
+    EXPECT_EQ(entriesOf(folder.root()), expected);
+}
+
+// What a snapshot of decoded documents shares with them (their arenas and
+// groups) stays whole while a worker encodes it and the owner edits, replaces
+// and drops the documents meanwhile. Run under ThreadSanitizer to see races.
+TEST(SaveAll, EditsAndDropsWhileASaveEncodesChangeNothingItWrites)
+{
+    test::TempFolder folder;
+    std::string source = "{";
+    for (int g = 0; g < 40; ++g) {
+        source += (g ? ",\"group" : "\"group") + std::to_string(g) + "\":{";
+        for (int s = 0; s < 300; ++s)
+            source += (s ? ",\"key" : "\"key") + std::to_string(s) + "\":\"text \\\"" + std::to_string(s) + "\\\"\"";
+        source += '}';
+    }
+    source += '}';
+    const FileSet files = fileSetOf({folder.write("en.json", QByteArray::fromStdString(source)),
+        folder.write("es.json", QByteArray::fromStdString(source))});
+
+    for (int round = 0; round < 10; ++round) {
+        LoadedFileSet loaded = loadFileSet(files);
+        ASSERT_EQ(loaded.error, QString());
+        std::vector<Document> documents = std::move(loaded.documents);
+        const std::vector<Document> atStart = documents;
+        bool finished = false;
+        saveData(files, documents, [&](const QString &error) {
+            EXPECT_EQ(error, QString());
+            finished = true;
+        });
+        for (int g = 0; g < 40; ++g) {
+            const std::string group = "group" + std::to_string(g);
+            for (Document &document : documents) {
+                JsonObject &strings = document.find(group)->asObject();
+                strings.insertOrAssign("key1", JsonValue::text("edited"));
+                strings.remove("key0");
+                strings.insertAt(0, "first", JsonValue::text("inserted"));
+            }
+            if (g % 10 == 9)
+                documents[0].insertOrAssign(group, JsonValue::object({}));
+        }
+        if (round % 2)
+            documents.clear();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+        EXPECT_EQ(folder.read("en.json.1.json"), encodeDocument(atStart[0])) << round;
+        EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument(atStart[1])) << round;
+    }
 }

@@ -77,7 +77,7 @@ struct OpenSheets {
     {
         std::vector<std::string> result;
         for (const auto &member : group(file, groupKey))
-            result.push_back(member.key);
+            result.emplace_back(member.key);
         return result;
     }
 
@@ -85,7 +85,7 @@ struct OpenSheets {
     {
         std::vector<std::string> result;
         for (const auto &member : (*state.documents())[std::size_t(file)])
-            result.push_back(member.key);
+            result.emplace_back(member.key);
         return result;
     }
 

@@ -37,7 +37,7 @@ std::vector<std::string> keys(const JsonObject &object)
 {
     std::vector<std::string> result;
     for (const auto &member : object)
-        result.push_back(member.key);
+        result.emplace_back(member.key);
     return result;
 }
 

@@ -1,31 +1,243 @@
 #include "JsonObject.h"
 
-#include <functional>
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <utility>
 
 namespace tessaly {
 
+// Open addressing with linear probing: the slots, which follow the header in
+// memory, hold handles of members. A member's handle is its position until
+// a member is inserted before the end or removed; from then on two lists
+// map handles to positions and back. Renumbering the members after an
+// inserted or removed one then rewrites their positions in handle order,
+// which is nearly memory order, instead of their scattered slots. Handles
+// stay below the member count: a removed member's handle goes to the member
+// with the highest. The load factor stays at or below one half, so probe
+// runs stay short and the lists need room for slotCount / 2 members.
+struct JsonObject::KeyIndex {
+    std::uint32_t slotCount;  // a power of two
+    bool inArena;             // the header and slots are an arena's, never freed here
+    std::uint32_t *positionOf = nullptr;  // by handle; null while handles are positions
+    std::uint32_t *handleOf = nullptr;    // by position
+
+    std::uint32_t *slots() { return reinterpret_cast<std::uint32_t *>(this + 1); }
+    const std::uint32_t *slots() const { return reinterpret_cast<const std::uint32_t *>(this + 1); }
+    std::size_t position(std::uint32_t handle) const { return positionOf ? positionOf[handle] : handle; }
+
+    static std::size_t bytesFor(std::size_t slotCount) { return sizeof(KeyIndex) + slotCount * 4; }
+    std::size_t bytes() const { return bytesFor(slotCount); }
+    std::size_t orderBytes() const { return std::size_t(slotCount / 2) * 4; }
+
+    void allocateOrder()
+    {
+        positionOf = static_cast<std::uint32_t *>(allocateStorage(orderBytes()));
+        try {
+            handleOf = static_cast<std::uint32_t *>(allocateStorage(orderBytes()));
+        } catch (...) {
+            freeStorage(positionOf, orderBytes());
+            positionOf = nullptr;
+            throw;
+        }
+    }
+
+    void free() noexcept
+    {
+        if (positionOf) {
+            freeStorage(positionOf, orderBytes());
+            freeStorage(handleOf, orderBytes());
+        }
+        if (!inArena)
+            freeStorage(this, bytes());
+    }
+};
+
 namespace {
 
-std::size_t hashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
+constexpr std::uint32_t emptySlot = UINT32_MAX;
+
+std::size_t slotCountFor(std::size_t count)
+{
+    std::size_t slots = 8;
+    while (slots < count * 2)
+        slots *= 2;
+    return slots;
+}
 
 }  // namespace
 
-std::size_t JsonObject::slotOf(std::string_view key) const
+// Keys are mostly short: mixed eight bytes at a time, with nothing called.
+std::size_t JsonObject::hashOf(std::string_view key)
 {
-    const std::size_t mask = m_slots.size() - 1;
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull * (key.size() + 1);
+    const char *at = key.data();
+    std::size_t left = key.size();
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * 0xBF58476D1CE4E5B9ull;
+        hash ^= hash >> 31;
+    };
+    for (; left >= 8; at += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, 8);
+        mix(word);
+    }
+    if (left) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, left);
+        mix(word);
+    }
+    hash *= 0x94D049BB133111EBull;
+    return std::size_t(hash ^ (hash >> 32));
+}
+
+JsonObject::JsonObject(const JsonObject &other)
+    : m_arena(other.m_arena)
+    , m_mayOwnRecords(other.m_mayOwnRecords)
+{
+    m_members.reserve(other.size());
+    for (const Member &member : other.m_members) {
+        JsonKey key(records::share(member.key.record()), JsonKey::Adopt{});
+        JsonValue value(records::share(member.value.record()), JsonValue::Adopt{});
+        new (m_members.appendUninitialized()) Member{std::move(key), std::move(value)};
+    }
+    if (const KeyIndex *index = other.m_index.load(std::memory_order_acquire)) {
+        auto *copy = static_cast<KeyIndex *>(allocateStorage(index->bytes()));
+        std::memcpy(static_cast<void *>(copy), index, index->bytes());
+        copy->inArena = false;
+        copy->positionOf = copy->handleOf = nullptr;
+        if (index->positionOf) {
+            try {
+                copy->allocateOrder();
+            } catch (...) {
+                copy->free();
+                throw;
+            }
+            std::memcpy(copy->positionOf, index->positionOf, size() * 4);
+            std::memcpy(copy->handleOf, index->handleOf, size() * 4);
+        }
+        m_index.store(copy, std::memory_order_relaxed);
+    }
+}
+
+JsonObject &JsonObject::operator=(const JsonObject &other)
+{
+    if (this != &other)
+        *this = JsonObject(other);
+    return *this;
+}
+
+JsonObject::JsonObject(JsonObject &&other) noexcept
+    : m_arena(std::move(other.m_arena))
+    , m_members(std::move(other.m_members))
+    , m_index(other.m_index.exchange(nullptr, std::memory_order_relaxed))
+    , m_mayOwnRecords(std::exchange(other.m_mayOwnRecords, false))
+{
+}
+
+JsonObject &JsonObject::operator=(JsonObject &&other) noexcept
+{
+    if (this != &other) {
+        // The members go before the arena their records lie in.
+        if (!m_mayOwnRecords)
+            m_members.forgetElements();
+        m_members = std::move(other.m_members);
+        m_mayOwnRecords = std::exchange(other.m_mayOwnRecords, false);
+        replaceIndex(other.m_index.exchange(nullptr, std::memory_order_relaxed));
+        m_arena = std::move(other.m_arena);
+    }
+    return *this;
+}
+
+JsonObject::~JsonObject()
+{
+    if (!m_mayOwnRecords)
+        m_members.forgetElements();
+    replaceIndex(nullptr);
+}
+
+void JsonObject::replaceIndex(KeyIndex *index) noexcept
+{
+    if (KeyIndex *old = m_index.exchange(index, std::memory_order_acq_rel))
+        old->free();
+}
+
+std::size_t JsonObject::slotOf(const KeyIndex &index, std::string_view key) const
+{
+    const std::size_t mask = index.slotCount - 1;
+    const std::uint32_t *slots = index.slots();
     for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
-        const std::uint32_t position = m_slots[slot];
-        if (position == emptySlot || m_members[position].key == key)
+        const std::uint32_t handle = slots[slot];
+        if (handle == emptySlot || m_members[index.position(handle)].key.view() == key)
             return slot;
     }
 }
 
+// Fills the slots of an index whose handles are the positions. Returns the
+// position of the first member whose key an earlier member has, or npos.
+std::size_t JsonObject::fillSlots(KeyIndex &index) const
+{
+    std::fill_n(index.slots(), index.slotCount, emptySlot);
+    for (std::size_t position = 0; position < m_members.size(); ++position) {
+        const std::size_t slot = slotOf(index, m_members[position].key.view());
+        if (index.slots()[slot] != emptySlot)
+            return position;
+        index.slots()[slot] = static_cast<std::uint32_t>(position);
+    }
+    return npos;
+}
+
+JsonObject::KeyIndex *JsonObject::buildIndex(std::size_t minimumCapacity) const
+{
+    const std::size_t slotCount = slotCountFor(minimumCapacity);
+    auto *index = new (allocateStorage(KeyIndex::bytesFor(slotCount))) KeyIndex{std::uint32_t(slotCount), false};
+    fillSlots(*index);
+    return index;
+}
+
+// Readers may meet here on a shared object: each builds, one publishes, and
+// the others free theirs.
+const JsonObject::KeyIndex *JsonObject::index() const
+{
+    KeyIndex *index = m_index.load(std::memory_order_acquire);
+    if (index || m_members.empty())
+        return index;
+    KeyIndex *built = buildIndex(m_members.size());
+    if (m_index.compare_exchange_strong(index, built, std::memory_order_acq_rel, std::memory_order_acquire))
+        return built;
+    built->free();
+    return index;
+}
+
+// For changing the object, which no other thread reads meanwhile: an index
+// with room for `count` members.
+JsonObject::KeyIndex &JsonObject::indexFor(std::size_t count)
+{
+    KeyIndex *index = m_index.load(std::memory_order_relaxed);
+    if (!index || count * 2 > index->slotCount) {
+        index = buildIndex(count);
+        replaceIndex(index);
+    }
+    return *index;
+}
+
+// Handles stop being positions: the lists that map them start out as they are.
+void JsonObject::separateHandles(KeyIndex &index)
+{
+    if (index.positionOf)
+        return;
+    index.allocateOrder();
+    for (std::uint32_t position = 0; position < m_members.size(); ++position)
+        index.positionOf[position] = index.handleOf[position] = position;
+}
+
 std::size_t JsonObject::indexOf(std::string_view key) const
 {
-    if (m_slots.empty())
+    const KeyIndex *index = this->index();
+    if (!index)
         return npos;
-    const std::uint32_t position = m_slots[slotOf(key)];
-    return position == emptySlot ? npos : position;
+    const std::uint32_t handle = index->slots()[slotOf(*index, key)];
+    return handle == emptySlot ? npos : index->position(handle);
 }
 
 const JsonValue *JsonObject::find(std::string_view key) const
@@ -36,6 +248,7 @@ const JsonValue *JsonObject::find(std::string_view key) const
 
 JsonValue *JsonObject::find(std::string_view key)
 {
+    m_mayOwnRecords = true;  // the caller may give the value a record of its own
     const std::size_t position = indexOf(key);
     return position == npos ? nullptr : &m_members[position].value;
 }
@@ -43,114 +256,134 @@ JsonValue *JsonObject::find(std::string_view key)
 void JsonObject::reserve(std::size_t count)
 {
     m_members.reserve(count);
-    m_slotOfMember.reserve(count);
-    if (m_slots.size() < count * 2)
-        rebuildIndex(count);
+    indexFor(count);
 }
 
-void JsonObject::insertOrAssign(std::string key, JsonValue value)
+void JsonObject::insertOrAssign(std::string_view key, JsonValue value)
 {
     if (JsonValue *existing = find(key)) {
+        value.ownBytes();
         *existing = std::move(value);
         return;
     }
-    appendNew(std::move(key), std::move(value));
+    appendNew(key, std::move(value));
 }
 
-bool JsonObject::appendNew(std::string &&key, JsonValue &&value)
+bool JsonObject::appendNew(std::string_view key, JsonValue &&value)
 {
-    growIndexFor(m_members.size() + 1);
-    const std::size_t slot = slotOf(key);
-    if (m_slots[slot] != emptySlot)
+    KeyIndex &index = indexFor(m_members.size() + 1);
+    const std::size_t slot = slotOf(index, key);
+    if (index.slots()[slot] != emptySlot)
         return false;
-    m_members.push_back({std::move(key), std::move(value)});
-    m_slotOfMember.push_back(0);
-    setSlot(slot, static_cast<std::uint32_t>(m_members.size() - 1));
+    JsonKey newKey(key);
+    value.ownBytes();
+    new (m_members.appendUninitialized()) Member{std::move(newKey), std::move(value)};
+    m_mayOwnRecords = true;
+    const auto added = static_cast<std::uint32_t>(m_members.size() - 1);
+    if (index.positionOf)
+        index.positionOf[added] = index.handleOf[added] = added;
+    index.slots()[slot] = added;
     return true;
 }
 
-void JsonObject::insertAt(std::size_t position, std::string key, JsonValue value)
+void JsonObject::insertAt(std::size_t position, std::string_view key, JsonValue value)
 {
     if (position >= m_members.size()) {
-        insertOrAssign(std::move(key), std::move(value));
+        insertOrAssign(key, std::move(value));
         return;
     }
-    growIndexFor(m_members.size() + 1);
-    const std::size_t slot = slotOf(key);
-    if (m_slots[slot] != emptySlot) {
-        m_members[m_slots[slot]].value = std::move(value);
+    KeyIndex &index = indexFor(m_members.size() + 1);
+    const std::size_t slot = slotOf(index, key);
+    value.ownBytes();
+    m_mayOwnRecords = true;
+    if (index.slots()[slot] != emptySlot) {
+        m_members[index.position(index.slots()[slot])].value = std::move(value);
         return;
     }
-    shiftPositionsFrom(position, +1);
-    m_members.insert(m_members.begin() + static_cast<std::ptrdiff_t>(position), {std::move(key), std::move(value)});
-    m_slotOfMember.insert(m_slotOfMember.begin() + static_cast<std::ptrdiff_t>(position), 0);
-    setSlot(slot, static_cast<std::uint32_t>(position));
+    JsonKey newKey(key);
+    if (m_members.size() == m_members.capacity())
+        m_members.reserve(m_members.capacity() * 2 + 4);
+    separateHandles(index);
+    m_members.emplace(position, Member{std::move(newKey), std::move(value)});
+    const auto handle = static_cast<std::uint32_t>(m_members.size() - 1);
+    std::memmove(index.handleOf + position + 1, index.handleOf + position, (handle - position) * 4);
+    index.handleOf[position] = handle;
+    renumberFrom(index, position);
+    index.slots()[slot] = handle;
 }
 
 bool JsonObject::remove(std::string_view key)
 {
-    if (m_slots.empty())
+    if (m_members.empty())
         return false;
-    const std::size_t slot = slotOf(key);
-    const std::uint32_t removed = m_slots[slot];
-    if (removed == emptySlot)
+    KeyIndex &index = indexFor(m_members.size());
+    const std::size_t slot = slotOf(index, key);
+    const std::uint32_t handle = index.slots()[slot];
+    if (handle == emptySlot)
         return false;
-    removeSlot(slot);
-    shiftPositionsFrom(removed + 1, -1);
-    m_members.erase(m_members.begin() + removed);
-    m_slotOfMember.erase(m_slotOfMember.begin() + removed);
+    const std::size_t removed = index.position(handle);
+    removeSlot(index, slot);
+    separateHandles(index);
+    // The member with the highest handle takes the removed one's.
+    const auto highest = static_cast<std::uint32_t>(m_members.size() - 1);
+    if (handle != highest) {
+        const std::uint32_t moved = index.positionOf[highest];
+        index.slots()[slotOf(index, m_members[moved].key.view())] = handle;
+        index.positionOf[handle] = moved;
+        index.handleOf[moved] = handle;
+    }
+    m_members.erase(removed);
+    std::memmove(index.handleOf + removed, index.handleOf + removed + 1, (m_members.size() - removed) * 4);
+    renumberFrom(index, removed);
     return true;
 }
 
-// Keeps the load factor at or below one half so probe runs stay short.
-void JsonObject::growIndexFor(std::size_t count)
+// The members from `position` on stand one place further up or down.
+void JsonObject::renumberFrom(KeyIndex &index, std::size_t position)
 {
-    if (count * 2 > m_slots.size())
-        rebuildIndex(count);
-}
-
-void JsonObject::setSlot(std::size_t slot, std::uint32_t position)
-{
-    m_slots[slot] = position;
-    m_slotOfMember[position] = static_cast<std::uint32_t>(slot);
-}
-
-// The members from `position` on move one place up (by -1) or down (by +1).
-void JsonObject::shiftPositionsFrom(std::size_t position, int by)
-{
-    for (std::size_t member = position; member < m_members.size(); ++member) {
-        std::uint32_t &slot = m_slots[m_slotOfMember[member]];
-        slot = by < 0 ? slot - 1 : slot + 1;
-    }
+    for (std::size_t member = position; member < m_members.size(); ++member)
+        index.positionOf[index.handleOf[member]] = static_cast<std::uint32_t>(member);
 }
 
 // Backward-shift deletion: later members of the probe run move up, so lookups
 // never meet a hole in the middle of their run.
-void JsonObject::removeSlot(std::size_t slot)
+void JsonObject::removeSlot(KeyIndex &index, std::size_t slot)
 {
-    const std::size_t mask = m_slots.size() - 1;
+    std::uint32_t *slots = index.slots();
+    const std::size_t mask = index.slotCount - 1;
     std::size_t hole = slot;
-    for (std::size_t next = (hole + 1) & mask; m_slots[next] != emptySlot; next = (next + 1) & mask) {
-        const std::size_t home = hashOf(m_members[m_slots[next]].key) & mask;
+    for (std::size_t next = (hole + 1) & mask; slots[next] != emptySlot; next = (next + 1) & mask) {
+        const std::size_t home = hashOf(m_members[index.position(slots[next])].key.view()) & mask;
         // The entry at next may fill the hole when its home does not lie in (hole, next].
         const bool homeBetween = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
         if (!homeBetween) {
-            setSlot(hole, m_slots[next]);
+            slots[hole] = slots[next];
             hole = next;
         }
     }
-    m_slots[hole] = emptySlot;
+    slots[hole] = emptySlot;
 }
 
-void JsonObject::rebuildIndex(std::size_t minimumCapacity)
+std::size_t JsonObject::indexBytesFor(std::size_t count) { return KeyIndex::bytesFor(slotCountFor(count)); }
+
+std::size_t JsonObject::indexInto(void *memory, bool keep)
 {
-    std::size_t capacity = 8;
-    while (capacity < minimumCapacity * 2)
-        capacity *= 2;
-    m_slots.assign(capacity, emptySlot);
-    m_slotOfMember.resize(m_members.size());
-    for (std::uint32_t position = 0; position < m_members.size(); ++position)
-        setSlot(slotOf(m_members[position].key), position);
+    auto *index = new (memory) KeyIndex{std::uint32_t(slotCountFor(m_members.size())), true};
+    const std::size_t duplicate = fillSlots(*index);
+    if (keep && duplicate == npos)
+        replaceIndex(index);
+    return duplicate;
+}
+
+bool operator==(const JsonObject &a, const JsonObject &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t position = 0; position < a.size(); ++position) {
+        if (!(a.at(position) == b.at(position)))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace tessaly

@@ -1,33 +1,48 @@
 #pragma once
 
+#include "JsonArray.h"
 #include "JsonValue.h"
+#include "RelocatableList.h"
 
+#include <atomic>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace tessaly {
+
+class DocumentArena;
 
 // A JSON object that keeps its members in file order and finds a member by
 // key in O(1) on average: groups of 100,000 strings are normal, so nothing
 // may search them linearly.
+//
+// A member is two pointers (see JsonValue), so inserting or removing one
+// moves little memory. The key index is built when the object is decoded,
+// or else when a key is first looked up; building it is safe while other
+// threads read the same object.
 class JsonObject {
 public:
     struct Member {
-        std::string key;  // WTF-8, like texts
+        JsonKey key;  // WTF-8, like texts
         JsonValue value;
     };
 
     JsonObject() = default;
+    // A copy shares the arena the keys and texts lie in, and every nested
+    // array and object until one of the two changes it.
+    JsonObject(const JsonObject &other);
+    JsonObject &operator=(const JsonObject &other);
+    JsonObject(JsonObject &&other) noexcept;
+    JsonObject &operator=(JsonObject &&other) noexcept;
+    ~JsonObject();
 
     std::size_t size() const { return m_members.size(); }
     bool empty() const { return m_members.empty(); }
 
     const Member &at(std::size_t position) const { return m_members[position]; }
-    Member &at(std::size_t position) { return m_members[position]; }
-    auto begin() const { return m_members.begin(); }
-    auto end() const { return m_members.end(); }
+    const Member *begin() const { return m_members.begin(); }
+    const Member *end() const { return m_members.end(); }
 
     // Position of the member with this key, or npos.
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -38,38 +53,55 @@ public:
 
     // A new key goes at the end; an existing key keeps its position and takes
     // the new value.
-    void insertOrAssign(std::string key, JsonValue value);
+    void insertOrAssign(std::string_view key, JsonValue value);
     // Appends the member when its key is new and returns true; returns false
-    // and takes nothing from key and value when the key is there already.
-    bool appendNew(std::string &&key, JsonValue &&value);
+    // and takes nothing from value when the key is there already.
+    bool appendNew(std::string_view key, JsonValue &&value);
     // Inserts a new key at the given position (at the end when beyond it); a
     // key that exists takes the value where it stands. Costs time in
     // proportion to the members after the position.
-    void insertAt(std::size_t position, std::string key, JsonValue value);
+    void insertAt(std::size_t position, std::string_view key, JsonValue value);
     // Removes the member; the others keep their order. Returns false when
     // absent. Costs time in proportion to the members after it.
     bool remove(std::string_view key);
 
     void reserve(std::size_t count);
 
-    friend bool operator==(const JsonObject &a, const JsonObject &b) { return a.m_members == b.m_members; }
+    friend bool operator==(const JsonObject &a, const JsonObject &b);
     friend bool operator==(const Member &a, const Member &b) { return a.key == b.key && a.value == b.value; }
 
+    // The hash the key index places keys by.
+    static std::size_t hashOf(std::string_view key);
+
 private:
-    static constexpr std::uint32_t emptySlot = UINT32_MAX;
+    friend class ArenaBuilder;
+    struct KeyIndex;
 
-    std::size_t slotOf(std::string_view key) const;  // slot holding key, or the empty slot where it would go
-    void growIndexFor(std::size_t count);
-    void setSlot(std::size_t slot, std::uint32_t position);
-    void shiftPositionsFrom(std::size_t position, int by);
-    void removeSlot(std::size_t slot);
-    void rebuildIndex(std::size_t minimumCapacity);
+    const KeyIndex *index() const;
+    KeyIndex &indexFor(std::size_t count);
+    std::size_t slotOf(const KeyIndex &index, std::string_view key) const;
+    std::size_t fillSlots(KeyIndex &index) const;
+    void separateHandles(KeyIndex &index);
+    void renumberFrom(KeyIndex &index, std::size_t position);
+    void removeSlot(KeyIndex &index, std::size_t slot);
+    KeyIndex *buildIndex(std::size_t minimumCapacity) const;
+    void replaceIndex(KeyIndex *index) noexcept;
 
-    std::vector<Member> m_members;
-    std::vector<std::uint32_t> m_slots;  // open addressing, linear probing; positions into m_members
-    // The slot of each member, so that the members after a removed or inserted
-    // one renumber their slots without hashing their keys again.
-    std::vector<std::uint32_t> m_slotOfMember;
+    // For the arena builder: the bytes an index of `count` members takes,
+    // and building one in such memory. Returns the position of the first
+    // member whose key an earlier member has, or npos. The object keeps the
+    // index (never freeing its memory) when `keep` is set.
+    static std::size_t indexBytesFor(std::size_t count);
+    std::size_t indexInto(void *memory, bool keep);
+
+    std::shared_ptr<const DocumentArena> m_arena;  // declared first: outlives the members
+    RelocatableList<Member> m_members;
+    // Null until needed; published once built, for threads that only read.
+    mutable std::atomic<KeyIndex *> m_index{nullptr};
+    // Whether a member may hold a record of its own (a nested array or
+    // object, a text set by an edit). Members that only point into the
+    // arena, as most decoded groups' do, go without a walk over them.
+    bool m_mayOwnRecords = false;
 };
 
 // A decoded translation file: groups (first level) of strings (second level).

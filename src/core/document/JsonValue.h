@@ -1,17 +1,42 @@
 #pragma once
 
-#include <memory>
+#include "Records.h"
+
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tessaly {
 
+class ArenaBuilder;
+class JsonArray;
 class JsonObject;
-class JsonValue;
-using JsonArray = std::vector<JsonValue>;
 
-// One JSON value of a document.
+// The key of an object's member, as WTF-8 like texts (see JsonValue). Keys
+// of a decoded file are the bytes the file's arena holds; a key made here,
+// or copied out of an object, holds a copy of its own.
+class JsonKey : private records::Holder {
+public:
+    JsonKey() noexcept = default;
+    explicit JsonKey(std::string_view wtf8);
+
+    std::string_view view() const { return records::bytesOf(m_record); }
+    operator std::string_view() const { return view(); }
+    // For code that keeps a key of its own, as in a path of keys.
+    operator std::string() const { return std::string(view()); }
+    std::size_t size() const { return view().size(); }
+    bool empty() const { return view().empty(); }
+
+    friend bool operator==(const JsonKey &a, const JsonKey &b) { return a.view() == b.view(); }
+    friend bool operator==(const JsonKey &a, std::string_view b) { return a.view() == b; }
+
+private:
+    friend class ArenaBuilder;
+    friend class JsonObject;
+    using Holder::Holder;
+};
+
+// One JSON value of a document, the size of a pointer.
 //
 // A text holds its decoded characters as WTF-8: UTF-8 that also admits a lone
 // surrogate (as the three bytes UTF-8 would give its code point), so every JSON
@@ -19,33 +44,33 @@ using JsonArray = std::vector<JsonValue>;
 // true, false, null) keeps its spelling in the file, so a number is never
 // rounded or reformatted. Arrays and objects hold their elements in file order.
 //
+// The texts of a decoded file lie in the file's arena (see ArenaBuilder),
+// which its objects keep alive and which never changes: a copy of an object
+// points at the same bytes. A text set by an edit, or copied out of an object,
+// holds its bytes on its own. A moved-out value still points into the object's
+// arena: copy it to keep it longer than the object.
+//
 // Copies share their arrays and objects until one of them is changed: the
 // non-const accessors give the value its own copy first. So a snapshot of a
 // document (what a save encodes on a worker thread while the user edits on)
 // costs one member list, and an edit meanwhile copies only the group it
 // changes. Shared parts are only ever read, from any thread.
-class JsonValue {
+class JsonValue : private records::Holder {
 public:
     enum class Kind { Text, Literal, Array, Object };
 
-    JsonValue();  // an empty text
-    static JsonValue text(std::string wtf8);
-    static JsonValue literal(std::string spelling);
+    JsonValue() noexcept = default;  // an empty text
+    static JsonValue text(std::string_view wtf8);
+    static JsonValue literal(std::string_view spelling);
     static JsonValue array(JsonArray elements);
     static JsonValue object(JsonObject members);
 
-    JsonValue(const JsonValue &other);
-    JsonValue &operator=(const JsonValue &other);
-    JsonValue(JsonValue &&) noexcept;
-    JsonValue &operator=(JsonValue &&) noexcept;
-    ~JsonValue();
-
-    Kind kind() const { return m_kind; }
-    bool isText() const { return m_kind == Kind::Text; }
-    bool isObject() const { return m_kind == Kind::Object; }
+    Kind kind() const { return Kind(records::kindOf(m_record)); }
+    bool isText() const { return kind() == Kind::Text; }
+    bool isObject() const { return kind() == Kind::Object; }
 
     // The text of a Text, the spelling of a Literal; empty for the others.
-    const std::string &scalar() const { return m_scalar; }
+    std::string_view scalar() const { return records::isNode(m_record) ? std::string_view() : records::bytesOf(m_record); }
 
     const JsonArray &asArray() const;
     const JsonObject &asObject() const;
@@ -56,10 +81,13 @@ public:
     friend bool operator==(const JsonValue &a, const JsonValue &b);
 
 private:
-    Kind m_kind = Kind::Text;
-    std::string m_scalar;
-    std::shared_ptr<JsonArray> m_array;
-    std::shared_ptr<JsonObject> m_object;
+    friend class ArenaBuilder;
+    friend class JsonArray;
+    friend class JsonObject;
+    using Holder::Holder;
+    // A value taken into an object or array from outside keeps no pointer
+    // into another arena.
+    void ownBytes();
 };
 
 }  // namespace tessaly

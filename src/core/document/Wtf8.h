@@ -15,5 +15,7 @@ std::string wtf8FromQString(const QString &text);
 
 // Appends one code point, a lone surrogate included, in UTF-8's byte pattern.
 void appendWtf8(std::string &out, char32_t codePoint);
+// The same into memory with room for four bytes; returns the end of what it wrote.
+char *writeWtf8(char *out, char32_t codePoint);
 
 }  // namespace tessaly

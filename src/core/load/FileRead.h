@@ -12,7 +12,7 @@ namespace tessaly {
 
 class JsonReader;
 
-// What reading a file may meet.
+// What reading a file may meet, and what its document keeps.
 struct ReadRules {
     // A pipe (a shell's <(...)) is read to its end. Only for tools that may
     // wait on their input; the editor never does, so a pipe without a writer
@@ -20,6 +20,10 @@ struct ReadRules {
     bool acceptPipes = false;
     // Larger files are refused before a byte is read.
     std::size_t maxBytes = largestReadableFile();
+    // Whether the decoded objects keep the index that finds a member by its
+    // key. A tool that only checks and writes the documents back does
+    // without it and saves its memory; a lookup then builds one.
+    bool keepKeyIndex = true;
 
     static std::size_t largestReadableFile();
 };

@@ -3,9 +3,11 @@
 #include "document/Wtf8.h"
 #include "load/GroupCheck.h"
 #include "load/JsonReader.h"
+#include "fileset/FileWorkers.h"
 #include "fileset/PickedFile.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
 
 namespace tessaly {
@@ -135,24 +137,54 @@ LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles, const 
     if (QString message = lookAtAll(files, openFiles, rules); !message.isEmpty())
         return refuse(std::move(message));
 
-    JsonReader reader;
-    result.documents.reserve(static_cast<std::size_t>(files.size()));
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (progress)
-            progress(int(i), int(files.size()));
-        const QString name = displayName(files[i].path);
+    // Every core reads and decodes files of its own; the documents and the
+    // first refusal stand in file order all the same.
+    const std::size_t count = std::size_t(files.size());
+    std::vector<Document> documents(count);
+    std::vector<QString> refusals(count);
+    const auto readOne = [&](JsonReader &reader, std::size_t i) {
+        const QString name = displayName(files[qsizetype(i)].path);
         try {
             std::size_t size = 0;
-            if (const ReadProblem problem = readWhole(files[i], rules, reader, size))
-                return refuse(problemMessage(name, problem));
+            if (const ReadProblem problem = readWhole(files[qsizetype(i)], rules, reader, size)) {
+                refusals[i] = problemMessage(name, problem);
+                return false;
+            }
             DecodedDocument decoded = reader.decodeInput(size);
-            if (decoded.error)
-                return refuse(describe(name, *decoded.error));
-            result.documents.push_back(std::move(decoded.document));
+            if (decoded.error) {
+                refusals[i] = describe(name, *decoded.error);
+                return false;
+            }
+            documents[i] = std::move(decoded.document);
         } catch (const std::bad_alloc &) {
-            return refuse(tooLargeMessage(name));
+            refusals[i] = tooLargeMessage(name);
+            return false;
         }
+        return true;
+    };
+    // The progress line tells how far the files are read in their order:
+    // file i is reached when every file before it is done.
+    std::mutex progressMutex;
+    std::vector<char> done(count, 0);
+    std::size_t reached = 0;
+    if (progress)
+        progress(0, int(count));
+    const auto readAndReport = [&](JsonReader &reader, std::size_t i) {
+        const bool read = readOne(reader, i);
+        const std::lock_guard lock(progressMutex);
+        done[i] = 1;
+        while (reached < count && done[reached]) {
+            if (++reached < count && progress)
+                progress(int(reached), int(count));
+        }
+        return read;
+    };
+    forEachFileInOrder(count, [&] { return JsonReader(rules.keepKeyIndex); }, readAndReport);
+    for (QString &refusal : refusals) {
+        if (!refusal.isEmpty())
+            return refuse(std::move(refusal));
     }
+    result.documents = std::move(documents);
     return result;
 }
 

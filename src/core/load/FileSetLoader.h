@@ -30,17 +30,21 @@ struct LoadedFileSet {
     LoadedFileSet &operator=(const LoadedFileSet &) = delete;
 };
 
-// Called before file `index` of `count` is read; may run on the worker thread.
+// Called as the load comes to file `index` of `count`: for file 0 before
+// any is read, then for each next file once the files before it are all
+// read (several are read at once). On any thread, one call at a time.
 using LoadProgress = std::function<void(int index, int count)>;
 
 // The one way files are opened, by the editor (the dialog, the command line,
 // dropped files, "+ lang") and by tessaly-cli alike. Before any file is read,
 // every one is looked at: it must be a regular file (or a pipe where the
 // rules accept one), within the size limit, and picked once (two paths of one
-// file count as one file). Then the files are read and decoded one after the
-// other, in order, and checked against each other: by position (all hold the
-// first file's groups in its order) or by key (any group may be missing).
-// Touches no shared state, so it may run off the GUI thread.
+// file count as one file). Then the files are read and decoded, on every
+// core, and checked against each other: by position (all hold the first
+// file's groups in its order) or by key (any group may be missing). The
+// documents and the message of the first file that cannot be opened stand as
+// they would when read one after the other, in order. Touches no shared
+// state, so it may run off the GUI thread.
 LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules = {},
     GroupMatching matching = GroupMatching::ByPosition, const LoadProgress &progress = {});
 

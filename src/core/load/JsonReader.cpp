@@ -1,5 +1,7 @@
 #include "JsonReader.h"
 
+#include "document/ArenaBuilder.h"
+#include "document/PageMemory.h"
 #include "document/Wtf8.h"
 
 #include <simdjson.h>
@@ -126,24 +128,12 @@ DecodeError locateScanError(std::string_view text)
     return errorAt(Kind::InvalidJson, text, inString ? quote : text.size());
 }
 
+#if !defined(__SSE2__)
 // Position of the first '"', '\\' or control character at or after p. Reads
-// whole blocks: the caller guarantees one of them before the end of the
-// input, and the input is padded, so the last block stays in bounds.
+// whole words: the caller guarantees one of them before the end of the
+// input, and the input is padded, so the last word stays in bounds.
 const char *findStringSpecial(const char *p)
 {
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    const __m128i lastControl = _mm_set1_epi8(0x1F);
-    for (;; p += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl);
-        const __m128i found =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)), control);
-        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found)))
-            return p + std::countr_zero(mask);
-    }
-#else
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t ones = 0x0101010101010101ull;
         constexpr std::uint64_t highs = 0x8080808080808080ull;
@@ -164,6 +154,37 @@ const char *findStringSpecial(const char *p)
             ++p;
         return p;
     }
+}
+#endif
+
+// Copies the bytes of a string up to its first '"', '\\' or control
+// character and moves both pointers there. The input is padded and holds
+// one of them before its end, so whole blocks may be read; the output may
+// take up to 16 bytes more than it keeps.
+void copyPlain(const char *&in, char *&out)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (;; in += 16, out += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), bytes);
+        const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(bytes, lastControl), lastControl);
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)), control);
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(found))) {
+            const int plain = std::countr_zero(mask);
+            in += plain;
+            out += plain;
+            return;
+        }
+    }
+#else
+    const char *special = findStringSpecial(in);
+    std::memcpy(out, in, std::size_t(special - in));
+    out += special - in;
+    in = special;
 #endif
 }
 
@@ -237,24 +258,32 @@ std::size_t wordError(std::string_view token, std::string_view word)
 // The parser and what decoding one file after another can reuse.
 struct JsonReader::Buffers {
     od::parser parser;
-    std::unique_ptr<char[]> input;
+    PageBuffer input;  // inputCapacity bytes and the parser's padding
     std::size_t inputCapacity = 0;
-    std::string text;  // a string being unescaped
+    ArenaBuilder builder;
+    bool keepKeyIndex = true;
     // Members and elements of the objects and arrays being decoded, one list
-    // per nesting level (a deque keeps them in place as levels are added).
-    struct PendingMember {
-        JsonObject::Member member;
-        const char *keyStart = nullptr;  // in the input, for the position of a duplicate
-    };
-    std::deque<std::vector<PendingMember>> members;
-    std::deque<std::vector<JsonValue>> elements;
+    // per nesting level (a deque keeps them in place as levels are added),
+    // and where each member's key starts in the input, for the position of
+    // a duplicate.
+    std::deque<RelocatableList<JsonObject::Member>> members;
+    std::deque<std::vector<const char *>> keyStarts;
+    std::deque<RelocatableList<JsonValue>> elements;
+
+    void clearPending()
+    {
+        for (auto &level : members)
+            level.clear();
+        for (auto &level : elements)
+            level.clear();
+    }
 };
 
 namespace {
 
-// Walks the parser's structural index and builds the values. Everything
-// the parser takes on trust (the spelling of numbers and words, escapes,
-// what follows the top-level value) is checked here.
+// Walks the parser's structural index and builds the values in the file's
+// arena. Everything the parser takes on trust (the spelling of numbers and
+// words, escapes, what follows the top-level value) is checked here.
 class Decoder {
 public:
     Decoder(std::string_view text, od::document &document, JsonReader::Buffers &buffers)
@@ -262,6 +291,7 @@ public:
         , m_end(text.data() + text.size())
         , m_document(document)
         , m_buffers(buffers)
+        , m_builder(buffers.builder)
     {
     }
 
@@ -303,34 +333,41 @@ public:
 
     bool decodeObject(od::object object, JsonObject &out, std::size_t depth)
     {
-        if (m_buffers.members.size() < depth)
+        if (m_buffers.members.size() < depth) {
             m_buffers.members.resize(depth);
-        auto &members = m_buffers.members[depth - 1];
+            m_buffers.keyStarts.resize(depth);
+        }
+        RelocatableList<JsonObject::Member> &members = m_buffers.members[depth - 1];
+        std::vector<const char *> &keyStarts = m_buffers.keyStarts[depth - 1];
         members.clear();
+        keyStarts.clear();
         for (auto result : object) {
             od::field field;
             if (std::move(result).get(field) != simdjson::SUCCESS)
                 return failAtParser();
-            auto &[member, keyStart] = members.emplace_back();
-            keyStart = field.key().raw();
-            if (!decodeString(keyStart, member.key) || !decodeValue(field.value(), member.value, depth))
+            const char *keyStart = field.key().raw();
+            const char *valueStart = field.value().raw_json_token().data();
+            char *keyEnd = nullptr;
+            if (!decodeString(keyStart, std::size_t(valueStart - keyStart), keyEnd))
+                return false;
+            keyStarts.push_back(keyStart);
+            // In place: a nested object decodes into the lists of the next level only.
+            auto *member = new (members.appendUninitialized()) JsonObject::Member{m_builder.finishKey(keyEnd), {}};
+            if (!decodeValue(field.value(), member->value, depth))
                 return false;
         }
         // The index that places each member finds a duplicate on the way.
-        out.reserve(members.size());
-        for (auto &[member, keyStart] : members) {
-            if (!out.appendNew(std::move(member.key), std::move(member.value)))
-                return failAtDuplicate(member.key, keyStart);
-        }
-        members.clear();
+        const std::size_t duplicate = m_builder.makeObject(members, out);
+        if (duplicate != JsonObject::npos)
+            return failAtDuplicate(out.at(duplicate).key, keyStarts[duplicate]);
         return true;
     }
 
-    bool failAtDuplicate(const std::string &key, const char *keyStart)
+    bool failAtDuplicate(std::string_view key, const char *keyStart)
     {
         if (!m_error) {
             failAt(Kind::DuplicateKey, keyStart);
-            m_error->key = key;
+            m_error->key = std::string(key);
         }
         return false;
     }
@@ -339,7 +376,7 @@ public:
     {
         if (m_buffers.elements.size() < depth)
             m_buffers.elements.resize(depth);
-        std::vector<JsonValue> &elements = m_buffers.elements[depth - 1];
+        RelocatableList<JsonValue> &elements = m_buffers.elements[depth - 1];
         elements.clear();
         for (auto result : array) {
             od::value element;
@@ -348,8 +385,7 @@ public:
             if (!decodeValue(element, elements.emplace_back(), depth))
                 return false;
         }
-        out.assign(std::make_move_iterator(elements.begin()), std::make_move_iterator(elements.end()));
-        elements.clear();
+        out = m_builder.makeArray(elements);
         return true;
     }
 
@@ -385,13 +421,14 @@ public:
             return true;
         }
         case od::json_type::string: {
+            const std::size_t tokenLength = value.raw_json_token().size();
             od::raw_json_string raw;
             if (value.get_raw_json_string().get(raw) != simdjson::SUCCESS)
                 return failAtParser();
-            std::string text;
-            if (!decodeString(raw.raw(), text))
+            char *end = nullptr;
+            if (!decodeString(raw.raw(), tokenLength, end))
                 return false;
-            out = JsonValue::text(std::move(text));
+            out = m_builder.finishText(end);
             return true;
         }
         case od::json_type::number:
@@ -400,7 +437,7 @@ public:
             std::string_view token;
             if (!checkLiteral(value.raw_json_token(), token))
                 return false;
-            out = JsonValue::literal(std::string(token));
+            out = m_builder.literal(token);
             return true;
         }
         }
@@ -433,41 +470,44 @@ public:
         return bad == std::string_view::npos || failAt(Kind::InvalidJson, token.data() + bad);
     }
 
-    // Unescapes the string whose opening quote is just before `start`.
-    bool decodeString(const char *start, std::string &out) { return decodeString(start, out, nullptr); }
-
-    bool decodeString(const char *start, std::string &out, const char **after)
+    // Unescapes the string whose opening quote is just before `in` into the
+    // arena, where its bytes end at `end`; `after` is past its closing quote.
+    // No more than `longest` bytes stand between `in` and the closing quote.
+    bool decodeString(const char *in, std::size_t longest, char *&end, const char **after = nullptr)
     {
-        const char *p = findStringSpecial(start);
-        // Constructing a string sizes it exactly; assign() might round its capacity up.
-        if (*p == '"') {  // nearly every text: nothing to unescape
-            out = std::string(start, p);
-            if (after)
-                *after = p + 1;
+        // The parser's own unescaping is the fastest there is, but it refuses a
+        // lone surrogate and says nothing of where an escape is wrong: such a
+        // string is decoded again below.
+        auto *out = reinterpret_cast<std::uint8_t *>(m_builder.stringStart(longest));
+        std::string_view unescaped;
+        if (!after && m_buffers.parser.unescape(od::raw_json_string(reinterpret_cast<const std::uint8_t *>(in)), out).get(unescaped)
+                == simdjson::SUCCESS) {
+            end = reinterpret_cast<char *>(out);
             return true;
         }
-        std::string &text = m_buffers.text;
-        text.clear();
-        const char *run = start;
+        return decodeStringSlowly(in, longest, end, after);
+    }
+
+    bool decodeStringSlowly(const char *in, std::size_t longest, char *&end, const char **after)
+    {
+        char *out = m_builder.stringStart(longest);
         for (;;) {
-            text.append(run, p);
-            if (*p == '"')
+            copyPlain(in, out);
+            if (*in == '"')
                 break;
-            if (*p != '\\')
-                return failAt(Kind::InvalidJson, p);
-            if (!unescape(p, text))
+            if (*in != '\\')
+                return failAt(Kind::InvalidJson, in);
+            if (!unescape(in, out))
                 return false;
-            run = p;
-            p = findStringSpecial(p);
         }
-        out = std::string(text);
+        end = out;
         if (after)
-            *after = p + 1;
+            *after = in + 1;
         return true;
     }
 
-    // Appends the escape at p (a backslash) and moves p past it.
-    bool unescape(const char *&p, std::string &text)
+    // Writes the character of the escape at p (a backslash) and moves p past it.
+    bool unescape(const char *&p, char *&out)
     {
         char plain = 0;
         switch (p[1]) {
@@ -494,13 +534,13 @@ public:
                     p += 6;
                 }
             }
-            appendWtf8(text, codePoint);
+            out = writeWtf8(out, codePoint);
             return true;
         }
         default:
             return failAt(Kind::InvalidJson, p);
         }
-        text += plain;
+        *out++ = plain;
         p += 2;
         return true;
     }
@@ -543,11 +583,11 @@ public:
         }
         case od::json_type::string: {
             od::raw_json_string raw;
-            std::string text;
+            char *end = nullptr;
             const char *after = nullptr;
             if (m_document.get_raw_json_string().get(raw) != simdjson::SUCCESS)
                 return failAtParser();
-            return decodeString(raw.raw(), text, &after) && endsAfter(after);
+            return decodeString(raw.raw(), std::size_t(m_end - raw.raw()), end, &after) && endsAfter(after);
         }
         default: {
             std::string_view raw, token;
@@ -563,29 +603,31 @@ private:
     const char *m_end;
     od::document &m_document;
     JsonReader::Buffers &m_buffers;
+    ArenaBuilder &m_builder;
     std::optional<DecodeError> m_error;
 };
 
 }  // namespace
 
-JsonReader::JsonReader()
+JsonReader::JsonReader(bool keepKeyIndex)
     : m_buffers(std::make_unique<Buffers>())
 {
+    m_buffers->keepKeyIndex = keepKeyIndex;
 }
 
 JsonReader::~JsonReader() = default;
 
 char *JsonReader::inputBuffer(std::size_t size)
 {
-    if (!m_buffers->input || m_buffers->inputCapacity < size) {
+    if (!m_buffers->input.data() || m_buffers->inputCapacity < size) {
         // Files of one set differ a little in size: some room spares
-        // reallocating for each larger one.
+        // reallocating for each larger one, and costs nothing unless read into.
         const std::size_t capacity = size + size / 8;
-        m_buffers->input.reset();
-        m_buffers->input.reset(new char[capacity + simdjson::SIMDJSON_PADDING]);
+        m_buffers->input = PageBuffer();
+        m_buffers->input = PageBuffer(capacity + simdjson::SIMDJSON_PADDING, size);
         m_buffers->inputCapacity = capacity;
     }
-    return m_buffers->input.get();
+    return m_buffers->input.data();
 }
 
 DecodedDocument JsonReader::decode(std::string_view bytes)
@@ -626,6 +668,18 @@ DecodedDocument JsonReader::decodeInput(std::size_t size)
     default:
         return {{}, locateScanError(text)};
     }
+    // Whatever the outcome, the next file starts afresh: the pending lists
+    // let go of what they still hold (while the arena it points into is
+    // there), then the builder of this file's arena.
+    struct Finish {
+        Buffers &buffers;
+        ~Finish()
+        {
+            buffers.clearPending();
+            buffers.builder.finish();
+        }
+    } finish{*m_buffers};
+    m_buffers->builder.start(text.size(), m_buffers->keepKeyIndex);
     return Decoder(text, document, *m_buffers).decodeRoot();
 }
 

@@ -53,14 +53,18 @@ struct DecodedDocument {
 // "\u0061" are the same key.
 //
 // One reader decodes many files one after the other and reuses its buffers;
-// it is not for use by two threads at once.
+// it is not for use by two threads at once. Each document's keys and texts
+// lie in an arena of its own (see ArenaBuilder), filled straight from the
+// input.
 class JsonReader {
 public:
     // Deep enough for any translation file; deeper input is refused rather
     // than risking the stack.
     static constexpr std::size_t maxDepth = 1024;
 
-    JsonReader();
+    // With keepKeyIndex the objects keep the key index that finding
+    // duplicates builds; without, one that is looked up in builds its own.
+    explicit JsonReader(bool keepKeyIndex = true);
     ~JsonReader();
     JsonReader(const JsonReader &) = delete;
     JsonReader &operator=(const JsonReader &) = delete;

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tessaly {
 
@@ -45,40 +46,84 @@ bool writeAll(int fd, const char *data, std::size_t size)
 
 }  // namespace
 
-QString writeAtomically(const QByteArray &localPath, const QByteArray &bytes)
+AtomicFile::AtomicFile(QByteArray localPath)
+    : m_localPath(std::move(localPath))
+{
+}
+
+AtomicFile::~AtomicFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_committed && !m_temporaryPath.isEmpty())
+        ::unlink(m_temporaryPath.constData());
+}
+
+QString AtomicFile::fail(int error)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporaryPath.isEmpty())
+        ::unlink(m_temporaryPath.constData());
+    m_temporaryPath.clear();
+    m_error = systemReason(error);
+    return m_error;
+}
+
+QString AtomicFile::open()
 {
     struct stat existing {};
-    const bool exists = ::stat(localPath.constData(), &existing) == 0;
+    const bool exists = ::stat(m_localPath.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        return systemReason(EISDIR);
-    if (exists && ::faccessat(AT_FDCWD, localPath.constData(), W_OK, AT_EACCESS) != 0)
-        return systemReason(errno);
+        return fail(EISDIR);
+    if (exists && ::faccessat(AT_FDCWD, m_localPath.constData(), W_OK, AT_EACCESS) != 0)
+        return fail(errno);
+    m_fd = createTemporary(m_localPath, m_temporaryPath);
+    if (m_fd < 0) {
+        const int error = errno;
+        m_temporaryPath.clear();  // a name tried but never created
+        return fail(error);
+    }
+    if (exists && ::fchmod(m_fd, existing.st_mode & 07777) != 0)
+        return fail(errno);
+    return {};
+}
 
-    QByteArray temporaryPath;
-    const int fd = createTemporary(localPath, temporaryPath);
-    if (fd < 0)
-        return systemReason(errno);
-    const auto fail = [&](int error) {
-        ::close(fd);
-        ::unlink(temporaryPath.constData());
-        return systemReason(error);
-    };
-    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
+QString AtomicFile::write(const char *data, std::size_t size)
+{
+    if (!m_error.isEmpty())
+        return m_error;
+    if (!writeAll(m_fd, data, size))
         return fail(errno);
-    if (!writeAll(fd, bytes.constData(), std::size_t(bytes.size())))
+#if defined(__linux__)
+    // The disk starts on these bytes while the caller makes the next ones;
+    // sync() still waits until every byte is there.
+    ::sync_file_range(m_fd, off_t(m_written), off_t(size), SYNC_FILE_RANGE_WRITE);
+#endif
+    m_written += size;
+    return {};
+}
+
+QString AtomicFile::sync()
+{
+    if (!m_error.isEmpty())
+        return m_error;
+    if (::fdatasync(m_fd) != 0)
         return fail(errno);
-    if (::fdatasync(fd) != 0)
+    const int fd = std::exchange(m_fd, -1);
+    if (::close(fd) != 0)
         return fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporaryPath.constData());
-        return systemReason(error);
-    }
-    if (::rename(temporaryPath.constData(), localPath.constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporaryPath.constData());
-        return systemReason(error);
-    }
+    return {};
+}
+
+QString AtomicFile::commit()
+{
+    if (!m_error.isEmpty())
+        return m_error;
+    if (::rename(m_temporaryPath.constData(), m_localPath.constData()) != 0)
+        return fail(errno);
+    m_committed = true;
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -86,19 +87,87 @@ std::size_t plainSize(const JsonValue &value, std::size_t depth)
     return 0;
 }
 
-class Encoder {
+// Where the encoder's bytes go: it writes from cursor on and asks for room
+// when it would pass limit.
+class Output {
 public:
-    explicit Encoder(std::size_t expectedSize)
+    char *cursor = nullptr;
+    char *limit = nullptr;
+
+    // Room for at least `size` more bytes at cursor.
+    virtual void makeRoom(std::size_t size) = 0;
+
+protected:
+    ~Output() = default;
+};
+
+// The whole text in one array, sized once from the plain size.
+class ByteArrayOutput final : public Output {
+public:
+    explicit ByteArrayOutput(std::size_t expectedSize)
     {
         m_bytes.resize(static_cast<qsizetype>(expectedSize + expectedSize / 32 + 64));
-        m_cursor = m_bytes.data();
-        m_limit = m_cursor + m_bytes.size();
+        cursor = m_bytes.data();
+        limit = cursor + m_bytes.size();
+    }
+
+    void makeRoom(std::size_t size) override
+    {
+        const qsizetype used = cursor - m_bytes.data();
+        m_bytes.resize(std::max<qsizetype>(2 * m_bytes.size(), used + static_cast<qsizetype>(size)));
+        cursor = m_bytes.data() + used;
+        limit = m_bytes.data() + m_bytes.size();
     }
 
     QByteArray finish() &&
     {
-        m_bytes.truncate(static_cast<qsizetype>(m_cursor - m_bytes.data()));
+        m_bytes.truncate(static_cast<qsizetype>(cursor - m_bytes.data()));
         return std::move(m_bytes);
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+// The text a buffer at a time, handed to `write` whenever the buffer fills.
+class PieceOutput final : public Output {
+public:
+    PieceOutput(char *buffer, std::size_t size, const std::function<bool(std::string_view)> &write)
+        : m_buffer(buffer)
+        , m_write(write)
+    {
+        cursor = buffer;
+        limit = buffer + size;
+    }
+
+    void makeRoom(std::size_t) override { flush(); }
+
+    // Whether every piece was written.
+    bool finish()
+    {
+        flush();
+        return m_written;
+    }
+
+private:
+    // After a failed write the rest of the text is dropped, piece by piece.
+    void flush()
+    {
+        if (m_written && cursor > m_buffer)
+            m_written = m_write(std::string_view(m_buffer, std::size_t(cursor - m_buffer)));
+        cursor = m_buffer;
+    }
+
+    char *m_buffer;
+    const std::function<bool(std::string_view)> &m_write;
+    bool m_written = true;
+};
+
+class Encoder {
+public:
+    explicit Encoder(Output &output)
+        : m_out(output)
+    {
     }
 
     void writeObject(const JsonObject &object, std::size_t depth)
@@ -158,7 +227,7 @@ private:
         put(close);
     }
 
-    void writeString(const std::string &text)
+    void writeString(std::string_view text)
     {
         const auto *in = reinterpret_cast<const unsigned char *>(text.data());
         const unsigned char *const end = in + text.size();
@@ -170,7 +239,7 @@ private:
             // Every byte escaped as \u00xx is the worst case; the wide loop
             // also stores up to 16 bytes past what it keeps.
             reserve(6 * piece + 16);
-            m_cursor = writeEscaped(in, in + piece, end, m_cursor);
+            m_out.cursor = writeEscaped(in, in + piece, end, m_out.cursor);
         }
         put('"');
     }
@@ -257,38 +326,53 @@ private:
     void put(char c)
     {
         reserve(1);
-        *m_cursor++ = c;
+        *m_out.cursor++ = c;
     }
 
+    // A literal may be longer than a piece: it is copied in as many as it takes.
     void append(const char *data, std::size_t size)
     {
-        reserve(size);
-        std::memcpy(m_cursor, data, size);
-        m_cursor += size;
+        while (size > static_cast<std::size_t>(m_out.limit - m_out.cursor)) [[unlikely]] {
+            const std::size_t room = static_cast<std::size_t>(m_out.limit - m_out.cursor);
+            std::memcpy(m_out.cursor, data, room);
+            m_out.cursor += room;
+            data += room;
+            size -= room;
+            m_out.makeRoom(size);
+        }
+        std::memcpy(m_out.cursor, data, size);
+        m_out.cursor += size;
     }
 
     void reserve(std::size_t size)
     {
-        if (static_cast<std::size_t>(m_limit - m_cursor) >= size) [[likely]]
-            return;
-        const qsizetype used = m_cursor - m_bytes.data();
-        m_bytes.resize(std::max<qsizetype>(2 * m_bytes.size(), used + static_cast<qsizetype>(size)));
-        m_cursor = m_bytes.data() + used;
-        m_limit = m_bytes.data() + m_bytes.size();
+        if (static_cast<std::size_t>(m_out.limit - m_out.cursor) < size) [[unlikely]]
+            m_out.makeRoom(size);
     }
 
-    QByteArray m_bytes;
-    char *m_cursor = nullptr;
-    char *m_limit = nullptr;
+    Output &m_out;
 };
 
 }  // namespace
 
 QByteArray encodeDocument(const Document &document)
 {
-    Encoder encoder(plainSize(document, 0));
-    encoder.writeObject(document, 0);
-    return std::move(encoder).finish();
+    ByteArrayOutput output(plainSize(document, 0));
+    Encoder(output).writeObject(document, 0);
+    return std::move(output).finish();
+}
+
+// Holds the widest escape of the longest piece a text is written in.
+PieceEncoder::PieceEncoder()
+    : m_buffer(hugePageSize)
+{
+}
+
+bool PieceEncoder::encode(const Document &document, const std::function<bool(std::string_view)> &write)
+{
+    PieceOutput output(m_buffer.data(), m_buffer.size(), write);
+    Encoder(output).writeObject(document, 0);
+    return output.finish();
 }
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "save_all.h"
 
 #include "fileset/FileIdentity.h"
+#include "fileset/FileWorkers.h"
 #include "save/AtomicFile.h"
 #include "save/JsonWriter.h"
 
@@ -10,7 +11,11 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <memory>
+#include <new>
 
 namespace tessaly {
 
@@ -44,13 +49,28 @@ bool isPickedFile(const PickedFile &output, const FileSet &files)
         [&](const PickedFile &file) { return identityOf(file.localPath) == outputIdentity; });
 }
 
-QString saveOne(const FileSet &files, const Document &document, qsizetype index)
+// Writes document `index` to a temporary file beside its output and syncs
+// it; the caller renames it into place once every file before it is there.
+QString writeTemporary(const FileSet &files, const Document &document, qsizetype index, PieceEncoder &encoder,
+    std::unique_ptr<AtomicFile> &written)
 {
     const PickedFile output = outputFileFor(files[index]);
     if (isPickedFile(output, files))
         return failureMessage(output.path, QStringLiteral("it is one of the open files"));
-    const QString reason = writeAtomically(output.localPath, encodeDocument(document));
-    return reason.isEmpty() ? QString() : failureMessage(output.path, reason);
+    auto file = std::make_unique<AtomicFile>(output.localPath);
+    QString reason = file->open();
+    if (reason.isEmpty()) {
+        encoder.encode(document, [&](std::string_view piece) {
+            reason = file->write(piece.data(), piece.size());
+            return reason.isEmpty();
+        });
+    }
+    if (reason.isEmpty())
+        reason = file->sync();
+    if (!reason.isEmpty())
+        return failureMessage(output.path, reason);
+    written = std::move(file);
+    return {};
 }
 
 }  // namespace
@@ -77,10 +97,27 @@ void saveData(const FileSet &files, std::vector<Document> documents, std::functi
 
 QString saveDataNow(const FileSet &files, const std::vector<Document> &documents)
 {
-    const qsizetype count = std::min<qsizetype>(files.size(), static_cast<qsizetype>(documents.size()));
-    for (qsizetype i = 0; i < count; ++i) {
-        if (QString error = saveOne(files, documents[std::size_t(i)], i); !error.isEmpty())
-            return error;
+    const std::size_t count = std::min(std::size_t(files.size()), documents.size());
+    // Every core encodes, writes and syncs files of its own; the renames
+    // follow in file order and stop at the first file that failed, so the
+    // outcome is that of writing one file after the other.
+    std::vector<std::unique_ptr<AtomicFile>> written(count);
+    std::vector<QString> errors(count);
+    forEachFileInOrder(
+        count, [] { return PieceEncoder(); },
+        [&](PieceEncoder &encoder, std::size_t i) {
+            try {
+                errors[i] = writeTemporary(files, documents[i], qsizetype(i), encoder, written[i]);
+            } catch (const std::bad_alloc &) {
+                errors[i] = failureMessage(outputPathFor(files[qsizetype(i)].path), QString::fromLocal8Bit(std::strerror(ENOMEM)));
+            }
+            return errors[i].isEmpty();
+        });
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!errors[i].isEmpty())
+            return errors[i];
+        if (const QString reason = written[i]->commit(); !reason.isEmpty())
+            return failureMessage(outputPathFor(files[qsizetype(i)].path), reason);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tessaly {
@@ -59,6 +60,14 @@ public:
     Q_INVOKABLE int headerRow(int groupIndex) const;
     // The group a row belongs to, or -1.
     Q_INVOKABLE int groupOfRow(int row) const;
+    // Where the row starts, measured from the top of the list, when every
+    // header, strip and string row is as high as given: exact, where a
+    // lazily built view only estimates the rows it has not built. The row
+    // count gives the list's end.
+    Q_INVOKABLE double rowTop(int row, double headerHeight, double stripHeight, double stringHeight) const;
+    // The row at that distance from the top of the list, for the same
+    // heights; the last row past the end, -1 for an empty list.
+    Q_INVOKABLE int rowAt(double offset, double headerHeight, double stripHeight, double stringHeight) const;
 
     // Lays the rows out afresh from the index and flags.
     void reload();
@@ -77,6 +86,17 @@ public:
     void rowColorsChanged();
     // Files joined the set: every string row has more cells.
     void cellsChanged();
+
+    // What a string row shows, read in one go by a view that draws its rows
+    // itself: the values of the string roles. None for a header or strip row.
+    struct StringRowContent {
+        int groupIndex = -1;
+        QString stringKey;
+        QStringList stringPath;
+        QVariantList cells;
+        QColor rowColor;
+    };
+    std::optional<StringRowContent> stringRow(int row) const;
 
     static QString headerLabel(int groupIndex, const QString &groupKey);
 
@@ -98,6 +118,7 @@ private:
     // Adds delta to the row starts of every group after groupIndex.
     void shiftRowsAfter(int groupIndex, int delta);
     QVariantList cells(int groupIndex, std::size_t position) const;
+    QColor rowColor(const QString &stringKey, const QVariantList &cells) const;
     void allRowsChanged(const QList<int> &roles);
 
     const OpenFileSet *m_set;

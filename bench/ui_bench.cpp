@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +69,17 @@ struct Frame {
     // The GUI thread's own work: handling the input, then the frame's
     // polish up to the sync, without the wait for the window's update timer.
     double work = 0;
+    // The processor time the GUI thread spent on that work: unlike the
+    // clock, it does not grow while other processes hold the cores.
+    double workCpu = 0;
 };
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 // Notes when the window's update request arrives: the frame's work starts there.
 class UpdateRequestClock : public QObject {
@@ -79,12 +91,15 @@ public:
     }
 
     double arrivedAt = -1;
+    double arrivedAtCpu = -1;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::UpdateRequest && arrivedAt < 0)
+        if (event->type() == QEvent::UpdateRequest && arrivedAt < 0) {
             arrivedAt = m_clock.nsecsElapsed() / 1e6;
+            arrivedAtCpu = threadCpuMs();
+        }
         return false;
     }
 
@@ -105,9 +120,15 @@ public:
         Frame frame;
         bool swapped = false;
         QElapsedTimer clock;
-        double syncAt = -1, renderedAt = -1;
+        double syncAt = -1, renderedAt = -1, syncAtCpu = -1;
         const auto sync = QObject::connect(m_window, &QQuickWindow::beforeSynchronizing, m_window,
-            [&] { if (syncAt < 0) syncAt = clock.nsecsElapsed() / 1e6; }, Qt::DirectConnection);
+            [&] {
+                if (syncAt < 0) {
+                    syncAt = clock.nsecsElapsed() / 1e6;
+                    syncAtCpu = threadCpuMs();
+                }
+            },
+            Qt::DirectConnection);
         const auto rendered = QObject::connect(m_window, &QQuickWindow::afterRendering, m_window,
             [&] { renderedAt = clock.nsecsElapsed() / 1e6; }, Qt::DirectConnection);
         // An event loop, as the editor's: it also runs the deferred deletes of the rows let go.
@@ -115,17 +136,21 @@ public:
         const auto swap = QObject::connect(m_window, &QQuickWindow::frameSwapped, m_window,
             [&] { swapped = true; loop.quit(); }, Qt::DirectConnection);
         UpdateRequestClock updateRequest(m_window, clock);
+        const double startCpu = threadCpuMs();
         clock.start();
         input();
         const double inputDone = clock.nsecsElapsed() / 1e6;
+        const double inputDoneCpu = threadCpuMs();
         m_window->update();
         if (!swapped)
             loop.exec();
         frame.total = clock.nsecsElapsed() / 1e6;
         frame.gui = syncAt;
         frame.render = renderedAt - syncAt;
-        frame.work = inputDone + (updateRequest.arrivedAt >= 0 && updateRequest.arrivedAt >= inputDone
-            ? syncAt - updateRequest.arrivedAt : syncAt - inputDone);
+        const bool requestAfterInput = updateRequest.arrivedAt >= 0 && updateRequest.arrivedAt >= inputDone;
+        frame.work = inputDone + (requestAfterInput ? syncAt - updateRequest.arrivedAt : syncAt - inputDone);
+        frame.workCpu = inputDoneCpu - startCpu
+            + (requestAfterInput ? syncAtCpu - updateRequest.arrivedAtCpu : syncAtCpu - inputDoneCpu);
         QObject::disconnect(sync);
         QObject::disconnect(rendered);
         QObject::disconnect(swap);
@@ -165,21 +190,21 @@ struct Series {
 
 void printFrame(const char *name, const Frame &frame)
 {
-    std::printf("  %-44s %8.2f ms  (gui %7.2f, render %6.2f; gui work %7.2f)\n", name, frame.total, frame.gui,
-        frame.render, frame.work);
+    std::printf("  %-44s %8.2f ms  (gui %7.2f, render %6.2f; gui work %7.2f, cpu %7.2f)\n", name, frame.total,
+        frame.gui, frame.render, frame.work, frame.workCpu);
 }
 
 void printSeries(const Series &series)
 {
-    std::vector<double> totals, guis, works;
+    std::vector<double> totals, guis, works, cpus;
     for (const Frame &frame : series.frames) {
         totals.push_back(frame.total);
         guis.push_back(frame.gui);
         works.push_back(frame.work);
+        cpus.push_back(frame.workCpu);
     }
-    std::sort(totals.begin(), totals.end());
-    std::sort(guis.begin(), guis.end());
-    std::sort(works.begin(), works.end());
+    for (auto *values : {&totals, &guis, &works, &cpus})
+        std::sort(values->begin(), values->end());
     const auto at = [](const std::vector<double> &sorted, double q) {
         return sorted[std::min(sorted.size() - 1, std::size_t(q * double(sorted.size())))];
     };
@@ -188,9 +213,9 @@ void printSeries(const Series &series)
     };
     const auto over = std::count_if(totals.begin(), totals.end(), [](double t) { return t > 16.0; });
     std::printf("  %-44s %5zu frames: mean %6.2f, p99 %6.2f, max %6.2f ms; gui mean %5.2f, p99 %6.2f, max %6.2f;"
-                " gui work mean %5.2f, p99 %6.2f, max %6.2f; over 16 ms: %td\n",
+                " gui work mean %5.2f, p99 %6.2f, max %6.2f (cpu mean %5.2f, p99 %6.2f, max %6.2f); over 16 ms: %td\n",
         series.name, totals.size(), mean(totals), at(totals, 0.99), totals.back(), mean(guis), at(guis, 0.99),
-        guis.back(), mean(works), at(works, 0.99), works.back(), over);
+        guis.back(), mean(works), at(works, 0.99), works.back(), mean(cpus), at(cpus, 0.99), cpus.back(), over);
 }
 
 void printMemory(const char *when)
@@ -229,6 +254,36 @@ double longestStall(QQuickWindow *window, const std::function<void()> &start, QS
     QObject::disconnect(rendered);
     return longest;
 }
+
+// Under perf, with TESSALY_PERF_CTL naming its control fifo: records only
+// the phases named in TESSALY_PERF_PHASES (comma-separated; all when unset).
+class PerfControl {
+public:
+    PerfControl()
+        : m_fifo(qEnvironmentVariable("TESSALY_PERF_CTL"))
+        , m_phases(qEnvironmentVariable("TESSALY_PERF_PHASES").split(QLatin1Char(','), Qt::SkipEmptyParts))
+    {
+        if (!m_fifo.fileName().isEmpty())
+            m_fifo.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    template <typename Work>
+    auto record(const char *phase, Work work)
+    {
+        const bool on = m_fifo.isOpen() && (m_phases.isEmpty() || m_phases.contains(QLatin1String(phase)));
+        if (on)
+            m_fifo.write("enable\n");
+        struct Off {
+            QFile *fifo;
+            ~Off() { if (fifo) fifo->write("disable\n"); }
+        } off{on ? &m_fifo : nullptr};
+        return work();
+    }
+
+private:
+    QFile m_fifo;
+    QStringList m_phases;
+};
 
 void settle(Driver &driver, int frames = 5)
 {
@@ -424,8 +479,10 @@ int run(const QString &which)
 
     QQuickItem *list = driver.item("groupList");
     GroupListModel *model = state->groupList();
-    printFrame("tap the first header: expand",
-        driver.measure([&] { driver.click(driver.row(model->headerRow(0)), {600, 24}); }));
+    PerfControl perf;
+    printFrame("tap the first header: expand", perf.record("expand", [&] {
+        return driver.measure([&] { driver.click(driver.row(model->headerRow(0)), {600, 24}); });
+    }));
     if (!state->isGroupExpanded(0)) {
         std::fprintf(stderr, "the header tap did not expand the group\n");
         return 1;
@@ -433,9 +490,9 @@ int run(const QString &which)
     settle(driver);
     printMemory(big ? "100,000 rows expanded" : "one group expanded");
 
-    printSeries(scrollFrames(driver, "scroll 3 rows a frame", 135, 600));
-    printSeries(scrollFrames(driver, "scroll 50 rows a frame", 2250, 300));
-    printSeries(jumpFrames(driver, "jumps anywhere (scroll bar drag)", 60));
+    printSeries(perf.record("scroll", [&] { return scrollFrames(driver, "scroll 3 rows a frame", 135, 600); }));
+    printSeries(perf.record("scroll50", [&] { return scrollFrames(driver, "scroll 50 rows a frame", 2250, 300); }));
+    printSeries(perf.record("jump", [&] { return jumpFrames(driver, "jumps anywhere (scroll bar drag)", 60); }));
     printMemory("after scrolling");
 
     if (!big) {
@@ -447,12 +504,14 @@ int run(const QString &which)
         std::printf("  %-44s %d of %d\n", "groups with a flag", state->groupFlagCount(), groups);
         printMemory("before search");
     }
-    printFrame("tap search: on", driver.measure([&] { driver.click(driver.item("searchButton")); }));
+    printFrame("tap search: on", perf.record("search-on", [&] {
+        return driver.measure([&] { driver.click(driver.item("searchButton")); });
+    }));
     settle(driver);
     std::printf("  %-44s %d\n", "rows in the list", model->rowCount());
     printMemory("search on");
     const char *needle = "edit";
-    printTyping(needle, typeNeedle(driver, needle));
+    printTyping(needle, perf.record("search-key", [&] { return typeNeedle(driver, needle); }));
     printSeries(scrollFrames(driver, "scroll 50 rows a frame, search on", 2250, 200));
     printSeries(jumpFrames(driver, "jumps anywhere, search on", 60));
     printMemory("after scrolling with search on");

@@ -3,30 +3,53 @@ import Tessaly
 import QtQuick.Controls
 
 // The group list: one lazily built list over the flat rows of every group
-// (headers, collapsed strips, string rows), so only the rows in or near the
-// view exist, however many strings the expanded groups hold. Its offset is
-// kept in the state's scroll position. Sideways the rows follow the grid's
-// offset, as the file strip does.
+// (headers, collapsed strips, string rows), so only the rows in view exist,
+// however many strings the expanded groups hold. Its offset is kept in the
+// state's scroll position, measured from the rows' own heights: the list
+// only estimates where the rows it has not built stand, so its content
+// coordinates shift as it builds rows, and a restored offset would drift.
+// Sideways the rows follow the grid's offset, as the file strip does.
 ListView {
     id: root
 
     required property MyHomePageState state
     property bool tipsShown: true
+    // The rows' font: the labels' family and size, whatever the preload sets.
+    readonly property font rowFont: Qt.font({family: rowLabel.font.family, pixelSize: rowLabel.font.pixelSize})
+    readonly property real headerHeight: 48
+    readonly property real stripHeight: 15
+    // 40 for the band, 2.5 free above and below it.
+    readonly property real stringRowHeight: 45
+
+    // How far the view's top stands below the top of the list.
+    function offsetOfView() {
+        const row = indexAt(0, contentY)
+        const item = row >= 0 ? itemAtIndex(row) : null
+        if (!item)
+            return contentY - originY
+        return state.groupList.rowTop(row, headerHeight, stripHeight, stringRowHeight) + contentY - item.y
+    }
 
     function followOffset() {
         const offset = state.groupScrollController.offset
-        if (Math.abs(contentY - originY - offset) < 0.5)
+        if (Math.abs(offsetOfView() - offset) < 0.5)
             return
-        contentY = originY + offset
+        const row = state.groupList.rowAt(offset, headerHeight, stripHeight, stringRowHeight)
+        if (row < 0)
+            return
+        positionViewAtIndex(row, ListView.Beginning)
+        contentY += offset - state.groupList.rowTop(row, headerHeight, stripHeight, stringRowHeight)
         returnToBounds()
     }
 
     objectName: "groupList"
     clip: true
     reuseItems: true
+    // Rows are built as they come into view: a jump of the scroll bar builds a screenful, not three.
+    cacheBuffer: 0
     boundsBehavior: Flickable.StopAtBounds
     model: state.groupList
-    onContentYChanged: state.groupScrollController.offset = contentY - originY
+    onContentYChanged: state.groupScrollController.offset = offsetOfView()
 
     ScrollBar.vertical: AppScrollBar {
         objectName: "groupScrollBar"
@@ -55,18 +78,19 @@ ListView {
             required property string modelData
 
             opacity: 0
-            font: Qt.font({family: fontSource.font.family, pixelSize: fontSource.font.pixelSize})
+            font: Qt.font({family: rowLabel.font.family, pixelSize: rowLabel.font.pixelSize})
             text: modelData
             textFormat: Text.PlainText
         }
     }
-    // The keys' bold italic face.
+    // The font and colour of the theme's labels, which the string rows draw their keys and texts in;
+    // with a text, the keys' bold italic face loads with the others.
     Label {
-        id: fontSource
+        id: rowLabel
         opacity: 0
         text: fontPreload.count > 0 ? "key" : ""
-        font.bold: true
-        font.italic: true
+        font.bold: fontPreload.count > 0
+        font.italic: fontPreload.count > 0
     }
     Timer {
         id: preloadFonts
@@ -88,17 +112,13 @@ ListView {
     }
 
     delegate: Loader {
-        id: row
+        id: entry
 
+        required property int index
         required property int kind
         required property int groupIndex
-        required property string groupKey
         required property string headerLabel
         required property bool expanded
-        required property string stringKey
-        required property var stringPath
-        required property var cells
-        required property color rowColor
 
         width: ListView.view.width
         sourceComponent: kind === GroupListModel.String ? stringRow : keyContent
@@ -109,25 +129,25 @@ ListView {
 
         Component {
             id: stringRow
+            // The row reads the rest of what it shows from the list itself, in one go.
             StringRow {
+                height: root.stringRowHeight
                 state: root.state
-                groupIndex: row.groupIndex
-                groupKey: row.groupKey
-                stringKey: row.stringKey
-                stringPath: row.stringPath
-                cells: row.cells
-                rowColor: row.rowColor
+                row: entry.index
+                font: root.rowFont
+                textColor: rowLabel.color
                 tipsShown: root.tipsShown
             }
         }
         Component {
             id: keyContent
             MainKeyContent {
+                height: entry.kind === GroupListModel.Header ? root.headerHeight : root.stripHeight
                 state: root.state
-                kind: row.kind
-                groupIndex: row.groupIndex
-                headerLabel: row.headerLabel
-                expanded: row.expanded
+                kind: entry.kind
+                groupIndex: entry.groupIndex
+                headerLabel: entry.headerLabel
+                expanded: entry.expanded
             }
         }
     }

@@ -16,7 +16,6 @@ Rectangle {
     readonly property bool isHeader: kind === GroupListModel.Header
 
     objectName: isHeader ? "groupHeader" : "collapsedStrip"
-    height: isHeader ? 48 : 15
     color: state.accent200
 
     TapArea {

@@ -1,99 +1,50 @@
 import QtQuick
 import Tessaly
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 
 // One string: the key cell with the delete button, pinned at the left, then
 // the text cells under the file columns, scrolling sideways with the grid.
-// A tap anywhere outside the delete button opens the string's edit sheet.
-Item {
+// One item draws the whole row; a tap anywhere outside the delete button
+// opens the string's edit sheet.
+StringRowItem {
     id: root
 
-    required property MyHomePageState state
-    required property int groupIndex
-    required property string groupKey
-    required property string stringKey
-    // The keys from the group down to the string: one, or more for a nested string.
-    required property var stringPath
-    // One entry per file: its text, or null where the file has none.
-    required property var cells
-    required property color rowColor
     property bool tipsShown: true
+    // The tap feedback is made at the row's first press, not with every row.
+    property bool pressedOnce: false
 
     objectName: "stringRow"
-    height: 45
+    onPressedChanged: pressedOnce = pressedOnce || pressed
 
-    Rectangle {
-        id: band
+    // A key or text cut short shows whole on hover, over where it stands.
+    Item {
+        objectName: "rowTip"
+        x: root.hoveredRect.x
+        y: root.hoveredRect.y
+        width: root.hoveredRect.width
+        height: root.hoveredRect.height
 
-        objectName: "rowBand"
+        ToolTip.visible: root.tipsShown && root.hoveredText !== ""
+        ToolTip.delay: 600
+        ToolTip.text: root.hoveredText
+    }
+
+    // The theme's ripple: in the delete button's circle, or across the band.
+    Loader {
+        active: root.pressedOnce
         y: 2.5
-        width: parent.width
+        width: root.deletePressed ? 40 : root.width
         height: 40
-        color: root.rowColor
 
-        TapArea {
-            anchors.fill: parent
-            onClicked: root.state.editString(root.groupIndex, root.stringPath)
-        }
-
-        Rectangle {
-            id: keyCell
-
-            objectName: "keyCell"
-            width: root.state.cellWidth
-            height: parent.height
-            color: root.state.accent200
-            clip: true
-
-            TapArea {
-                id: deleteButton
-                objectName: "deleteButton"
-                width: 40
-                height: 40
-                clipRadius: 20
-                onClicked: root.state.deleteString(root.groupIndex, root.stringPath)
-
-                Image {
-                    anchors.centerIn: parent
-                    width: 20
-                    height: 20
-                    sourceSize: Qt.size(20, 20)
-                    source: "icons/delete.svg"
-                    opacity: 0.87
-                }
-            }
-            Label {
-                id: keyLabel
-                objectName: "stringKey"
-                anchors.left: deleteButton.right
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.stringKey
-                textFormat: Text.PlainText
-                font.bold: true
-                font.italic: true
-                maximumLineCount: 1
-                elide: Text.ElideRight
-
-                // A key cut short shows whole on hover.
-                HoverHandler {
-                    id: keyHover
-                }
-                ToolTip.visible: root.tipsShown && keyHover.hovered && truncated
-                ToolTip.delay: 600
-                ToolTip.text: text
-            }
-        }
-
-        TextCells {
-            anchors.left: keyCell.right
-            anchors.right: parent.right
-            height: parent.height
-            state: root.state
-            cells: root.cells
-            textFont: keyLabel.font
-            textColor: keyLabel.color
-            tipsShown: root.tipsShown
+        sourceComponent: Ripple {
+            clip: !root.deletePressed
+            clipRadius: root.deletePressed ? 20 : 0
+            pressed: root.pressed
+            anchor: root
+            active: root.pressed
+            color: root.Material.rippleColor
         }
     }
 }

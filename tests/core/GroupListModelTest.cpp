@@ -163,6 +163,53 @@ TEST_F(GroupListModelTest, RowColoursFollowTheSearchAndTestOnlyTheTextsShown)
     EXPECT_EQ(colour(model->headerRow(0) + 4), 0xFF9E9E9Eu);
 }
 
+TEST_F(GroupListModelTest, AStringRowReadInOneGoHoldsWhatItsRolesHold)
+{
+    state.toggleGroup(0);
+    const int row = model->headerRow(0) + 2;
+    const auto content = model->stringRow(row);
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->groupIndex, 0);
+    EXPECT_EQ(content->stringKey, roleAt(*model, row, GroupListModel::StringKeyRole).toString());
+    EXPECT_EQ(content->stringPath, roleAt(*model, row, GroupListModel::StringPathRole).toStringList());
+    EXPECT_EQ(content->cells, roleAt(*model, row, GroupListModel::CellsRole).toList());
+    EXPECT_EQ(content->rowColor, roleAt(*model, row, GroupListModel::RowColorRole).value<QColor>());
+    for (int other : {model->headerRow(0), model->headerRow(1) + 1, model->rowCount(), -1})
+        EXPECT_FALSE(model->stringRow(other)) << "row " << other << " is no string row";
+}
+
+// Rows: 0 the menu header, 1 to 4 its strings, 5 the errors header, 6 its
+// strip, 7 the empty group's header, 8 its strip.
+TEST_F(GroupListModelTest, RowTopsAddUpTheHeightsOfTheRowsAboveThem)
+{
+    state.toggleGroup(0);
+    constexpr double header = 48, strip = 15, string = 45;
+    const struct {
+        int row;
+        double top;
+    } tops[] = {{0, 0}, {1, 48}, {4, 48 + 3 * 45}, {5, 48 + 4 * 45}, {6, 2 * 48 + 4 * 45},
+        {8, 3 * 48 + 4 * 45 + 15}, {9, 3 * 48 + 4 * 45 + 2 * 15}};
+    for (const auto &t : tops) {
+        EXPECT_DOUBLE_EQ(model->rowTop(t.row, header, strip, string), t.top) << t.row;
+        if (t.row < model->rowCount()) {
+            EXPECT_EQ(model->rowAt(t.top, header, strip, string), t.row) << t.row;
+            EXPECT_EQ(model->rowAt(t.top + 0.5, header, strip, string), t.row) << t.row;
+        }
+        if (t.row > 0)
+            EXPECT_EQ(model->rowAt(t.top - 0.5, header, strip, string), t.row - 1) << t.row;
+    }
+    EXPECT_EQ(model->rowAt(-10, header, strip, string), 0);
+    EXPECT_EQ(model->rowAt(1e6, header, strip, string), model->rowCount() - 1) << "past the end: the last row";
+
+    // An expanded group without strings is its header alone.
+    state.toggleGroup(2);
+    const double emptyTop = 3 * 48 + 4 * 45 + 15 - 48;
+    EXPECT_EQ(model->rowAt(emptyTop + 47, header, strip, string), model->headerRow(2));
+    EXPECT_DOUBLE_EQ(model->rowTop(model->rowCount(), header, strip, string), emptyTop + 48);
+    state.reset();
+    EXPECT_EQ(model->rowAt(0, header, strip, string), -1);
+}
+
 TEST_F(GroupListModelTest, DeletingAStringRemovesItsOneRowFromAnExpandedGroup)
 {
     state.toggleGroup(0);

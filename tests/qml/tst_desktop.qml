@@ -182,27 +182,27 @@ TestCase {
         }
         waitForRendering(app.contentItem)
         const cases = [
-            {position: 0, name: "stringKey", shows: true, text: "a.key.that.is.far.too.long.for.its.cell.so.it.is.cut"},
-            {position: 0, name: "textCell", shows: true, text: longText},
-            {position: 1, name: "stringKey", shows: false},
-            {position: 1, name: "textCell", shows: false},
+            {position: 0, part: "key", shows: true, text: "a.key.that.is.far.too.long.for.its.cell.so.it.is.cut"},
+            {position: 0, part: "text", shows: true, text: longText},
+            {position: 1, part: "key", shows: false},
+            {position: 1, part: "text", shows: false},
         ]
         for (const c of cases) {
             const row = rowOf(c.position)
-            const label = findChild(row, c.name)
-            verify(label, c.name)
-            // The key shows its own tooltip; the texts share one on their list.
-            const tipHolder = c.name === "textCell" ? findChild(row, "textCells") : label
-            mouseMove(label, label.width / 2, label.height / 2)
+            const part = c.part === "key" ? row.keyRect() : row.cellRect(0)
+            const tip = findChild(row, "rowTip")
+            mouseMove(row, part.x + part.width / 2, part.y + part.height / 2)
             if (c.shows) {
-                tryVerify(() => tipHolder.ToolTip.visible, 10000, c.name)
-                compare(tipHolder.ToolTip.text, c.text)
+                tryVerify(() => tip.ToolTip.visible, 10000, c.part)
+                compare(tip.ToolTip.text, c.text)
+                // The tooltip stands over the part it names.
+                compare(tip.mapToItem(row, 0, 0), Qt.point(part.x, part.y))
             } else {
                 wait(800)
-                verify(!tipHolder.ToolTip.visible, c.name + " fits and shows no tooltip")
+                verify(!tip.ToolTip.visible, c.part + " fits and shows no tooltip")
             }
             mouseMove(app.contentItem, 1, 1)
-            tryVerify(() => !tipHolder.ToolTip.visible, 10000)
+            tryVerify(() => !tip.ToolTip.visible, 10000)
         }
     }
 
@@ -244,13 +244,14 @@ TestCase {
         list.forceLayout()
         tryVerify(() => list.itemAtIndex(1) && list.itemAtIndex(1).item, 5000)
         waitForRendering(app.contentItem)
-        const cells = findChild(list.itemAtIndex(1).item, "textCells")
-        const cell = cells.cellOf(0)
-        mouseMove(cell, cell.width / 2, cell.height / 2)
-        tryVerify(() => cells.ToolTip.visible, 5000)
+        const row = list.itemAtIndex(1).item
+        const tip = findChild(row, "rowTip")
+        const cell = row.cellRect(0)
+        mouseMove(row, cell.x + cell.width / 2, cell.y + cell.height / 2)
+        tryVerify(() => tip.ToolTip.visible, 5000)
         state.toggleGroup(0)
         waitForRendering(app.contentItem)
-        tryVerify(() => !cells.ToolTip.toolTip.visible, 3000)
+        tryVerify(() => !tip.ToolTip.toolTip.visible, 3000)
         app.close()
     }
 }

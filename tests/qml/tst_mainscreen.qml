@@ -75,6 +75,13 @@ TestCase {
         return rowItem(state.groupList.headerRow(group) + 1 + position)
     }
 
+    // A tap in the middle of a part of a string row, given by its rect: the
+    // delete button, the key or a file's cell.
+    function tapIn(row, rect) {
+        verify(rect.width > 0, "the part is in view")
+        mouseClick(row, rect.x + rect.width / 2, rect.y + rect.height / 2)
+    }
+
     function init() {
         app = createTemporaryObject(appComponent, testCase)
         verify(app)
@@ -120,7 +127,7 @@ TestCase {
         openThreeLanguages()
         compare(enabled(), [false, false, true, true], "loaded")
         mouseClick(headerOf(0))
-        mouseClick(find("deleteButton", stringRow(0, 0)))
+        tapIn(stringRow(0, 0), stringRow(0, 0).deleteButtonRect())
         compare(enabled(), [false, true, true, true], "unsaved changes")
         // Reset over unsaved work asks first; the label colours stay on the disabled buttons.
         mouseClick(find("resetButton"))
@@ -232,7 +239,7 @@ TestCase {
         verify(!find("unsavedMark").visible)
 
         mouseClick(headerOf(1))
-        mouseClick(find("deleteButton", stringRow(1, 0)))
+        tapIn(stringRow(1, 0), stringRow(1, 0).deleteButtonRect())
         compare(strip.color, Qt.color("#b71c1c"))
         verify(find("unsavedMark").visible)
         mouseClick(find("darkModeLabel"))
@@ -288,7 +295,7 @@ TestCase {
     function test_rowColoursFollowTheSearch() {
         openThreeLanguages()
         mouseClick(headerOf(0))
-        const colour = position => find("rowBand", stringRow(0, position)).color
+        const colour = position => stringRow(0, position).rowColor
         compare(colour(0), Qt.color("#9e9e9e"))
         mouseClick(find("searchButton"))
         mouseClick(find("searchField"))
@@ -305,43 +312,118 @@ TestCase {
         compare(colour(0), Qt.color("#bdbdbd"), "search off")
     }
 
+    // The row draws itself: its band, key cell and column bars in the colours of the mode and the search.
+    function test_aRowDrawsItsPartsInTheirColours_data() {
+        return [
+            {tag: "dark", dark: true, search: false, band: "#9e9e9e", key: "#c80d47a1", bar: "#000000"},
+            {tag: "light", dark: false, search: false, band: "#bdbdbd", key: "#c81e88e5", bar: "#ffffff"},
+            {tag: "search hit", dark: true, search: true, band: "#f44336", key: "#c80d47a1", bar: "#000000"},
+        ]
+    }
+
+    function test_aRowDrawsItsPartsInTheirColours(data) {
+        openThreeLanguages()
+        if (state.darkMode !== data.dark)
+            mouseClick(find("darkModeLabel"))
+        mouseClick(headerOf(0))
+        if (data.search) {
+            mouseClick(find("searchButton"))
+            mouseClick(find("searchField"))
+            keyClick(Qt.Key_T)
+        }
+        const row = stringRow(0, 0)
+        waitForRendering(row)
+        // The test's grab takes the window's content; a point of the row is found in it.
+        const window = grabImage(app.contentItem)
+        const pixel = (x, y) => {
+            const at = row.mapToItem(null, x, y)
+            return window.pixel(at.x, at.y)
+        }
+        // The key cell's alpha over the band, the screen's background over the window's white.
+        const over = (top, under) => {
+            const a = top.a
+            return Qt.rgba(top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1)
+        }
+        const near = (pixel, expected, what) => {
+            for (const channel of ["r", "g", "b"])
+                fuzzyCompare(pixel[channel], expected[channel], 0.02, what + " " + channel)
+        }
+        const background = over(Qt.color(state.screenBackground), Qt.rgba(1, 1, 1, 1))
+        const band = Qt.color(data.band)
+        const cell = row.cellRect(1)
+        near(pixel(cell.x + cell.width - 3, 4), band, "band")
+        near(pixel(row.keyRect().x + row.keyRect().width - 3, 4), over(Qt.color(data.key), band), "key cell")
+        near(pixel(cell.x + 2, 20), Qt.color(data.bar), "bar")
+        near(pixel(cell.x + 2, 1), background, "the gap above the band")
+    }
+
     function test_everyTextStaysUnderItsOwnFile() {
         openThreeLanguages()
         mouseClick(headerOf(0))
         const cellTexts = row => {
-            const cells = find("textCells", row)
             const result = []
             for (let file = 0; file < 3; ++file) {
-                const cell = cells.cellOf(file)
-                compare(cell.width, state.cellWidth)
-                result.push(cell.missing ? null : cell.text)
+                compare(row.cellRect(file).width, state.cellWidth)
+                result.push(row.cellText(file))
             }
             return result
         }
         compare(cellTexts(stringRow(0, 0)), ["Hello", "Hallo", "Hola"])
         compare(cellTexts(stringRow(0, 1)), ["Open a file", null, "Abrir un archivo"], "de lacks open")
         compare(cellTexts(stringRow(0, 3)), ["Count", "Anzahl", null], "es holds a number")
-        const missing = find("textCells", stringRow(0, 1)).cellOf(1)
-        compare(missing.text, "missing")
+        compare(stringRow(0, 1).shownText(1), "missing")
+        compare(stringRow(0, 1).shownText(2), "Abrir un archivo")
         // The Spanish cell stands under the Spanish file's column.
-        const spanish = find("textCells", stringRow(0, 1)).cellOf(2)
+        const row = stringRow(0, 1)
         const spanishColumn = find("fileStripColumns").cellOf(2)
-        compare(spanish.mapToItem(null, 0, 0).x, spanishColumn.mapToItem(null, 0, 0).x)
+        compare(row.mapToItem(null, row.cellRect(2).x, 0).x, spanishColumn.mapToItem(null, 0, 0).x)
+    }
+
+    // A key cut to one line and a text to two, each ending in an ellipsis; a text that fits shows whole.
+    function test_longKeysAndTextsAreCutWithAnEllipsis() {
+        const threeLines = "The first line of the text\nthe second line of it\nand a third line"
+        const longText = "A text far too long for its cell, so that its two lines show only its start, and all the rest"
+            + " of it, which goes on and on, stays in the tooltip"
+        openFiles([TestSupport.writeTempFile("long.json", JSON.stringify({"menu": {
+            "a.key.that.is.far.too.long.for.its.cell.so.it.is.cut": longText, "short": threeLines}}))])
+        app.width = 640
+        tryCompare(state, "cellWidth", 320)
+        mouseClick(headerOf(0))
+        const cut = stringRow(0, 0)
+        verify(cut.keyTruncated())
+        verify(cut.shownKey().endsWith("\u2026"), cut.shownKey())
+        verify(cut.shownKey().indexOf("\n") < 0, "one line")
+        verify(cut.cellTruncated(0))
+        const lines = cut.shownText(0).split("\n")
+        compare(lines.length, 2)
+        verify(lines[1].endsWith("\u2026"), lines[1])
+        verify(longText.startsWith(lines[0]), lines[0])
+
+        const three = stringRow(0, 1)
+        verify(!three.keyTruncated())
+        compare(three.shownKey(), "short")
+        compare(three.shownText(0), "The first line of the text\nthe second line of it\u2026")
+        verify(three.cellTruncated(0))
     }
 
     // Keys and texts are shown as typed, never as markup.
     function test_markupShowsAsTyped() {
         openFiles([TestSupport.writeTempFile("markup.json", '{"<b>g</b>": {"<i>k</i>": "<u>t</u>"}}')])
         mouseClick(headerOf(0))
+        const header = find("headerLabel", headerOf(0))
+        metrics.font = header.font
+        metrics.text = "(1)  <b>g</b>"
+        fuzzyCompare(header.implicitWidth - header.leftPadding - header.rightPadding, metrics.advanceWidth, 1)
         const row = stringRow(0, 0)
-        const cell = find("textCells", row).cellOf(0)
-        const shown = [[find("headerLabel", headerOf(0)), "(1)  <b>g</b>"], [find("stringKey", row), "<i>k</i>"],
-                       [cell, "<u>t</u>"]]
-        for (const [label, text] of shown) {
-            metrics.font = label.font
-            metrics.text = text
-            fuzzyCompare(label.implicitWidth - label.leftPadding - label.rightPadding, metrics.advanceWidth, 1, text)
-        }
+        compare(row.shownKey(), "<i>k</i>")
+        compare(row.shownText(0), "<u>t</u>")
+        // Drawn as wide as the plain characters are, with the glyphs' margin of 3 at each side.
+        metrics.font = Qt.font({family: row.font.family, pixelSize: row.font.pixelSize, bold: true, italic: true})
+        metrics.text = "<i>k</i>"
+        fuzzyCompare(row.keyTextRect().width - 6, metrics.advanceWidth, 2)
+        metrics.font = row.font
+        metrics.text = "<u>t</u>"
+        fuzzyCompare(row.cellTextRect(0).width - 6, metrics.advanceWidth, 2)
     }
 
     function test_deleteRemovesTheRowAndOpensNoSheet() {
@@ -349,28 +431,36 @@ TestCase {
         mouseClick(headerOf(0))
         sheetRequests.clear()
         const rowsBefore = list().count
-        mouseClick(find("deleteButton", stringRow(0, 1)))
+        tapIn(stringRow(0, 1), stringRow(0, 1).deleteButtonRect())
         compare(sheetRequests.count, 0)
         compare(sheetTitle(), "")
         compare(list().count, rowsBefore - 1)
-        compare(find("stringKey", stringRow(0, 1)).text, "HALT")
+        compare(stringRow(0, 1).stringKey, "HALT")
         verify(state.hasUnsavedChanges)
         verify(find("unsavedMark").visible)
 
         // A tap on the row itself opens the edit sheet.
-        mouseClick(find("stringKey", stringRow(0, 1)))
+        tapIn(stringRow(0, 1), stringRow(0, 1).keyRect())
         compare(sheetRequests.count, 1)
         compare(sheetRequests.signalArguments[0][2], "HALT")
         compare(sheetTitle(), "EDIT STRING")
     }
 
+    // The offset is measured from the list's top as the rows' heights add
+    // up, not where the list estimates the rows it has not built.
     function test_listKeepsItsOffsetWhenSearchLaysItOutAgain() {
         openNumberedGroups(60, 3)
         list().contentY = list().originY + 400
         fuzzyCompare(state.groupScrollController.offset, 400, 1)
+        // Collapsed, a group is a header of 48 and a strip of 15: 400 is in the seventh header.
+        const topRow = () => list().indexAt(0, list().contentY)
+        compare(topRow(), state.groupList.headerRow(6))
         mouseClick(find("searchButton"))
         list().forceLayout()
-        fuzzyCompare(list().contentY - list().originY, 400, 1)
+        fuzzyCompare(state.groupScrollController.offset, 400, 1)
+        // Expanded, a group is a header and three rows of 45: 400 is 34 into the third header.
+        compare(topRow(), state.groupList.headerRow(2))
+        fuzzyCompare(list().itemAtIndex(topRow()).y - list().contentY, -34, 1)
     }
 
     function test_narrowWindowScrollsTheToolbar() {
@@ -406,11 +496,11 @@ TestCase {
     // The window's x of a file's column in the strip and in a row, and the row's key cell.
     function columnXs(row, file) {
         const stripCell = find("fileStripColumns").cellOf(file)
-        const rowCell = find("textCells", row).cellOf(file)
-        verify(stripCell && rowCell, "file " + file + " is in view")
-        compare(rowCell.text, "T" + file)
-        return {strip: stripCell.mapToItem(null, 0, 0).x, row: rowCell.mapToItem(null, 0, 0).x,
-                key: find("keyCell", row).mapToItem(null, 0, 0).x}
+        const rowCell = row.cellRect(file)
+        verify(stripCell && rowCell.width > 0, "file " + file + " is in view")
+        compare(row.shownText(file), "T" + file)
+        return {strip: stripCell.mapToItem(null, 0, 0).x, row: row.mapToItem(null, rowCell.x, 0).x,
+                key: row.mapToItem(null, 0, 0).x}
     }
 
     function test_manyFilesScrollSidewaysTogetherUnderThePinnedKeyColumn() {
@@ -473,12 +563,20 @@ TestCase {
             JSON.stringify({"menu": {"title": text}})))
         openFiles(paths)
         mouseClick(headerOf(0))
-        const cells = find("textCells", stringRow(0, 0))
+        const row = stringRow(0, 0)
         const aligned = [Text.AlignLeft, Text.AlignRight, Text.AlignRight]
-        for (let f = 0; f < 3; ++f)
-            compare(cells.cellOf(f).effectiveHorizontalAlignment, aligned[f], texts[f][0] + " cell")
+        for (let f = 0; f < 3; ++f) {
+            // Left to right, the text starts after the cell's padding of 9; right to left, it ends at the cell's end.
+            const cell = row.cellRect(f)
+            const text = row.cellTextRect(f)
+            const rightToLeft = aligned[f] === Text.AlignRight
+            const gap = rightToLeft ? cell.x + cell.width - (text.x + text.width) : text.x - (cell.x + 9)
+            verify(Math.abs(gap + 3) <= 2, texts[f][0] + " cell: " + gap)
+            verify(rightToLeft ? text.x > cell.x + cell.width / 3 : text.x + text.width < cell.x + cell.width * 2 / 3,
+                texts[f][0] + " cell stands at its side")
+        }
 
-        mouseClick(cells.cellOf(0))
+        tapIn(row, row.cellRect(0))
         compare(sheetTitle(), "EDIT STRING")
         const rows = find("valueRows", app.Overlay.overlay)
         rows.forceLayout()
@@ -492,9 +590,9 @@ TestCase {
     // Every point of a row but its delete button opens the edit sheet, down to its lowest pixel row.
     function test_aTapOnARowsLowestPixelsOpensTheEditSheet_data() {
         return [
-            {tag: "text cell", name: "textCell"},
-            {tag: "last text cell", name: "textCell", file: 2},
-            {tag: "key", name: "stringKey"},
+            {tag: "text cell", file: 0},
+            {tag: "last text cell", file: 2},
+            {tag: "key"},
         ]
     }
 
@@ -502,11 +600,20 @@ TestCase {
         openThreeLanguages()
         mouseClick(headerOf(0))
         const row = stringRow(0, 0)
-        const target = data.name === "textCell" ? find("textCells", row).cellOf(data.file ?? 0) : find("keyCell", row)
-        const band = find("rowBand", row)
-        const bottom = band.mapToItem(target, 0, band.height - 1).y
-        mouseClick(target, target.width - 12, bottom)
+        const target = data.file === undefined ? row.keyRect() : row.cellRect(data.file)
+        mouseClick(row, target.x + target.width - 12, target.y + target.height - 1)
         compare(sheetRequests.count, 1)
         compare(sheetTitle(), "EDIT STRING")
+    }
+
+    // The free pixels above and below the band belong to no row: a tap there opens nothing.
+    function test_aTapAboveOrBelowTheBandOpensNoSheet() {
+        openThreeLanguages()
+        mouseClick(headerOf(0))
+        const row = stringRow(0, 0)
+        const cell = row.cellRect(0)
+        mouseClick(row, cell.x + 20, cell.y - 1)
+        mouseClick(row, cell.x + 20, cell.y + cell.height + 1)
+        compare(sheetRequests.count, 0)
     }
 }

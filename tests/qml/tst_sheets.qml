@@ -75,7 +75,13 @@ TestCase {
 
     // The first file's text that a string row of group 0 shows.
     function firstCell(position) {
-        return menuRow(position).cells[0]
+        return menuRow(position).cellText(0)
+    }
+
+    // A tap on a string row's key opens its edit sheet.
+    function tapKey(row) {
+        const key = row.keyRect()
+        mouseClick(row, key.x + key.width / 2, key.y + key.height / 2)
     }
 
     function init() {
@@ -107,7 +113,7 @@ TestCase {
 
     function test_editSheetShowsEveryFileAndSaveChangesMarksLater() {
         open(["en", "de", "es"])
-        mouseClick(item("stringKey", menuRow(1)))
+        tapKey(menuRow(1))
         const edit = sheet("editSheet")
         waitOpen(edit)
         compare(item("sheetTitle", edit.contentItem).text, "EDIT STRING")
@@ -149,7 +155,7 @@ TestCase {
     function test_dismissingTheEditSheetStoresNothing(data) {
         open(["en", "de", "es"])
         const edit = sheet("editSheet")
-        mouseClick(item("stringKey", menuRow(0)))
+        tapKey(menuRow(0))
         waitOpen(edit)
         typeInto(valueAreas(edit)[0], "typed")
         if (data.tag === "Cancel") {
@@ -168,7 +174,7 @@ TestCase {
         verify(!state.hasUnsavedChanges)
 
         // Opening again shows the stored text, not what was typed.
-        mouseClick(item("stringKey", menuRow(0)))
+        tapKey(menuRow(0))
         waitOpen(edit)
         compare(valueAreas(edit)[0].text, "Hello")
     }
@@ -269,7 +275,7 @@ TestCase {
         const columns = item("fileStripColumns")
         tryCompare(state, "columnCount", 4)
         compare(item("fileName", columns.cellOf(2)).text, "es.json")
-        compare(menuRow(0).cells, ["Hello", "Hallo", "Hola"])
+        compare([0, 1, 2].map(file => menuRow(0).cellText(file)), ["Hello", "Hallo", "Hola"])
         verify(!state.hasUnsavedChanges)
 
         TestSupport.setPickedFiles([languageFile("en")])

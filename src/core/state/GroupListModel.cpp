@@ -53,6 +53,36 @@ int GroupListModel::headerRow(int groupIndex) const
 
 int GroupListModel::groupOfRow(int row) const { return positionOf(row).group; }
 
+double GroupListModel::rowTop(int row, double headerHeight, double stripHeight, double stringHeight) const
+{
+    const int end = std::clamp(row, 0, rowCount());
+    double top = 0;
+    for (std::size_t g = 0; g < m_expanded.size() && m_rowStart[g] < end; ++g) {
+        const int rows = std::min(m_rowStart[g + 1], end) - m_rowStart[g];
+        top += headerHeight + (rows - 1) * (m_expanded[g] ? stringHeight : stripHeight);
+    }
+    return top;
+}
+
+int GroupListModel::rowAt(double offset, double headerHeight, double stripHeight, double stringHeight) const
+{
+    if (rowCount() == 0)
+        return -1;
+    double top = 0;
+    for (std::size_t g = 0; g < m_expanded.size(); ++g) {
+        const double body = m_expanded[g] ? stringHeight : stripHeight;
+        const int bodyRows = m_rowStart[g + 1] - m_rowStart[g] - 1;
+        const double bottom = top + headerHeight + bodyRows * body;
+        if (offset < bottom) {
+            if (offset < top + headerHeight || body <= 0)
+                return m_rowStart[g];
+            return m_rowStart[g] + 1 + std::min(bodyRows - 1, int((offset - top - headerHeight) / body));
+        }
+        top = bottom;
+    }
+    return rowCount() - 1;
+}
+
 GroupListModel::RowPosition GroupListModel::positionOf(int row) const
 {
     if (row < 0 || row >= rowCount())
@@ -153,19 +183,37 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
         return kind == String ? QVariant(cells(at.group, position)) : QVariant(QVariantList());
     case CellNotesRole:
         return kind == String ? QVariant(cellNotes(at.group, position)) : QVariant(QVariantList());
-    case RowColorRole: {
-        if (kind != String)
-            return {};
-        QStringList texts;
-        for (const QVariant &cell : cells(at.group, position)) {
-            if (!cell.isNull())
-                texts.append(cell.toString());
-        }
-        return m_rowColor(displayPath(path()), texts);
-    }
+    case RowColorRole:
+        return kind == String ? QVariant(rowColor(displayPath(path()), cells(at.group, position))) : QVariant();
     default:
         return {};
     }
+}
+
+std::optional<GroupListModel::StringRowContent> GroupListModel::stringRow(int row) const
+{
+    const RowPosition at = positionOf(row);
+    if (at.group < 0 || at.offset == 0 || std::size_t(at.group) >= m_set->index().groupCount()
+        || !(m_filter || m_expanded[std::size_t(at.group)]))
+        return std::nullopt;
+    const std::size_t position = stringAt(at.group, at.offset);
+    if (int(position) >= stringCount(at.group))
+        return std::nullopt;
+    const KeyPath path = m_set->index().stringPath(std::size_t(at.group), position);
+    StringRowContent content{at.group, displayPath(path), pathToStrings(path), cells(at.group, position),
+        cellNotes(at.group, position), {}};
+    content.rowColor = rowColor(content.stringKey, content.cells);
+    return content;
+}
+
+QColor GroupListModel::rowColor(const QString &stringKey, const QVariantList &cells) const
+{
+    QStringList texts;
+    for (const QVariant &cell : cells) {
+        if (!cell.isNull())
+            texts.append(cell.toString());
+    }
+    return m_rowColor(stringKey, texts);
 }
 
 QVariantList GroupListModel::cells(int groupIndex, std::size_t position) const

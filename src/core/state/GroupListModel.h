@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tessaly {
@@ -71,6 +72,14 @@ public:
     Q_INVOKABLE int headerRow(int groupIndex) const;
     // The group a row belongs to, or -1.
     Q_INVOKABLE int groupOfRow(int row) const;
+    // Where the row starts, measured from the top of the list, when every
+    // header, strip and string row is as high as given: exact, where a
+    // lazily built view only estimates the rows it has not built. The row
+    // count gives the list's end.
+    Q_INVOKABLE double rowTop(int row, double headerHeight, double stripHeight, double stringHeight) const;
+    // The row at that distance from the top of the list, for the same
+    // heights; the last row past the end, -1 for an empty list.
+    Q_INVOKABLE int rowAt(double offset, double headerHeight, double stripHeight, double stringHeight) const;
 
     // Lays the rows out afresh from the index and flags.
     void reload();
@@ -93,6 +102,18 @@ public:
     void rowColorsChanged();
     // Files joined the set: every string row has more cells.
     void cellsChanged();
+
+    // What a string row shows, read in one go by a view that draws its rows
+    // itself: the values of the string roles. None for a header or strip row.
+    struct StringRowContent {
+        int groupIndex = -1;
+        QString stringKey;
+        QStringList stringPath;
+        QVariantList cells;
+        QVariantList cellNotes;  // each file's placeholder difference from the first file's text, or empty
+        QColor rowColor;
+    };
+    std::optional<StringRowContent> stringRow(int row) const;
 
     static QString headerLabel(int groupIndex, const QString &groupKey);
 
@@ -121,6 +142,7 @@ private:
     std::vector<std::uint32_t> shownOf(int groupIndex) const;
     // The groups from this one on have new numbers.
     void renumberedFrom(int groupIndex);
+    QColor rowColor(const QString &stringKey, const QVariantList &cells) const;
     void allRowsChanged(const QList<int> &roles);
 
     const OpenFileSet *m_set;

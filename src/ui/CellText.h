@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QCache>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QQuickWindow;
+
+namespace tessaly {
+
+// How a box of the grid draws a text: font, colour, the box's size, how
+// many lines it takes, and the pixels per logical pixel of the screen.
+struct CellTextStyle {
+    QFont font;
+    QColor color;
+    QSizeF box;
+    int maxLines = 1;
+    qreal devicePixelRatio = 1;
+
+    bool operator==(const CellTextStyle &other) const = default;
+};
+
+// A text drawn for a box: a picture of its glyphs, where the picture
+// stands in the box, and what shows.
+struct CellText {
+    QImage image;  // null when no glyph shows
+    QRectF rect;   // in logical pixels, from the box's top left
+    bool truncated = false;
+    QString shown;  // the lines as they show, '\n' between them
+    bool rightToLeft = false;
+};
+
+// Lays the text out in the box and draws it: wrapped at word boundaries
+// (inside a word where one word is too long), at most maxLines lines, the
+// last ending in an ellipsis where text is left over; the lines centred in
+// height, each standing at the side its text reads from. Only as much of
+// the text is shaped as the lines can show, however long the text.
+CellText drawCellText(const QString &text, const CellTextStyle &style);
+
+// The texts drawn lately, kept within a budget of pixels, so that rows
+// scrolled back into view or reused for a string seen before draw nothing
+// anew. One for each window, shared by its rows, used on the GUI thread.
+class CellTextCache : public QObject {
+    Q_OBJECT
+
+public:
+    static CellTextCache *of(QQuickWindow *window);
+    ~CellTextCache() override;
+
+    CellText text(const QString &text, const CellTextStyle &style);
+
+private:
+    explicit CellTextCache(QObject *parent);
+
+    struct Key {
+        QString text;
+        int style;
+        bool operator==(const Key &other) const = default;
+        friend size_t qHash(const Key &key, size_t seed = 0) noexcept { return qHash(key.text, seed) ^ size_t(key.style); }
+    };
+    // A style with what drawing in it needs, worked out once.
+    struct Style;
+
+    int styleId(const CellTextStyle &style);
+
+    std::vector<std::unique_ptr<Style>> m_styles;
+    QCache<Key, CellText> m_texts{64 * 1024 * 1024};
+};
+
+}  // namespace tessaly

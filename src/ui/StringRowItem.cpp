@@ -1,6 +1,7 @@
 #include "StringRowItem.h"
 
 #include "state/GridColumns.h"
+#include "state/Palette.h"
 #include "state/MyHomePageState.h"
 
 #include <QImageReader>
@@ -222,7 +223,7 @@ void StringRowItem::connectState()
         connect(rows, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &first, const QModelIndex &last, const QList<int> &roles) {
                 static const QList<int> shown{GroupListModel::StringKeyRole, GroupListModel::StringPathRole,
-                    GroupListModel::CellsRole, GroupListModel::RowColorRole};
+                    GroupListModel::CellsRole, GroupListModel::CellNotesRole, GroupListModel::RowColorRole};
                 const bool touched = roles.isEmpty()
                     || std::any_of(roles.begin(), roles.end(), [](int role) { return shown.contains(role); });
                 if (touched && m_row >= first.row() && m_row <= last.row())
@@ -381,7 +382,8 @@ QSGNode *StringRowItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         CellNode *cellNode = node->cells[i];
         const qreal x = snapped(drawn.file * cell, dpr);
         cellNode->bar->setRect(QRectF(x, bandTop, barWidth, bandHeight));
-        cellNode->bar->setColor(barColor);
+        // A text whose placeholders differ from the first file's is marked at its bar.
+        cellNode->bar->setColor(cellNote(drawn.file).isEmpty() ? barColor : QColor(palette::color(palette::orange)));
         cellNode->text->show(view, drawn.text.image, drawn.text.rect.translated(x + textPadding, textTop));
     }
     return node;
@@ -431,6 +433,13 @@ QVariant StringRowItem::cellText(int file) const
     if (!m_content || file < 0 || file >= m_content->cells.size() || m_content->cells[file].isNull())
         return QVariant::fromValue(nullptr);
     return m_content->cells[file];
+}
+
+QString StringRowItem::cellNote(int file) const
+{
+    if (!m_content || file < 0 || file >= m_content->cellNotes.size())
+        return {};
+    return m_content->cellNotes[file].toString();
 }
 
 QString StringRowItem::shownKey() const
@@ -540,10 +549,17 @@ void StringRowItem::updateHover()
     }
     const int file = at.x() >= cellWidth() ? m_state->gridColumns()->fileAt(at.x() - cellWidth()) : -1;
     const Cell *cell = cellOf(file);
-    if (cell && cell->text.truncated && !cell->missing && cellRect(file).contains(at))
-        setHover(m_content->cells[file].toString(), cellRect(file));
-    else
+    if (!cell || cell->missing || !cellRect(file).contains(at)) {
         setHover({}, {});
+        return;
+    }
+    // A text cut short shows whole; a placeholder difference is named under it.
+    QStringList lines;
+    if (cell->text.truncated)
+        lines.append(m_content->cells[file].toString());
+    if (const QString note = cellNote(file); !note.isEmpty())
+        lines.append(note);
+    setHover(lines.join(QLatin1Char('\n')), cellRect(file));
 }
 
 void StringRowItem::setHover(const QString &text, const QRectF &rect)

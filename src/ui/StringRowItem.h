@@ -24,13 +24,14 @@ class MyHomePageState;
 // the row's colour, the key cell with its delete button and the key on one
 // line, then a text cell under each file column in view, a bar at its left
 // and the text on at most two lines, or a muted "missing" where the file
-// has none. It reads its row from the group list in one go and follows the
+// has none; the bar is orange where the text's placeholders differ from the
+// first file's. It reads its row from the group list in one go and follows the
 // list's changes and the grid's sideways offset itself; the texts it draws
 // come from the window's cache, so a row costs what it shows.
 //
 // A tap on the delete button deletes the string; a tap anywhere else on the
 // band opens its edit sheet. Hovering a key or a text cut short names it
-// whole in hoveredText.
+// whole in hoveredText, and a text's placeholder difference with it.
 class StringRowItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -89,6 +90,8 @@ public:
     Q_INVOKABLE QRectF cellRect(int file) const;
     // The file's text for the string, or null where it has none.
     Q_INVOKABLE QVariant cellText(int file) const;
+    // How the file's placeholders differ from the first file's text, or empty.
+    Q_INVOKABLE QString cellNote(int file) const;
     // The lines as they show, "\n" between them, and where their glyphs stand.
     Q_INVOKABLE QString shownKey() const;
     Q_INVOKABLE QString shownText(int file) const;

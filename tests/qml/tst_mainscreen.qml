@@ -616,4 +616,47 @@ TestCase {
         mouseClick(row, cell.x + 20, cell.y + cell.height + 1)
         compare(sheetRequests.count, 0)
     }
+    // The keys of the string rows the list shows, in order.
+    function shownStringKeys() {
+        const keys = []
+        for (let row = 0; row < list().count; ++row) {
+            const shown = rowItem(row)
+            if (shown.objectName === "stringRow")
+                keys.push(shown.stringKey)
+        }
+        return keys
+    }
+
+    // "missing" shows what is left to translate, "problems" adds the texts
+    // whose placeholders differ, a third tap shows everything; a differing
+    // text is marked at its bar and named on hover.
+    function test_missingToggleNarrowsTheListAndMarksPlaceholderProblems() {
+        openFiles(["en", "de", "fr"].map(language => TestSupport.writeTempFile(language + ".json",
+            TestSupport.readFile(TestSupport.fixture("checks/" + language + ".json")))))
+        const button = find("missingButton")
+        compare(button.text, "missing")
+        mouseClick(button)
+        compare(button.text, "missing")
+        compare(shownStringKeys(), ["count", "title", "about"])
+        compare(state.reviewedRowCount, 3)
+        mouseClick(button)
+        compare(button.text, "problems")
+        compare(shownStringKeys(), ["open", "count", "greet", "title", "about"])
+
+        const open = stringRow(0, 0)
+        compare(open.stringKey, "open")
+        verify(open.cellNote(1) !== "", "de names {datei} where en has {file}")
+        compare(open.cellNote(2), "", "fr keeps {file}")
+        const cell = open.cellRect(1)
+        mouseMove(open, cell.x + cell.width / 2, cell.y + cell.height / 2)
+        tryCompare(open, "hoveredText", open.cellNote(1))
+        mouseMove(open, open.cellRect(2).x + 20, cell.y + cell.height / 2)
+        tryCompare(open, "hoveredText", "")
+
+        mouseClick(button)
+        verify(!state.reviewing)
+        for (let group = 0; group < 2; ++group)
+            mouseClick(headerOf(group))
+        compare(shownStringKeys(), ["open", "count", "greet", "title", "about"])
+    }
 }

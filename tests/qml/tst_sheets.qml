@@ -306,7 +306,7 @@ TestCase {
         verify(!action.visible, "the action went with its use")
         verify(state.groupList.headerRow(2) > 0, "the source's third group shows")
 
-        mouseClick(item("stringKey", menuRow(2)))
+        tapKey(menuRow(2))
         const edit = sheet("editSheet")
         waitOpen(edit)
         compare(item("editParentKeys", edit.contentItem).text, "link \u203a edit \u203a")

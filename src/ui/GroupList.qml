@@ -42,7 +42,35 @@ ListView {
         returnToBounds()
     }
 
+    // How many string rows a screen holds, for Page Up and Page Down.
+    function pageRows() {
+        return Math.max(1, Math.floor(height / stringRowHeight))
+    }
+
+    // The row's context menu, under the pointer or, from the keyboard, at the row's key.
+    function openRowMenu(row, x, y) {
+        const entry = itemAtIndex(row)
+        if (!entry || !entry.item)
+            return
+        rowMenu.row = row
+        rowMenu.groupIndex = entry.groupIndex
+        rowMenu.isString = entry.kind === GroupListModel.String
+        rowMenu.path = rowMenu.isString ? entry.item.stringPath : []
+        rowMenu.popup(entry, x ?? 40, y ?? entry.height / 2)
+    }
+
     objectName: "groupList"
+    // The list takes the keys; a tap on a row makes it current and gives the list the focus.
+    focus: true
+    activeFocusOnTab: true
+    keyNavigationEnabled: false
+    Accessible.role: Accessible.List
+    Accessible.name: "Groups and strings"
+    Keys.onPressed: event => {
+        event.accepted = state.listKeyboard.keyPressed(event.key, event.modifiers, pageRows())
+        if (event.accepted && state.listKeyboard.currentRow >= 0)
+            positionViewAtIndex(state.listKeyboard.currentRow, ListView.Contain)
+    }
     clip: true
     reuseItems: true
     // Rows are built as they come into view: a jump of the scroll bar builds a screenful, not three.
@@ -111,6 +139,60 @@ ListView {
         function onOffsetChanged() { root.followOffset() }
     }
 
+    Connections {
+        target: root.state.listKeyboard
+        function onContextMenuRequested(row) { root.openRowMenu(row) }
+    }
+
+    Menu {
+        id: rowMenu
+
+        property int row: -1
+        property int groupIndex: -1
+        property bool isString: false
+        property var path: []
+
+        objectName: "rowMenu"
+        // The list takes the keys again once the menu goes.
+        onClosed: root.forceActiveFocus()
+
+        MenuItem {
+            objectName: "menuEdit"
+            text: "Edit"
+            visible: rowMenu.isString
+            height: visible ? implicitHeight : 0
+            onTriggered: root.state.editString(rowMenu.groupIndex, rowMenu.path)
+        }
+        MenuItem {
+            objectName: "menuDuplicate"
+            text: "Duplicate"
+            visible: rowMenu.isString
+            height: visible ? implicitHeight : 0
+            onTriggered: root.state.duplicateString(rowMenu.groupIndex, rowMenu.path)
+        }
+        MenuItem {
+            objectName: "menuDelete"
+            text: "Delete"
+            visible: rowMenu.isString
+            height: visible ? implicitHeight : 0
+            onTriggered: root.state.deleteString(rowMenu.groupIndex, rowMenu.path)
+        }
+        MenuItem {
+            objectName: "menuAddString"
+            text: "+ String"
+            visible: !rowMenu.isString
+            height: visible ? implicitHeight : 0
+            onTriggered: root.state.openAddStringSheet(rowMenu.groupIndex)
+        }
+        MenuItem {
+            objectName: "menuRenameGroup"
+            text: "Rename group"
+            visible: !rowMenu.isString
+            height: visible ? implicitHeight : 0
+            onTriggered: root.state.openRenameGroupSheet(rowMenu.groupIndex)
+        }
+    }
+
     delegate: Loader {
         id: entry
 
@@ -122,6 +204,22 @@ ListView {
 
         width: ListView.view.width
         sourceComponent: kind === GroupListModel.String ? stringRow : keyContent
+
+        function makeCurrent() {
+            root.state.listKeyboard.currentRow = entry.index
+            root.forceActiveFocus()
+        }
+
+        // The current row's frame, while the list has the keys.
+        Rectangle {
+            objectName: "focusFrame"
+            anchors.fill: parent
+            z: 1
+            visible: root.activeFocus && root.state.listKeyboard.currentRow === entry.index
+            color: "transparent"
+            border.width: 2
+            border.color: root.state.darkMode ? Colors.white : Colors.black
+        }
 
         // The list builds one of the group's rows: from now on the group has its flag.
         Component.onCompleted: root.state.ensureGroupFlag(groupIndex)
@@ -137,6 +235,11 @@ ListView {
                 font: root.rowFont
                 textColor: rowLabel.color
                 tipsShown: root.tipsShown
+                onPressedChanged: if (pressed) entry.makeCurrent()
+                onMenuRequested: (x, y) => {
+                    entry.makeCurrent()
+                    root.openRowMenu(entry.index, x, y)
+                }
             }
         }
         Component {
@@ -148,6 +251,15 @@ ListView {
                 groupIndex: entry.groupIndex
                 headerLabel: entry.headerLabel
                 expanded: entry.expanded
+                tipsShown: root.tipsShown
+                onTapped: entry.makeCurrent()
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: eventPoint => {
+                        entry.makeCurrent()
+                        root.openRowMenu(entry.index, eventPoint.position.x, eventPoint.position.y)
+                    }
+                }
             }
         }
     }

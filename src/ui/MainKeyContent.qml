@@ -2,9 +2,9 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 
-// A group's header ("+ String", its numbered key, the arrow) or, below a
-// collapsed header, the thin "tap to expand ..." strip. Tapping either
-// outside "+ String" toggles the group.
+// A group's header ("+ String", the pencil that renames the group, its
+// numbered key, the arrow) or, below a collapsed header, the thin "tap to
+// expand ..." strip. Tapping either outside the buttons toggles the group.
 Rectangle {
     id: root
 
@@ -14,13 +14,22 @@ Rectangle {
     required property string headerLabel
     required property bool expanded
     readonly property bool isHeader: kind === GroupListModel.Header
+    property bool tipsShown: true
+
+    // A tap makes the row the list's current one.
+    signal tapped()
 
     objectName: isHeader ? "groupHeader" : "collapsedStrip"
     color: state.accent200
+    Accessible.role: Accessible.ListItem
+    Accessible.name: isHeader ? headerLabel + (expanded ? ", expanded" : ", collapsed") : "tap to expand " + headerLabel
 
     TapArea {
         anchors.fill: parent
-        onClicked: root.state.toggleGroup(root.groupIndex)
+        onClicked: {
+            root.tapped()
+            root.state.toggleGroup(root.groupIndex)
+        }
     }
 
     Item {
@@ -34,12 +43,28 @@ Rectangle {
             text: "+ String"
             labelColor: root.state.accent
             backgroundColor: root.state.buttonBackground
+            Accessible.name: "Add a string to " + root.headerLabel
             onClicked: root.state.openAddStringSheet(root.groupIndex)
         }
-        // Centred between the button and the arrow, as two equal gaps would put it.
+        ToolButton {
+            id: rename
+            objectName: "renameGroupButton"
+            anchors.left: addString.right
+            anchors.verticalCenter: parent.verticalCenter
+            icon.source: "icons/edit.svg"
+            icon.color: Colors.white
+            icon.width: 18
+            icon.height: 18
+            ToolTip.visible: root.tipsShown && hovered
+            ToolTip.delay: 600
+            ToolTip.text: "Rename the group"
+            Accessible.name: "Rename the group " + root.headerLabel
+            onClicked: root.state.openRenameGroupSheet(root.groupIndex)
+        }
+        // Centred between the buttons and the arrow, as two equal gaps would put it.
         Label {
             objectName: "headerLabel"
-            x: addString.width + (arrow.x - addString.width - width) / 2
+            x: rename.x + rename.width + (arrow.x - rename.x - rename.width - width) / 2
             anchors.verticalCenter: parent.verticalCenter
             text: root.headerLabel
             textFormat: Text.PlainText

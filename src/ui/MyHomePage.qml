@@ -13,6 +13,7 @@ Item {
     readonly property alias editSheet: editSheet
     readonly property alias addSheet: addSheet
     readonly property alias downloadSheet: downloadSheet
+    readonly property alias groupList: groupList
     // Set while a popup of the window, such as the close prompt, is open.
     property bool promptOpen: false
     readonly property bool sheetOpen: editSheet.visible || addSheet.visible || downloadSheet.visible

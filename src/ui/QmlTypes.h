@@ -6,6 +6,7 @@
 #include "state/CloseGuard.h"
 #include "state/GridColumns.h"
 #include "state/GroupListModel.h"
+#include "state/ListKeyboard.h"
 #include "state/MyHomePageState.h"
 #include "state/NamedColors.h"
 #include "state/ScrollPosition.h"
@@ -74,4 +75,11 @@ struct GridColumnsForeign {
     QML_FOREIGN(tessaly::GridColumns)
     QML_NAMED_ELEMENT(GridColumns)
     QML_UNCREATABLE("The grid's columns belong to the editor state")
+};
+
+struct ListKeyboardForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::ListKeyboard)
+    QML_NAMED_ELEMENT(ListKeyboard)
+    QML_UNCREATABLE("The list's keys belong to the editor state")
 };

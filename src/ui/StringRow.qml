@@ -15,8 +15,18 @@ StringRowItem {
     // The tap feedback is made at the row's first press, not with every row.
     property bool pressedOnce: false
 
+    // A right click asks for the row's context menu, at the pointer.
+    signal menuRequested(real x, real y)
+
     objectName: "stringRow"
     onPressedChanged: pressedOnce = pressedOnce || pressed
+    Accessible.role: Accessible.ListItem
+    Accessible.name: stringKey
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => root.menuRequested(eventPoint.position.x, eventPoint.position.y)
+    }
 
     // A key or text cut short shows whole on hover, over where it stands.
     Item {

@@ -12,6 +12,7 @@
 #include "check/Placeholders.h"
 #include "state/Palette.h"
 #include "state/ReviewFilter.h"
+#include "state/ListKeyboard.h"
 #include "state/TranslationProgress.h"
 #include "state/SaveController.h"
 #include "state/ScrollPosition.h"
@@ -36,6 +37,11 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_sheets(new SheetController(m_set, m_editor.get(), this))
     , m_gridColumns(new GridColumns(this))
     , m_progress(new TranslationProgress(m_set, this))
+    , m_keyboard(new ListKeyboard(m_list->model(),
+          {[this](int group) { toggleGroup(group); },
+              [this](int group, const QStringList &path) { editString(group, path); },
+              [this](int group, const QStringList &path) { deleteString(group, path); }},
+          this))
 {
     connectParts();
 }
@@ -290,8 +296,10 @@ void MyHomePageState::showUndone(const QString &verb, const DocumentCommand *com
     if (!command)
         return;
     emit messageShown(verb + command->text());
-    if (const int row = m_list->revealRow(command->groupKey(), command->path()); row >= 0)
+    if (const int row = m_list->revealRow(command->groupKey(), command->path()); row >= 0) {
+        m_keyboard->setCurrentRow(row);
         emit rowRevealRequested(row);
+    }
     rebuild();
 }
 

@@ -29,6 +29,7 @@ class LoadController;
 class OpenFileSet;
 class ReviewFilter;
 class TranslationProgress;
+class ListKeyboard;
 class SaveController;
 class SearchState;
 
@@ -96,6 +97,7 @@ class MyHomePageState : public QObject {
     // The main screen's grid and colours.
     Q_PROPERTY(tessaly::GroupListModel *groupList READ groupList CONSTANT)
     Q_PROPERTY(tessaly::GridColumns *gridColumns READ gridColumns CONSTANT)
+    Q_PROPERTY(tessaly::ListKeyboard *listKeyboard READ listKeyboard CONSTANT)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged)
     Q_PROPERTY(int columnCount READ columnCount NOTIFY filesChanged)
     Q_PROPERTY(double cellWidth READ cellWidth NOTIFY cellWidthChanged)
@@ -192,6 +194,7 @@ public:
     // The main screen.
     GroupListModel *groupList() const;
     GridColumns *gridColumns() const { return m_gridColumns; }
+    ListKeyboard *listKeyboard() const { return m_keyboard; }
     double windowWidth() const { return m_windowWidth; }
     void setWindowWidth(double width);
     // The key column and one column per file; none while nothing is open.
@@ -310,6 +313,7 @@ private:
     SheetController *m_sheets;
     GridColumns *m_gridColumns;
     TranslationProgress *m_progress;
+    ListKeyboard *m_keyboard;
     double m_windowWidth = 0;
 };
 

@@ -153,8 +153,6 @@ ListView {
         property var path: []
 
         objectName: "rowMenu"
-        // The list takes the keys again once the menu goes.
-        onClosed: root.forceActiveFocus()
 
         MenuItem {
             objectName: "menuEdit"
@@ -253,12 +251,9 @@ ListView {
                 expanded: entry.expanded
                 tipsShown: root.tipsShown
                 onTapped: entry.makeCurrent()
-                TapHandler {
-                    acceptedButtons: Qt.RightButton
-                    onTapped: eventPoint => {
-                        entry.makeCurrent()
-                        root.openRowMenu(entry.index, eventPoint.position.x, eventPoint.position.y)
-                    }
+                onMenuRequested: (x, y) => {
+                    entry.makeCurrent()
+                    root.openRowMenu(entry.index, x, y)
                 }
             }
         }

@@ -18,6 +18,8 @@ Rectangle {
 
     // A tap makes the row the list's current one.
     signal tapped()
+    // A right click asks for the row's context menu, at the pointer.
+    signal menuRequested(real x, real y)
 
     objectName: isHeader ? "groupHeader" : "collapsedStrip"
     color: state.accent200
@@ -26,7 +28,12 @@ Rectangle {
 
     TapArea {
         anchors.fill: parent
-        onClicked: {
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton) {
+                root.menuRequested(mouse.x, mouse.y)
+                return
+            }
             root.tapped()
             root.state.toggleGroup(root.groupIndex)
         }

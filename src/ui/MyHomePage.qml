@@ -47,6 +47,8 @@ Item {
         onBusyChanged: if (homeState.loading) messageBar.withdrawAction()
         onSheetRequested: kind => root.sheetFor(kind).open()
         onRowRevealRequested: row => groupList.positionViewAtIndex(row, ListView.Contain)
+        // A set just opened takes the keys, wherever the pointer opened it from.
+        onLoadFinished: if (homeState.fileSetOpen) groupList.forceActiveFocus()
     }
 
     Rectangle {

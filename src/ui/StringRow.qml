@@ -23,9 +23,11 @@ StringRowItem {
     Accessible.role: Accessible.ListItem
     Accessible.name: stringKey
 
-    TapHandler {
+    // Takes the right button alone: the row itself handles the left one.
+    MouseArea {
+        anchors.fill: parent
         acceptedButtons: Qt.RightButton
-        onTapped: eventPoint => root.menuRequested(eventPoint.position.x, eventPoint.position.y)
+        onClicked: mouse => root.menuRequested(mouse.x, mouse.y)
     }
 
     // A key or text cut short shows whole on hover, over where it stands.

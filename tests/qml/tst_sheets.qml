@@ -313,4 +313,87 @@ TestCase {
         compare(item("editStringKey", edit.contentItem).text, "title")
         compare(valueAreas(edit).map(area => area.text), ["Edit link", "Link bearbeiten"])
     }
+    // A set edited without the mouse: the list takes the keys once it opens,
+    // Enter opens the current string, Ctrl+Enter saves the sheet, Delete
+    // deletes, Ctrl+Z brings the string back, Ctrl+S writes the files.
+    function test_aSetIsEditedAndSavedWithTheKeyboardAlone() {
+        const paths = ["en", "de", "es"].map(languageFile)
+        loaded.clear()
+        state.openFiles(paths)
+        loaded.wait(10000)
+        const list = item("groupList")
+        tryVerify(() => list.activeFocus, 2000, "the list has the keys")
+
+        keyClick(Qt.Key_Down)
+        compare(state.listKeyboard.currentRow, 0)
+        keyClick(Qt.Key_Right)
+        verify(state.isGroupExpanded(0))
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(list.itemAtIndex(state.listKeyboard.currentRow).item.stringKey, "open")
+        verify(item("focusFrame", list.itemAtIndex(2)).visible, "the current row shows its frame")
+        verify(!item("focusFrame", list.itemAtIndex(1)).visible)
+
+        keyClick(Qt.Key_Return)
+        const edit = sheet("editSheet")
+        waitOpen(edit)
+        verify(item("editStringKey", edit.contentItem).activeFocus, "the key field has the cursor")
+        const german = valueAreas(edit)[1]
+        while (!german.activeFocus)
+            keyClick(Qt.Key_Tab)
+        for (const character of "Datei aufmachen")
+            keyClick(character)
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        waitClosed(edit)
+        tryVerify(() => list.activeFocus, 2000, "the list has the keys again")
+
+        keyClick(Qt.Key_Down)
+        compare(list.itemAtIndex(state.listKeyboard.currentRow).item.stringKey, "HALT")
+        keyClick(Qt.Key_Delete)
+        compare(list.itemAtIndex(state.listKeyboard.currentRow).item.stringKey, "count")
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        compare(list.itemAtIndex(state.listKeyboard.currentRow).item.stringKey, "HALT")
+
+        saved.clear()
+        keyClick(Qt.Key_S, Qt.ControlModifier)
+        saved.wait(10000)
+        compare(saved.signalArguments[0][0], "")
+        const germanFile = JSON.parse(TestSupport.readFile(paths[1] + ".1.json"))
+        compare(germanFile.menu.open, "Datei aufmachen")
+        // The German file lacked "open": the string it gained stands at the end of its group.
+        compare(Object.keys(germanFile.menu), ["title", "HALT", "count", "about", "open"])
+        compare(Object.keys(JSON.parse(TestSupport.readFile(paths[0] + ".1.json")).menu),
+            ["title", "open", "HALT", "count", "about"])
+    }
+
+    // A right click on a string offers "Duplicate", which fills the add
+    // sheet with the string's texts; the header's pencil renames its group.
+    function test_aRowsMenuDuplicatesAndAHeadersPencilRenames() {
+        open(["en", "de", "es"])
+        const row = menuRow(1)
+        const key = row.keyRect()
+        mouseClick(row, key.x + 20, key.y + 10, Qt.RightButton)
+        const menu = item("rowMenu", item("groupList"))
+        tryVerify(() => menu.opened, 3000, "the row's menu opens")
+        verify(!item("menuRenameGroup", menu.contentItem).visible, "a string's menu holds no group actions")
+        mouseClick(item("menuDuplicate", menu.contentItem))
+        const add = sheet("addSheet")
+        waitOpen(add)
+        compare(item("sheetTitle", add.contentItem).text, "ADD STRING")
+        compare(item("stringKeyField", add.contentItem).text, "open copy")
+        compare(valueAreas(add).map(area => area.text), ["Open a file", "", "Abrir un archivo"])
+        mouseClick(item("sheetCloseButton", add.contentItem))
+        waitClosed(add)
+
+        mouseClick(item("renameGroupButton", item("groupList").itemAtIndex(0)))
+        waitOpen(add)
+        compare(item("sheetTitle", add.contentItem).text, "RENAME GROUP")
+        compare(item("groupKeyField", add.contentItem).text, "menu")
+    }
+
+    SignalSpy {
+        id: saved
+        target: testCase.state
+        signalName: "saveFinished"
+    }
 }

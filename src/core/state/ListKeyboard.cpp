@@ -3,6 +3,7 @@
 #include "state/GroupListModel.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tessaly {
 
@@ -77,6 +78,31 @@ bool ListKeyboard::setGroupOpen(bool open)
     return true;
 }
 
+std::optional<int> ListKeyboard::moveTarget(int key, int pageRows) const
+{
+    const int page = std::max(1, pageRows);
+    const int last = rowCount() - 1;
+    // The first move finds no current row: it makes one at the end it heads from.
+    if (m_row < 0 && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown))
+        return 0;
+    switch (key) {
+    case Qt::Key_Up:
+        return m_row - 1;
+    case Qt::Key_Down:
+        return m_row + 1;
+    case Qt::Key_PageUp:
+        return m_row - page;
+    case Qt::Key_PageDown:
+        return m_row + page;
+    case Qt::Key_Home:
+        return 0;
+    case Qt::Key_End:
+        return last;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool ListKeyboard::keyPressed(int key, int modifiers, int pageRows)
 {
     if (rowCount() == 0)
@@ -86,53 +112,20 @@ bool ListKeyboard::keyPressed(int key, int modifiers, int pageRows)
         key = Qt::Key_Menu;
     else if (!plain)
         return false;
-    // The first key finds no current row: it makes the first row current.
-    if (m_row < 0) {
-        switch (key) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Home:
-            moveTo(0);
-            return true;
-        case Qt::Key_End:
-            moveTo(rowCount() - 1);
-            return true;
-        default:
-            return false;
-        }
+    if (const std::optional<int> target = moveTarget(key, pageRows)) {
+        moveTo(*target);
+        return true;
     }
-    const int page = std::max(1, pageRows);
+    // Without a current row only the moves above make one.
+    if (m_row < 0)
+        return false;
+    const Row current = rowAt(m_row);
+    const bool isString = current.kind == GroupListModel::String;
     switch (key) {
-    case Qt::Key_Up:
-        moveTo(m_row - 1);
-        return true;
-    case Qt::Key_Down:
-        moveTo(m_row + 1);
-        return true;
-    case Qt::Key_PageUp:
-        moveTo(m_row - page);
-        return true;
-    case Qt::Key_PageDown:
-        moveTo(m_row + page);
-        return true;
-    case Qt::Key_Home:
-        moveTo(0);
-        return true;
-    case Qt::Key_End:
-        moveTo(rowCount() - 1);
-        return true;
     case Qt::Key_Left:
         return setGroupOpen(false);
     case Qt::Key_Right:
         return setGroupOpen(true);
-    default:
-        break;
-    }
-    const Row current = rowAt(m_row);
-    const bool isString = current.kind == GroupListModel::String;
-    switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (isString)

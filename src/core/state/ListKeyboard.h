@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace tessaly {
 
@@ -54,6 +55,8 @@ private:
 
     Row rowAt(int row) const;
     int rowCount() const;
+    // Where a key that moves the current row takes it; none for other keys.
+    std::optional<int> moveTarget(int key, int pageRows) const;
     // Moves to row, kept within the list.
     void moveTo(int row);
     void followInserted(int first, int last);

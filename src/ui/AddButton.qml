@@ -13,6 +13,7 @@ Button {
 
     objectName: "addButton"
     text: "+"
+    Accessible.name: "Add a group"
     topInset: 6
     bottomInset: 6
     padding: 12

@@ -37,6 +37,21 @@ Rectangle {
             objectName: "versionLink"
             Layout.fillHeight: true
             implicitWidth: link.width
+            // Reached with Tab too, and opened with Enter or Space.
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "Download tessaly"
+            Keys.onReturnPressed: root.state.downloadDialog()
+            Keys.onEnterPressed: root.state.downloadDialog()
+            Keys.onSpacePressed: root.state.downloadDialog()
+
+            Rectangle {
+                anchors.fill: parent
+                visible: parent.activeFocus
+                color: "transparent"
+                border.width: 2
+                border.color: root.state.darkMode ? Colors.white : Colors.black
+            }
 
             TapArea {
                 anchors.fill: parent

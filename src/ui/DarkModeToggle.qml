@@ -3,7 +3,8 @@ import Tessaly
 import QtQuick.Controls
 
 // The darkmode switch: the whole rounded box is one tappable area; its
-// checkbox only shows the mode and passes taps on to the box.
+// checkbox only shows the mode and passes taps on to the box. It takes
+// the keys as one control too.
 Rectangle {
     id: root
 
@@ -14,6 +15,17 @@ Rectangle {
     implicitHeight: content.height
     radius: 20
     color: state.buttonBackground
+    // Reached with Tab, and switched with Space or Enter.
+    activeFocusOnTab: true
+    border.width: activeFocus ? 2 : 0
+    border.color: state.darkMode ? Colors.white : Colors.black
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: "darkmode"
+    Accessible.checkable: true
+    Accessible.checked: state.darkMode
+    Keys.onSpacePressed: state.toggleDarkMode()
+    Keys.onReturnPressed: state.toggleDarkMode()
+    Keys.onEnterPressed: state.toggleDarkMode()
 
     TapArea {
         anchors.fill: parent

@@ -51,6 +51,8 @@ Rectangle {
             labelColor: root.state.accent
             backgroundColor: root.state.buttonBackground
             Accessible.name: "Add a string to " + root.headerLabel
+            // The list keeps the keys: from the keyboard, the header's menu offers the same.
+            focusPolicy: Qt.NoFocus
             onClicked: root.state.openAddStringSheet(root.groupIndex)
         }
         ToolButton {
@@ -66,6 +68,7 @@ Rectangle {
             ToolTip.delay: 600
             ToolTip.text: "Rename the group"
             Accessible.name: "Rename the group " + root.headerLabel
+            focusPolicy: Qt.NoFocus
             onClicked: root.state.openRenameGroupSheet(root.groupIndex)
         }
         // Centred between the buttons and the arrow, as two equal gaps would put it.

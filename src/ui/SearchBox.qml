@@ -35,6 +35,7 @@ Rectangle {
     TextField {
         id: field
         objectName: "searchField"
+        Accessible.name: "Search"
         anchors.fill: parent
         anchors.margins: 5
         topPadding: 0

@@ -659,4 +659,23 @@ TestCase {
             mouseClick(headerOf(group))
         compare(shownStringKeys(), ["open", "count", "greet", "title", "about"])
     }
+    // Tab goes round every control of the screen, and each one names itself;
+    // the buttons of a group's header are in its menu, which the list opens.
+    function test_tabReachesEveryControlAndEachCarriesAName() {
+        openThreeLanguages()
+        const reached = []
+        for (let step = 0; step < 40; ++step) {
+            keyClick(Qt.Key_Tab)
+            const focused = app.activeFocusItem
+            verify(focused, "something has the keys")
+            // A control with a label is named by it, unless it names itself.
+            verify(focused.Accessible.name || focused.text, (focused.objectName || String(focused)) + " has a name")
+            if (focused.objectName !== "")
+                reached.push(focused.objectName)
+        }
+        // "open" and "save" are disabled here, so Tab passes them.
+        for (const name of ["resetButton", "searchButton", "missingButton", "darkModeToggle",
+                 "addLanguageButton", "groupList", "addButton", "versionLink"])
+            verify(reached.indexOf(name) >= 0, name + " is reached with Tab")
+    }
 }

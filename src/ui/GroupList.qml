@@ -56,7 +56,7 @@ ListView {
         rowMenu.groupIndex = entry.groupIndex
         rowMenu.isString = entry.kind === GroupListModel.String
         rowMenu.path = rowMenu.isString ? entry.item.stringPath : []
-        rowMenu.popup(entry, x ?? 40, y ?? entry.height / 2)
+        rowMenu.popup(entry, x ?? 40, y ?? entry.height)
     }
 
     objectName: "groupList"

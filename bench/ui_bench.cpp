@@ -194,6 +194,30 @@ void printFrame(const char *name, const Frame &frame)
         frame.gui, frame.render, frame.work, frame.workCpu);
 }
 
+// The GUI thread's work (or its processor time) in a share of the frames: at 0.99 the p99, at 1 the worst.
+double workAt(const std::vector<Frame> &frames, double share, double Frame::*figure = &Frame::work)
+{
+    std::vector<double> works;
+    for (const Frame &frame : frames)
+        works.push_back(frame.*figure);
+    if (works.empty())
+        return -1;
+    std::sort(works.begin(), works.end());
+    return works[std::min(works.size() - 1, std::size_t(share * double(works.size())))];
+}
+
+// The worst of each kind of frame the goals name, as the last line prints them.
+struct Worst {
+    double expand = -1, scrollFrame = -1, jump = -1, searchOn = -1, searchKey = -1;
+
+    static void raise(double &worst, double value) { worst = std::max(worst, value); }
+    void print(const char *what) const
+    {
+        std::printf("%s: expand %.2f, scroll-frame(p99) %.2f, jump %.2f, search-on %.2f, search-key %.2f\n", what,
+            expand, scrollFrame, jump, searchOn, searchKey);
+    }
+};
+
 void printSeries(const Series &series)
 {
     std::vector<double> totals, guis, works, cpus;
@@ -480,9 +504,14 @@ int run(const QString &which)
     QQuickItem *list = driver.item("groupList");
     GroupListModel *model = state->groupList();
     PerfControl perf;
-    printFrame("tap the first header: expand", perf.record("expand", [&] {
+    // The clock's figures, and the processor's, which other processes on the cores do not inflate.
+    Worst worst, worstCpu;
+    const Frame expanded = perf.record("expand", [&] {
         return driver.measure([&] { driver.click(driver.row(model->headerRow(0)), {600, 24}); });
-    }));
+    });
+    printFrame("tap the first header: expand", expanded);
+    worst.expand = expanded.work;
+    worstCpu.expand = expanded.workCpu;
     if (!state->isGroupExpanded(0)) {
         std::fprintf(stderr, "the header tap did not expand the group\n");
         return 1;
@@ -490,9 +519,19 @@ int run(const QString &which)
     settle(driver);
     printMemory(big ? "100,000 rows expanded" : "one group expanded");
 
-    printSeries(perf.record("scroll", [&] { return scrollFrames(driver, "scroll 3 rows a frame", 135, 600); }));
-    printSeries(perf.record("scroll50", [&] { return scrollFrames(driver, "scroll 50 rows a frame", 2250, 300); }));
-    printSeries(perf.record("jump", [&] { return jumpFrames(driver, "jumps anywhere (scroll bar drag)", 60); }));
+    const auto scrolled = [&](const Series &series) {
+        printSeries(series);
+        Worst::raise(worst.scrollFrame, workAt(series.frames, 0.99));
+        Worst::raise(worstCpu.scrollFrame, workAt(series.frames, 0.99, &Frame::workCpu));
+    };
+    const auto jumped = [&](const Series &series) {
+        printSeries(series);
+        Worst::raise(worst.jump, workAt(series.frames, 1));
+        Worst::raise(worstCpu.jump, workAt(series.frames, 1, &Frame::workCpu));
+    };
+    scrolled(perf.record("scroll", [&] { return scrollFrames(driver, "scroll 3 rows a frame", 135, 600); }));
+    scrolled(perf.record("scroll50", [&] { return scrollFrames(driver, "scroll 50 rows a frame", 2250, 300); }));
+    jumped(perf.record("jump", [&] { return jumpFrames(driver, "jumps anywhere (scroll bar drag)", 60); }));
     printMemory("after scrolling");
 
     if (!big) {
@@ -504,16 +543,22 @@ int run(const QString &which)
         std::printf("  %-44s %d of %d\n", "groups with a flag", state->groupFlagCount(), groups);
         printMemory("before search");
     }
-    printFrame("tap search: on", perf.record("search-on", [&] {
+    const Frame searchOn = perf.record("search-on", [&] {
         return driver.measure([&] { driver.click(driver.item("searchButton")); });
-    }));
+    });
+    printFrame("tap search: on", searchOn);
+    worst.searchOn = searchOn.work;
+    worstCpu.searchOn = searchOn.workCpu;
     settle(driver);
     std::printf("  %-44s %d\n", "rows in the list", model->rowCount());
     printMemory("search on");
     const char *needle = "edit";
-    printTyping(needle, perf.record("search-key", [&] { return typeNeedle(driver, needle); }));
-    printSeries(scrollFrames(driver, "scroll 50 rows a frame, search on", 2250, 200));
-    printSeries(jumpFrames(driver, "jumps anywhere, search on", 60));
+    const std::vector<Frame> typed = perf.record("search-key", [&] { return typeNeedle(driver, needle); });
+    printTyping(needle, typed);
+    worst.searchKey = workAt(typed, 1);
+    worstCpu.searchKey = workAt(typed, 1, &Frame::workCpu);
+    scrolled(scrollFrames(driver, "scroll 50 rows a frame, search on", 2250, 200));
+    jumped(jumpFrames(driver, "jumps anywhere, search on", 60));
     printMemory("after scrolling with search on");
 
     QQuickItem *visibleRow = nullptr;
@@ -525,12 +570,13 @@ int run(const QString &which)
     }
     double deleteStall = -1, saveStall = -1;
     if (visibleRow) {
-        const Frame deleted = driver.measure([&] { driver.click(visibleRow, {20, 22}); });
+        const Frame deleted
+            = perf.record("delete", [&] { return driver.measure([&] { driver.click(visibleRow, {20, 22}); }); });
         printFrame("tap a row's delete button", deleted);
         deleteStall = deleted.gui;
         settle(driver);
         QSignalSpy saved(state, &MyHomePageState::saveFinished);
-        saveStall = longestStall(driver.window(), [&] { state->save(); }, saved);
+        saveStall = perf.record("save", [&] { return longestStall(driver.window(), [&] { state->save(); }, saved); });
         std::printf("  %-44s %8.2f ms\n", "save, longest GUI-thread stall", saveStall);
         settle(driver);
     }
@@ -539,6 +585,8 @@ int run(const QString &which)
     printMemory("search off");
     std::printf("  %-44s %8.1f MB\n", "peak memory", procStatusMegabytes("VmHWM:"));
     std::printf("gui stall ms: delete %.2f, save %.2f\n", deleteStall, saveStall);
+    worstCpu.print("gui worst cpu ms");
+    worst.print("gui worst ms");
     return 0;
 }
 

@@ -27,7 +27,10 @@ class MyHomePageState;
 // has none; the bar is orange where the text's placeholders differ from the
 // first file's. It reads its row from the group list in one go and follows the
 // list's changes and the grid's sideways offset itself; the texts it draws
-// come from the window's cache, so a row costs what it shows.
+// come from the window's cache, so a row costs what it shows. Texts not
+// drawn before come within the frame's share of time for drawing; what
+// does not fit shows in the next frames, so a row that a fast scroll only
+// passes through costs little.
 //
 // A tap on the delete button deletes the string; a tap anywhere else on the
 // band opens its edit sheet. Hovering a key or a text cut short names it
@@ -124,12 +127,15 @@ protected:
 private:
     enum class Press { None, Row, Delete };
 
-    // A file's text cell as drawn.
+    // A file's text cell as drawn; its text is empty until drawn.
     struct Cell {
         int file = -1;
         bool missing = false;
+        bool drawn = false;
         CellText text;
     };
+    // How the cells are drawn: now, whatever it takes, or as the frame's time allows.
+    enum class Drawing { Now, InFrame };
 
     void connectState();
     // The row's content changed in the list: read at once, drawn at the next polish. Or the look of its cells changed.
@@ -139,8 +145,11 @@ private:
     void viewDirty();
     void drawPending() const;
     void fetchContent();
-    void drawCells();
+    void drawCells(Drawing drawing);
+    // The cell drawn whole first, for what the row reports; or as it stands.
     const Cell *cellOf(int file) const;
+    const Cell *shownCell(int file) const;
+    QRectF cellBox(int file) const;
     qreal cellWidth() const;
     CellTextStyle textStyle(bool missing) const;
     CellTextStyle keyStyle() const;
@@ -159,6 +168,7 @@ private:
     bool m_drawPending = true;
     CellTextCache *m_cache = nullptr;
     CellText m_key;
+    bool m_keyDrawn = false;
     std::vector<Cell> m_cells;
 
     Press m_press = Press::None;

@@ -11,6 +11,7 @@
 //
 // Run it in a real window, e.g. xvfb-run -a -s "-screen 0 2560x1600x24".
 
+#include "CellText.h"
 #include "FileSetGenerator.h"
 
 #include "state/GridColumns.h"
@@ -347,6 +348,57 @@ Series jumpFrames(Driver &driver, const char *name, int count)
     return series;
 }
 
+// The frames after an input in which rows draw the texts its frame had no time for, up to the one that shows them all.
+std::vector<Frame> framesUntilDrawn(Driver &driver)
+{
+    const CellTextCache *cache = CellTextCache::of(driver.window());
+    std::vector<Frame> frames;
+    while (cache->drawingLeft() && frames.size() < 200)
+        frames.push_back(driver.measure([] {}));
+    return frames;
+}
+
+// What finishing the texts cost after an input whose frame showed only part of them.
+void printUntilDrawn(const char *name, const Frame &first, const std::vector<Frame> &after)
+{
+    double total = first.total;
+    for (const Frame &frame : after)
+        total += frame.total;
+    std::printf("  %-44s %5zu frames after it, gui work worst %6.2f ms; every text shows %7.2f ms after the input\n",
+        name, after.size(), after.empty() ? 0.0 : workAt(after, 1), total);
+}
+
+// Jumps as jumpFrames does, each followed by the frames until every text shows.
+void jumpsUntilDrawn(Driver &driver, const char *name, int count)
+{
+    QQuickItem *list = driver.item("groupList");
+    std::vector<Frame> after;
+    std::vector<double> complete;
+    std::size_t mostFrames = 0;
+    std::uint32_t seed = 54321;
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const double fraction = (seed >> 8) / double(1 << 24);
+        const Frame jump = driver.measure([&] {
+            const double originY = list->property("originY").toDouble();
+            const double range = list->property("contentHeight").toDouble() - list->height();
+            list->setProperty("contentY", originY + fraction * range);
+        });
+        const std::vector<Frame> rest = framesUntilDrawn(driver);
+        double total = jump.total;
+        for (const Frame &frame : rest)
+            total += frame.total;
+        complete.push_back(total);
+        mostFrames = std::max(mostFrames, rest.size());
+        after.insert(after.end(), rest.begin(), rest.end());
+    }
+    std::sort(complete.begin(), complete.end());
+    std::printf("  %-44s %5d jumps: frames after each up to %zu, their gui work worst %6.2f ms;"
+                " every text shows %6.2f ms after the input (median), %6.2f (worst)\n",
+        name, count, mostFrames, after.empty() ? 0.0 : workAt(after, 1), complete[complete.size() / 2],
+        complete.back());
+}
+
 std::vector<Frame> typeNeedle(Driver &driver, const char *needle)
 {
     driver.click(driver.item("searchField"));
@@ -510,6 +562,7 @@ int run(const QString &which)
         return driver.measure([&] { driver.click(driver.row(model->headerRow(0)), {600, 24}); });
     });
     printFrame("tap the first header: expand", expanded);
+    printUntilDrawn("expand, then until every text shows", expanded, framesUntilDrawn(driver));
     worst.expand = expanded.work;
     worstCpu.expand = expanded.workCpu;
     if (!state->isGroupExpanded(0)) {
@@ -532,6 +585,7 @@ int run(const QString &which)
     scrolled(perf.record("scroll", [&] { return scrollFrames(driver, "scroll 3 rows a frame", 135, 600); }));
     scrolled(perf.record("scroll50", [&] { return scrollFrames(driver, "scroll 50 rows a frame", 2250, 300); }));
     jumped(perf.record("jump", [&] { return jumpFrames(driver, "jumps anywhere (scroll bar drag)", 60); }));
+    jumpsUntilDrawn(driver, "jumps, each until every text shows", 30);
     printMemory("after scrolling");
 
     if (!big) {

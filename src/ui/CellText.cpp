@@ -354,7 +354,9 @@ void CellTextCache::frameDone()
     if (m_waiting.empty())
         return;
     // Past this frame's polish: a polish asked for now is the next frame's.
+    m_retrying = true;
     QTimer::singleShot(0, this, [this] {
+        m_retrying = false;
         std::vector<QPointer<QQuickItem>> waiting;
         waiting.swap(m_waiting);
         for (const QPointer<QQuickItem> &item : waiting) {

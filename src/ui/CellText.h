@@ -73,6 +73,8 @@ public:
     std::optional<CellText> textInFrame(const QString &text, const CellTextStyle &style);
     // The item is polished again for the next frame, to draw what this one had no time for.
     void polishNextFrame(QQuickItem *item);
+    // Whether some item waits for a frame to draw the rest of its texts in.
+    bool drawingLeft() const { return !m_waiting.empty() || m_retrying; }
 
 private:
     explicit CellTextCache(QQuickWindow *window);
@@ -93,6 +95,7 @@ private:
     QCache<Key, CellText> m_texts{64 * 1024 * 1024};
     QElapsedTimer m_frameDrawing;  // since the frame drew its first text
     std::vector<QPointer<QQuickItem>> m_waiting;
+    bool m_retrying = false;  // the waiting items are polished once the frame is done
 };
 
 }  // namespace tessaly

@@ -261,6 +261,7 @@ void StringRowItem::cellsDirty()
 void StringRowItem::viewDirty()
 {
     m_drawPending = true;
+    setTextsShown(false);
     polish();
 }
 
@@ -317,6 +318,7 @@ void StringRowItem::drawCells(Drawing drawing)
         m_key = {};
         m_keyDrawn = false;
         m_cells.clear();
+        setTextsShown(true);
         return;
     }
     const auto draw = [this, drawing](const QString &text, const CellTextStyle &style) -> std::optional<CellText> {
@@ -352,6 +354,15 @@ void StringRowItem::drawCells(Drawing drawing)
         cells.push_back({file, isMissing, drawn.has_value(), drawn.value_or(CellText())});
     }
     m_cells = std::move(cells);
+    setTextsShown(!m_drawPending);
+}
+
+void StringRowItem::setTextsShown(bool shown)
+{
+    if (shown == m_textsShown)
+        return;
+    m_textsShown = shown;
+    emit textsShownChanged();
 }
 
 void StringRowItem::updatePolish()

@@ -57,6 +57,8 @@ class StringRowItem : public QQuickItem {
     // short, and where it stands; empty otherwise.
     Q_PROPERTY(QString hoveredText READ hoveredText NOTIFY hoverChanged)
     Q_PROPERTY(QRectF hoveredRect READ hoveredRect NOTIFY hoverChanged)
+    // Whether the key and every text in view show; false while some wait for a later frame.
+    Q_PROPERTY(bool textsShown READ textsShown NOTIFY textsShownChanged)
 
 public:
     static constexpr qreal bandTop = 2.5;
@@ -85,6 +87,7 @@ public:
     bool deletePressed() const { return m_press == Press::Delete; }
     QString hoveredText() const { return m_hoveredText; }
     QRectF hoveredRect() const { return m_hoveredRect; }
+    bool textsShown() const { return m_textsShown; }
 
     // Where the parts stand in the item, and what they show.
     Q_INVOKABLE QRectF deleteButtonRect() const;
@@ -111,6 +114,7 @@ signals:
     void contentChanged();
     void pressedChanged();
     void hoverChanged();
+    void textsShownChanged();
 
 protected:
     void updatePolish() override;
@@ -153,6 +157,7 @@ private:
     qreal cellWidth() const;
     CellTextStyle textStyle(bool missing) const;
     CellTextStyle keyStyle() const;
+    void setTextsShown(bool shown);
     void setPress(Press press);
     void updateHover();
     void setHover(const QString &text, const QRectF &rect);
@@ -169,6 +174,7 @@ private:
     CellTextCache *m_cache = nullptr;
     CellText m_key;
     bool m_keyDrawn = false;
+    bool m_textsShown = false;
     std::vector<Cell> m_cells;
 
     Press m_press = Press::None;

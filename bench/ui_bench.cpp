@@ -611,7 +611,7 @@ int run(const QString &which)
     printTyping(needle, typed);
     worst.searchKey = workAt(typed, 1);
     worstCpu.searchKey = workAt(typed, 1, &Frame::workCpu);
-    scrolled(scrollFrames(driver, "scroll 50 rows a frame, search on", 2250, 200));
+    scrolled(perf.record("scroll50-search", [&] { return scrollFrames(driver, "scroll 50 rows a frame, search on", 2250, 200); }));
     jumped(jumpFrames(driver, "jumps anywhere, search on", 60));
     printMemory("after scrolling with search on");
 

@@ -62,7 +62,7 @@ class CellTextCache : public QObject {
 
 public:
     // What one frame may spend on drawing texts that are not drawn yet.
-    static constexpr qint64 frameDrawingNanoseconds = 2'000'000;
+    static constexpr qint64 frameDrawingNanoseconds = 1'500'000;
 
     static CellTextCache *of(QQuickWindow *window);
     ~CellTextCache() override;

@@ -3,8 +3,10 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -302,9 +304,11 @@ struct CellTextCache::Style {
     Typesetter typesetter;
 };
 
-CellTextCache::CellTextCache(QObject *parent)
-    : QObject(parent)
+CellTextCache::CellTextCache(QQuickWindow *window)
+    : QObject(window)
 {
+    // Emitted on the GUI thread once the frame's items are polished, whichever the render loop.
+    connect(window, &QQuickWindow::afterAnimating, this, &CellTextCache::frameDone);
 }
 
 CellTextCache::~CellTextCache() = default;
@@ -329,6 +333,37 @@ int CellTextCache::styleId(const CellTextStyle &style)
     }
     m_styles.push_back(std::make_unique<Style>(Style{style, Typesetter(style)}));
     return int(m_styles.size()) - 1;
+}
+
+std::optional<CellText> CellTextCache::textInFrame(const QString &text, const CellTextStyle &style)
+{
+    if (const CellText *known = m_texts.object({text, styleId(style)}))
+        return *known;
+    if (!m_frameDrawing.isValid())
+        m_frameDrawing.start();
+    else if (m_frameDrawing.nsecsElapsed() > frameDrawingNanoseconds)
+        return std::nullopt;
+    return this->text(text, style);
+}
+
+void CellTextCache::polishNextFrame(QQuickItem *item) { m_waiting.emplace_back(item); }
+
+void CellTextCache::frameDone()
+{
+    m_frameDrawing.invalidate();
+    if (m_waiting.empty())
+        return;
+    // Past this frame's polish: a polish asked for now is the next frame's.
+    m_retrying = true;
+    QTimer::singleShot(0, this, [this] {
+        m_retrying = false;
+        std::vector<QPointer<QQuickItem>> waiting;
+        waiting.swap(m_waiting);
+        for (const QPointer<QQuickItem> &item : waiting) {
+            if (item)
+                item->polish();
+        }
+    });
 }
 
 CellText CellTextCache::text(const QString &text, const CellTextStyle &style)

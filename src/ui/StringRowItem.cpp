@@ -62,15 +62,20 @@ public:
             QSGTexture *texture = window->createTextureFromImage(image,
                 QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel)
                     | QQuickWindow::TextureCanUseAtlas);
-            if (!m_node) {
+            const bool added = !m_node;
+            if (added) {
                 m_node = window->createImageNode();
                 m_node->setFiltering(QSGTexture::Nearest);
-                appendChildNode(m_node);
             }
             m_node->setTexture(texture);
             delete m_texture;
             m_texture = texture;
             m_imageKey = image.cacheKey();
+            // A node joins a tree already shown only whole: the software renderer reads its texture at once.
+            if (added) {
+                m_node->setRect(rect);
+                appendChildNode(m_node);
+            }
         }
         m_node->setRect(rect);
     }
@@ -256,6 +261,7 @@ void StringRowItem::cellsDirty()
 void StringRowItem::viewDirty()
 {
     m_drawPending = true;
+    setTextsShown(false);
     polish();
 }
 
@@ -263,7 +269,7 @@ void StringRowItem::drawPending() const
 {
     // What is asked for is what the next frame shows.
     if (m_drawPending && m_state && window())
-        const_cast<StringRowItem *>(this)->drawCells();
+        const_cast<StringRowItem *>(this)->drawCells(Drawing::Now);
 }
 
 qreal StringRowItem::cellWidth() const { return m_state ? m_state->gridColumns()->cellWidth() : 0; }
@@ -297,20 +303,37 @@ CellTextStyle StringRowItem::keyStyle() const
         window()->effectiveDevicePixelRatio()};
 }
 
-void StringRowItem::drawCells()
+void StringRowItem::drawCells(Drawing drawing)
 {
     if (!m_cache)
         m_cache = CellTextCache::of(window());
-    const bool restyled = m_cellsDirty;
-    m_cellsDirty = false;
+    if (m_cellsDirty) {
+        m_cellsDirty = false;
+        m_key = {};
+        m_keyDrawn = false;
+        m_cells.clear();
+    }
     m_drawPending = false;
     if (!m_content || cellWidth() <= 0) {
         m_key = {};
+        m_keyDrawn = false;
         m_cells.clear();
+        setTextsShown(true);
         return;
     }
-    if (restyled)
-        m_key = m_cache->text(m_content->stringKey, keyStyle());
+    const auto draw = [this, drawing](const QString &text, const CellTextStyle &style) -> std::optional<CellText> {
+        if (drawing == Drawing::Now)
+            return m_cache->text(text, style);
+        std::optional<CellText> drawn = m_cache->textInFrame(text, style);
+        m_drawPending = m_drawPending || !drawn;
+        return drawn;
+    };
+    if (!m_keyDrawn) {
+        if (std::optional<CellText> key = draw(m_content->stringKey, keyStyle())) {
+            m_key = std::move(*key);
+            m_keyDrawn = true;
+        }
+    }
     const GridColumns *grid = m_state->gridColumns();
     const int first = grid->firstVisibleFile();
     const int end = std::min(first + grid->slotCount(), int(m_content->cells.size()));
@@ -319,25 +342,38 @@ void StringRowItem::drawCells()
     const CellTextStyle present = textStyle(false);
     const CellTextStyle missing = textStyle(true);
     for (int file = first; file < end; ++file) {
-        const Cell *known = restyled ? nullptr : cellOf(file);
-        if (known) {
+        const Cell *known = shownCell(file);
+        if (known && known->drawn) {
             cells.push_back(*known);
             continue;
         }
         const QVariant &text = m_content->cells[file];
         const bool isMissing = text.isNull();
-        cells.push_back({file, isMissing,
-            isMissing ? m_cache->text(QStringLiteral("missing"), missing) : m_cache->text(text.toString(), present)});
+        std::optional<CellText> drawn
+            = isMissing ? draw(QStringLiteral("missing"), missing) : draw(text.toString(), present);
+        cells.push_back({file, isMissing, drawn.has_value(), drawn.value_or(CellText())});
     }
     m_cells = std::move(cells);
+    setTextsShown(!m_drawPending);
+}
+
+void StringRowItem::setTextsShown(bool shown)
+{
+    if (shown == m_textsShown)
+        return;
+    m_textsShown = shown;
+    emit textsShownChanged();
 }
 
 void StringRowItem::updatePolish()
 {
     if (!m_state || !window() || !isVisible())
         return;
-    if (m_drawPending)
-        drawCells();
+    if (m_drawPending) {
+        drawCells(Drawing::InFrame);
+        if (m_drawPending)
+            m_cache->polishNextFrame(this);
+    }
     updateHover();
     update();
 }
@@ -345,6 +381,11 @@ void StringRowItem::updatePolish()
 const StringRowItem::Cell *StringRowItem::cellOf(int file) const
 {
     drawPending();
+    return shownCell(file);
+}
+
+const StringRowItem::Cell *StringRowItem::shownCell(int file) const
+{
     const auto found = std::find_if(m_cells.begin(), m_cells.end(), [file](const Cell &cell) { return cell.file == file; });
     return found != m_cells.end() ? &*found : nullptr;
 }
@@ -420,10 +461,10 @@ QRectF StringRowItem::keyRect() const
     return {deleteButtonSize, bandTop, std::max(0.0, cellWidth() - deleteButtonSize), bandHeight};
 }
 
-QRectF StringRowItem::cellRect(int file) const
+QRectF StringRowItem::cellRect(int file) const { return cellOf(file) ? cellBox(file) : QRectF(); }
+
+QRectF StringRowItem::cellBox(int file) const
 {
-    if (!cellOf(file))
-        return {};
     const qreal cell = cellWidth();
     return {cell + file * cell - m_state->gridColumns()->offset(), bandTop, cell, bandHeight};
 }
@@ -547,9 +588,10 @@ void StringRowItem::updateHover()
         setHover(m_key.truncated ? m_content->stringKey : QString(), keyRect());
         return;
     }
+    // Only what shows: the hover draws nothing itself.
     const int file = at.x() >= cellWidth() ? m_state->gridColumns()->fileAt(at.x() - cellWidth()) : -1;
-    const Cell *cell = cellOf(file);
-    if (!cell || cell->missing || !cellRect(file).contains(at)) {
+    const Cell *cell = shownCell(file);
+    if (!cell || !cell->drawn || cell->missing || !cellBox(file).contains(at)) {
         setHover({}, {});
         return;
     }
@@ -559,7 +601,7 @@ void StringRowItem::updateHover()
         lines.append(m_content->cells[file].toString());
     if (const QString note = cellNote(file); !note.isEmpty())
         lines.append(note);
-    setHover(lines.join(QLatin1Char('\n')), cellRect(file));
+    setHover(lines.join(QLatin1Char('\n')), cellBox(file));
 }
 
 void StringRowItem::setHover(const QString &text, const QRectF &rect)

@@ -27,7 +27,10 @@ class MyHomePageState;
 // has none; the bar is orange where the text's placeholders differ from the
 // first file's. It reads its row from the group list in one go and follows the
 // list's changes and the grid's sideways offset itself; the texts it draws
-// come from the window's cache, so a row costs what it shows.
+// come from the window's cache, so a row costs what it shows. Texts not
+// drawn before come within the frame's share of time for drawing; what
+// does not fit shows in the next frames, so a row that a fast scroll only
+// passes through costs little.
 //
 // A tap on the delete button deletes the string; a tap anywhere else on the
 // band opens its edit sheet. Hovering a key or a text cut short names it
@@ -54,6 +57,8 @@ class StringRowItem : public QQuickItem {
     // short, and where it stands; empty otherwise.
     Q_PROPERTY(QString hoveredText READ hoveredText NOTIFY hoverChanged)
     Q_PROPERTY(QRectF hoveredRect READ hoveredRect NOTIFY hoverChanged)
+    // Whether the key and every text in view show; false while some wait for a later frame.
+    Q_PROPERTY(bool textsShown READ textsShown NOTIFY textsShownChanged)
 
 public:
     static constexpr qreal bandTop = 2.5;
@@ -82,6 +87,7 @@ public:
     bool deletePressed() const { return m_press == Press::Delete; }
     QString hoveredText() const { return m_hoveredText; }
     QRectF hoveredRect() const { return m_hoveredRect; }
+    bool textsShown() const { return m_textsShown; }
 
     // Where the parts stand in the item, and what they show.
     Q_INVOKABLE QRectF deleteButtonRect() const;
@@ -108,6 +114,7 @@ signals:
     void contentChanged();
     void pressedChanged();
     void hoverChanged();
+    void textsShownChanged();
 
 protected:
     void updatePolish() override;
@@ -124,12 +131,15 @@ protected:
 private:
     enum class Press { None, Row, Delete };
 
-    // A file's text cell as drawn.
+    // A file's text cell as drawn; its text is empty until drawn.
     struct Cell {
         int file = -1;
         bool missing = false;
+        bool drawn = false;
         CellText text;
     };
+    // How the cells are drawn: now, whatever it takes, or as the frame's time allows.
+    enum class Drawing { Now, InFrame };
 
     void connectState();
     // The row's content changed in the list: read at once, drawn at the next polish. Or the look of its cells changed.
@@ -139,11 +149,15 @@ private:
     void viewDirty();
     void drawPending() const;
     void fetchContent();
-    void drawCells();
+    void drawCells(Drawing drawing);
+    // The cell drawn whole first, for what the row reports; or as it stands.
     const Cell *cellOf(int file) const;
+    const Cell *shownCell(int file) const;
+    QRectF cellBox(int file) const;
     qreal cellWidth() const;
     CellTextStyle textStyle(bool missing) const;
     CellTextStyle keyStyle() const;
+    void setTextsShown(bool shown);
     void setPress(Press press);
     void updateHover();
     void setHover(const QString &text, const QRectF &rect);
@@ -159,6 +173,8 @@ private:
     bool m_drawPending = true;
     CellTextCache *m_cache = nullptr;
     CellText m_key;
+    bool m_keyDrawn = false;
+    bool m_textsShown = false;
     std::vector<Cell> m_cells;
 
     Press m_press = Press::None;

@@ -143,6 +143,24 @@ TEST_F(GroupListModelTest, CellsKeepEveryTextUnderItsOwnFile)
     EXPECT_TRUE(cells(0).isEmpty()) << "a header has no cells";
 }
 
+// A file whose strings, or groups, stand in another order than the first
+// file's: each cell still shows that file's text for the row's key.
+TEST(GroupListModel, CellsFollowTheKeysWhereAFileOrdersItsStringsOtherwise)
+{
+    MyHomePageState state;
+    openSet(state, {
+        test::makeDocument({{"menu", {{"title", text("Hello")}, {"open", text("Open")}, {"HALT", text("Stop")}}}}),
+        test::makeDocument({{"extra", {{"title", text("elsewhere")}}},
+            {"menu", {{"HALT", text("Stopp")}, {"title", text("Hallo")}, {"open", text("Öffnen")}}}}),
+    });
+    state.toggleGroup(0);
+    const GroupListModel &model = *state.groupList();
+    const auto cells = [&model](int row) { return roleAt(model, row, GroupListModel::CellsRole).toList(); };
+    EXPECT_EQ(cells(1), (QVariantList{"Hello", "Hallo"}));
+    EXPECT_EQ(cells(2), (QVariantList{"Open", "Öffnen"}));
+    EXPECT_EQ(cells(3), (QVariantList{"Stop", "Stopp"}));
+}
+
 TEST_F(GroupListModelTest, RowColoursFollowTheSearchAndTestOnlyTheTextsShown)
 {
     state.toggleGroup(0);

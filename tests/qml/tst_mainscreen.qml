@@ -503,6 +503,38 @@ TestCase {
                 key: row.mapToItem(null, 0, 0).x}
     }
 
+    // A frame draws only so many texts it has not drawn before; the rows in
+    // view show the rest in the frames after it, with nothing else to prompt them.
+    function test_textsAFrameHadNoTimeForShowInTheFramesAfterIt() {
+        const words = ["open", "Größe", "日本語", "Ωmega", "ñandú", "settings", "window"]
+        paths = []
+        for (let f = 0; f < 12; ++f) {
+            const strings = {}
+            for (let s = 0; s < 40; ++s) {
+                const text = []
+                for (let w = 0; w < 30; ++w)
+                    text.push(words[(f * 7 + s * 3 + w) % words.length])
+                strings["key" + s] = f + "." + s + " " + text.join(" ")
+            }
+            paths.push(TestSupport.writeTempFile("long/" + f + ".json", JSON.stringify({"strings": strings})))
+        }
+        openFiles(paths)
+        mouseClick(headerOf(0))
+        list().forceLayout()
+        const inView = []
+        for (let s = 0; s < 40; ++s) {
+            const loader = list().itemAtIndex(1 + s)
+            if (loader && loader.item && loader.y - list().contentY < list().height)
+                inView.push(loader.item)
+        }
+        verify(inView.length > 5, "the rows fill the view")
+        tryVerify(() => inView.every(row => row.textsShown), 5000, "every row in view shows all its texts")
+        const row = inView[inView.length - 1]
+        const position = inView.length - 1
+        verify(row.shownText(1).startsWith("1." + position + " "), row.shownText(1))
+        verify(row.cellTruncated(1))
+    }
+
     function test_manyFilesScrollSidewaysTogetherUnderThePinnedKeyColumn() {
         openManyLanguages(60)
         mouseClick(headerOf(0))

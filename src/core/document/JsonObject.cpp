@@ -8,46 +8,23 @@
 namespace tessaly {
 
 // Open addressing with linear probing: the slots, which follow the header in
-// memory, hold handles of members. A member's handle is its position until
-// a member is inserted before the end or removed; from then on two lists
-// map handles to positions and back. Renumbering the members after an
-// inserted or removed one then rewrites their positions in handle order,
-// which is nearly memory order, instead of their scattered slots. Handles
-// stay below the member count: a removed member's handle goes to the member
-// with the highest. The load factor stays at or below one half, so probe
-// runs stay short and the lists need room for slotCount / 2 members.
+// memory, hold the positions of members. A member inserted before the end
+// or removed moves the positions after it, which one pass over the slots,
+// in memory order, renumbers: no list that maps positions elsewhere has to
+// be allocated and kept. The load factor stays at or below one half, so
+// probe runs stay short.
 struct JsonObject::KeyIndex {
     std::uint32_t slotCount;  // a power of two
     bool inArena;             // the header and slots are an arena's, never freed here
-    std::uint32_t *positionOf = nullptr;  // by handle; null while handles are positions
-    std::uint32_t *handleOf = nullptr;    // by position
 
     std::uint32_t *slots() { return reinterpret_cast<std::uint32_t *>(this + 1); }
     const std::uint32_t *slots() const { return reinterpret_cast<const std::uint32_t *>(this + 1); }
-    std::size_t position(std::uint32_t handle) const { return positionOf ? positionOf[handle] : handle; }
 
     static std::size_t bytesFor(std::size_t slotCount) { return sizeof(KeyIndex) + slotCount * 4; }
     std::size_t bytes() const { return bytesFor(slotCount); }
-    std::size_t orderBytes() const { return std::size_t(slotCount / 2) * 4; }
-
-    void allocateOrder()
-    {
-        positionOf = static_cast<std::uint32_t *>(allocateStorage(orderBytes()));
-        try {
-            handleOf = static_cast<std::uint32_t *>(allocateStorage(orderBytes()));
-        } catch (...) {
-            freeStorage(positionOf, orderBytes());
-            positionOf = nullptr;
-            throw;
-        }
-    }
 
     void free() noexcept
     {
-        if (positionOf) {
-            freeStorage(positionOf, orderBytes());
-            freeStorage(handleOf, orderBytes());
-        }
         if (!inArena)
             freeStorage(this, bytes());
     }
@@ -105,17 +82,6 @@ JsonObject::JsonObject(const JsonObject &other)
         auto *copy = static_cast<KeyIndex *>(allocateStorage(index->bytes()));
         std::memcpy(static_cast<void *>(copy), index, index->bytes());
         copy->inArena = false;
-        copy->positionOf = copy->handleOf = nullptr;
-        if (index->positionOf) {
-            try {
-                copy->allocateOrder();
-            } catch (...) {
-                copy->free();
-                throw;
-            }
-            std::memcpy(copy->positionOf, index->positionOf, size() * 4);
-            std::memcpy(copy->handleOf, index->handleOf, size() * 4);
-        }
         m_index.store(copy, std::memory_order_relaxed);
     }
 }
@@ -167,14 +133,13 @@ std::size_t JsonObject::slotOf(const KeyIndex &index, std::string_view key) cons
     const std::size_t mask = index.slotCount - 1;
     const std::uint32_t *slots = index.slots();
     for (std::size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
-        const std::uint32_t handle = slots[slot];
-        if (handle == emptySlot || m_members[index.position(handle)].key.view() == key)
+        const std::uint32_t position = slots[slot];
+        if (position == emptySlot || m_members[position].key.view() == key)
             return slot;
     }
 }
 
-// Fills the slots of an index whose handles are the positions. Returns the
-// position of the first member whose key an earlier member has, or npos.
+// Fills the slots of an index. Returns the position of the first member whose key an earlier member has, or npos.
 std::size_t JsonObject::fillSlots(KeyIndex &index) const
 {
     std::fill_n(index.slots(), index.slotCount, emptySlot);
@@ -221,23 +186,13 @@ JsonObject::KeyIndex &JsonObject::indexFor(std::size_t count)
     return *index;
 }
 
-// Handles stop being positions: the lists that map them start out as they are.
-void JsonObject::separateHandles(KeyIndex &index)
-{
-    if (index.positionOf)
-        return;
-    index.allocateOrder();
-    for (std::uint32_t position = 0; position < m_members.size(); ++position)
-        index.positionOf[position] = index.handleOf[position] = position;
-}
-
 std::size_t JsonObject::indexOf(std::string_view key) const
 {
     const KeyIndex *index = this->index();
     if (!index)
         return npos;
-    const std::uint32_t handle = index->slots()[slotOf(*index, key)];
-    return handle == emptySlot ? npos : index->position(handle);
+    const std::uint32_t position = index->slots()[slotOf(*index, key)];
+    return position == emptySlot ? npos : position;
 }
 
 const JsonValue *JsonObject::find(std::string_view key) const
@@ -279,10 +234,7 @@ bool JsonObject::appendNew(std::string_view key, JsonValue &&value)
     value.ownBytes();
     new (m_members.appendUninitialized()) Member{std::move(newKey), std::move(value)};
     m_mayOwnRecords = true;
-    const auto added = static_cast<std::uint32_t>(m_members.size() - 1);
-    if (index.positionOf)
-        index.positionOf[added] = index.handleOf[added] = added;
-    index.slots()[slot] = added;
+    index.slots()[slot] = static_cast<std::uint32_t>(m_members.size() - 1);
     return true;
 }
 
@@ -297,19 +249,15 @@ void JsonObject::insertAt(std::size_t position, std::string_view key, JsonValue 
     value.ownBytes();
     m_mayOwnRecords = true;
     if (index.slots()[slot] != emptySlot) {
-        m_members[index.position(index.slots()[slot])].value = std::move(value);
+        m_members[index.slots()[slot]].value = std::move(value);
         return;
     }
     JsonKey newKey(key);
     if (m_members.size() == m_members.capacity())
         m_members.reserve(m_members.capacity() * 2 + 4);
-    separateHandles(index);
     m_members.emplace(position, Member{std::move(newKey), std::move(value)});
-    const auto handle = static_cast<std::uint32_t>(m_members.size() - 1);
-    std::memmove(index.handleOf + position + 1, index.handleOf + position, (handle - position) * 4);
-    index.handleOf[position] = handle;
-    renumberFrom(index, position);
-    index.slots()[slot] = handle;
+    shiftPositionsFrom(index, std::uint32_t(position), 1);
+    index.slots()[slot] = static_cast<std::uint32_t>(position);
 }
 
 bool JsonObject::remove(std::string_view key)
@@ -318,31 +266,30 @@ bool JsonObject::remove(std::string_view key)
         return false;
     KeyIndex &index = indexFor(m_members.size());
     const std::size_t slot = slotOf(index, key);
-    const std::uint32_t handle = index.slots()[slot];
-    if (handle == emptySlot)
+    const std::uint32_t removed = index.slots()[slot];
+    if (removed == emptySlot)
         return false;
-    const std::size_t removed = index.position(handle);
     removeSlot(index, slot);
-    separateHandles(index);
-    // The member with the highest handle takes the removed one's.
-    const auto highest = static_cast<std::uint32_t>(m_members.size() - 1);
-    if (handle != highest) {
-        const std::uint32_t moved = index.positionOf[highest];
-        index.slots()[slotOf(index, m_members[moved].key.view())] = handle;
-        index.positionOf[handle] = moved;
-        index.handleOf[moved] = handle;
-    }
     m_members.erase(removed);
-    std::memmove(index.handleOf + removed, index.handleOf + removed + 1, (m_members.size() - removed) * 4);
-    renumberFrom(index, removed);
+    shiftPositionsFrom(index, removed + 1, -1);
     return true;
 }
 
-// The members from `position` on stand one place further up or down.
-void JsonObject::renumberFrom(KeyIndex &index, std::size_t position)
+// The members from `position` on moved by `delta`: so do their positions in
+// the slots. Written without a branch, as one unsigned comparison (an empty
+// slot's value is the largest), so that the compiler does it in vector
+// registers: the slots of a large group take a few hundred microseconds.
+void JsonObject::shiftPositionsFrom(KeyIndex &index, std::uint32_t position, int delta)
 {
-    for (std::size_t member = position; member < m_members.size(); ++member)
-        index.positionOf[index.handleOf[member]] = static_cast<std::uint32_t>(member);
+    std::uint32_t *slots = index.slots();
+    const auto step = static_cast<std::uint32_t>(delta);
+    const std::uint32_t moving = emptySlot - position;
+    // Read once: the slots could alias the count, which would keep the loop scalar.
+    const std::size_t count = index.slotCount;
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        const std::uint32_t at = slots[slot];
+        slots[slot] = at - position < moving ? at + step : at;
+    }
 }
 
 // Backward-shift deletion: later members of the probe run move up, so lookups
@@ -353,7 +300,7 @@ void JsonObject::removeSlot(KeyIndex &index, std::size_t slot)
     const std::size_t mask = index.slotCount - 1;
     std::size_t hole = slot;
     for (std::size_t next = (hole + 1) & mask; slots[next] != emptySlot; next = (next + 1) & mask) {
-        const std::size_t home = hashOf(m_members[index.position(slots[next])].key.view()) & mask;
+        const std::size_t home = hashOf(m_members[slots[next]].key.view()) & mask;
         // The entry at next may fill the hole when its home does not lie in (hole, next].
         const bool homeBetween = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
         if (!homeBetween) {

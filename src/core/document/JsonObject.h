@@ -59,10 +59,10 @@ public:
     bool appendNew(std::string_view key, JsonValue &&value);
     // Inserts a new key at the given position (at the end when beyond it); a
     // key that exists takes the value where it stands. Costs time in
-    // proportion to the members after the position.
+    // proportion to the members, without allocating beyond their room.
     void insertAt(std::size_t position, std::string_view key, JsonValue value);
     // Removes the member; the others keep their order. Returns false when
-    // absent. Costs time in proportion to the members after it.
+    // absent. Costs time in proportion to the members, without allocating.
     bool remove(std::string_view key);
 
     void reserve(std::size_t count);
@@ -81,8 +81,7 @@ private:
     KeyIndex &indexFor(std::size_t count);
     std::size_t slotOf(const KeyIndex &index, std::string_view key) const;
     std::size_t fillSlots(KeyIndex &index) const;
-    void separateHandles(KeyIndex &index);
-    void renumberFrom(KeyIndex &index, std::size_t position);
+    void shiftPositionsFrom(KeyIndex &index, std::uint32_t position, int delta);
     void removeSlot(KeyIndex &index, std::size_t slot);
     KeyIndex *buildIndex(std::size_t minimumCapacity) const;
     void replaceIndex(KeyIndex *index) noexcept;

@@ -200,8 +200,8 @@ std::optional<GroupListModel::StringRowContent> GroupListModel::stringRow(int ro
     if (int(position) >= stringCount(at.group))
         return std::nullopt;
     const KeyPath path = m_set->index().stringPath(std::size_t(at.group), position);
-    StringRowContent content{at.group, displayPath(path), pathToStrings(path), cells(at.group, position),
-        cellNotes(at.group, position), {}};
+    const std::vector<const JsonValue *> values = valuesOf(at.group, position);
+    StringRowContent content{at.group, displayPath(path), pathToStrings(path), cells(values), cellNotes(values), {}};
     content.rowColor = rowColor(content.stringKey, content.cells);
     return content;
 }
@@ -216,19 +216,49 @@ QColor GroupListModel::rowColor(const QString &stringKey, const QVariantList &ce
     return m_rowColor(stringKey, texts);
 }
 
-QVariantList GroupListModel::cells(int groupIndex, std::size_t position) const
+namespace {
+
+// The member at the position, when it has the key: files of one set mostly
+// hold their groups and strings in the same order, so the first file's
+// position finds a member without hashing its key.
+const JsonValue *memberAt(const JsonObject &object, std::size_t position, std::string_view key)
+{
+    if (position < object.size() && object.at(position).key.view() == key)
+        return &object.at(position).value;
+    return object.find(key);
+}
+
+}  // namespace
+
+std::vector<const JsonValue *> GroupListModel::valuesOf(int groupIndex, std::size_t position) const
 {
     const SetIndex &index = m_set->index();
     const std::string &groupKey = index.groupKey(std::size_t(groupIndex));
     const KeyPath path = index.stringPath(std::size_t(groupIndex), position);
-    QVariantList result;
-    result.reserve(qsizetype(m_set->documents()->size()));
+    std::vector<const JsonValue *> values;
+    values.reserve(m_set->documents()->size());
     for (const Document &document : *m_set->documents()) {
-        const JsonObject *group = groupObject(document, groupKey);
-        const JsonValue *value = group ? valueAt(*group, path) : nullptr;
-        result.append(value && value->isText() ? QVariant(qStringFromWtf8(value->scalar())) : QVariant());
+        const JsonValue *group = memberAt(document, std::size_t(groupIndex), groupKey);
+        const JsonValue *value = nullptr;
+        if (group && group->isObject())
+            value = path.size() == 1 ? memberAt(group->asObject(), position, path.front()) : valueAt(group->asObject(), path);
+        values.push_back(value);
     }
+    return values;
+}
+
+QVariantList GroupListModel::cells(const std::vector<const JsonValue *> &values)
+{
+    QVariantList result;
+    result.reserve(qsizetype(values.size()));
+    for (const JsonValue *value : values)
+        result.append(value && value->isText() ? QVariant(qStringFromWtf8(value->scalar())) : QVariant());
     return result;
+}
+
+QVariantList GroupListModel::cells(int groupIndex, std::size_t position) const
+{
+    return cells(valuesOf(groupIndex, position));
 }
 
 QStringList GroupListModel::sampleTexts() const
@@ -246,22 +276,23 @@ QStringList GroupListModel::sampleTexts() const
     return texts;
 }
 
-QVariantList GroupListModel::cellNotes(int groupIndex, std::size_t position) const
+QVariantList GroupListModel::cellNotes(const std::vector<const JsonValue *> &values)
 {
-    const SetIndex &index = m_set->index();
-    const std::string &groupKey = index.groupKey(std::size_t(groupIndex));
-    const KeyPath path = index.stringPath(std::size_t(groupIndex), position);
-    const std::vector<Document> &documents = *m_set->documents();
-    const JsonValue *source = valueIn(documents.front(), groupKey, path);
+    const JsonValue *source = values.empty() ? nullptr : values.front();
     QVariantList notes;
-    notes.reserve(qsizetype(documents.size()));
-    for (std::size_t file = 0; file < documents.size(); ++file) {
+    notes.reserve(qsizetype(values.size()));
+    for (std::size_t file = 0; file < values.size(); ++file) {
         QString note;
         if (file > 0 && source && source->isText())
-            translationOf(*source, valueIn(documents[file], groupKey, path), &note);
+            translationOf(*source, values[file], &note);
         notes.append(note);
     }
     return notes;
+}
+
+QVariantList GroupListModel::cellNotes(int groupIndex, std::size_t position) const
+{
+    return cellNotes(valuesOf(groupIndex, position));
 }
 
 void GroupListModel::reload()

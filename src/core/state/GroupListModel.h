@@ -11,6 +11,7 @@
 namespace tessaly {
 
 class GroupFlags;
+class JsonValue;
 class OpenFileSet;
 
 // The group list as one flat list, so that a lazily built view creates only
@@ -134,6 +135,10 @@ private:
     int laidOutBodyRows(int groupIndex) const;  // what the rows were laid out with
     // Adds delta to the row starts of every group after groupIndex.
     void shiftRowsAfter(int groupIndex, int delta);
+    // The string's value in every file, in file order; null where a file lacks it.
+    std::vector<const JsonValue *> valuesOf(int groupIndex, std::size_t position) const;
+    static QVariantList cells(const std::vector<const JsonValue *> &values);
+    static QVariantList cellNotes(const std::vector<const JsonValue *> &values);
     QVariantList cells(int groupIndex, std::size_t position) const;
     QVariantList cellNotes(int groupIndex, std::size_t position) const;
     // The string position of a body row's offset in its group.

@@ -1,4 +1,5 @@
 #include "save/save_all.h"
+#include "fileset/BackgroundWork.h"
 
 #include "load/FileSetLoader.h"
 #include "save/JsonWriter.h"
@@ -9,11 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -274,4 +277,22 @@ TEST(SaveAll, EditsAndDropsWhileASaveEncodesChangeNothingItWrites)
         EXPECT_EQ(folder.read("en.json.1.json"), encodeDocument(atStart[0])) << round;
         EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument(atStart[1])) << round;
     }
+}
+
+// The editor's work behind the window, and every thread that work starts
+// (one per core for a save or a load), runs at a lower priority than the
+// window's threads, which keep theirs.
+TEST(SaveAll, BackgroundWorkGivesWayToTheWindowsThreads)
+{
+    const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, id_t(gettid())); };
+    const int windowNice = niceOfThisThread();
+    const auto niceInBackground = QtConcurrent::run(backgroundPool(), [&] {
+        giveWayToTheWindow();
+        int started = 0;
+        std::thread([&] { started = niceOfThisThread(); }).join();
+        return std::pair(niceOfThisThread(), started);
+    }).result();
+    EXPECT_GE(niceInBackground.first, 10);
+    EXPECT_EQ(niceInBackground.second, niceInBackground.first) << "a thread it starts inherits it";
+    EXPECT_EQ(niceOfThisThread(), windowNice);
 }

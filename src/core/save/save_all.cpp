@@ -1,5 +1,6 @@
 #include "save_all.h"
 
+#include "fileset/BackgroundWork.h"
 #include "fileset/FileIdentity.h"
 #include "fileset/FileWorkers.h"
 #include "save/AtomicFile.h"
@@ -91,8 +92,10 @@ void saveData(const FileSet &files, std::vector<Document> documents, std::functi
         watcher->deleteLater();
         done(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(
-        [files, documents = std::move(documents)] { return saveDataNow(files, documents); }));
+    watcher->setFuture(QtConcurrent::run(backgroundPool(), [files, documents = std::move(documents)] {
+        giveWayToTheWindow();
+        return saveDataNow(files, documents);
+    }));
 }
 
 QString saveDataNow(const FileSet &files, const std::vector<Document> &documents)

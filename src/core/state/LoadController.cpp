@@ -1,5 +1,6 @@
 #include "LoadController.h"
 
+#include "fileset/BackgroundWork.h"
 #include "load/Diagnostics.h"
 #include "load/FileSetLoader.h"
 #include "state/FilePicker.h"
@@ -94,7 +95,8 @@ void LoadController::readInBackground(const FileSet &files, Read read, std::func
                     setLoadProgress(tr("Loading file %1 of %2").arg(index + 1).arg(count));
             });
     }
-    watcher->setFuture(QtConcurrent::run([count = files.size(), read = std::move(read)](QPromise<LoadedFileSet> &promise) {
+    watcher->setFuture(QtConcurrent::run(backgroundPool(), [count = files.size(), read = std::move(read)](QPromise<LoadedFileSet> &promise) {
+        giveWayToTheWindow();
         promise.setProgressRange(0, int(count));
         promise.addResult(read([&promise](int index, int) { promise.setProgressValue(index); }));
     }));

@@ -1,6 +1,7 @@
 #include "TranslationProgress.h"
 
 #include "check/Translations.h"
+#include "fileset/BackgroundWork.h"
 #include "state/OpenFileSet.h"
 
 #include <QFutureWatcher>
@@ -43,8 +44,10 @@ void TranslationProgress::count()
         if (request == m_requests && m_set->isOpen())
             setLabels(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(
-        [documents = m_set->snapshot()] { return labelsOf(completenessOf(documents)); }));
+    watcher->setFuture(QtConcurrent::run(backgroundPool(), [documents = m_set->snapshot()] {
+        giveWayToTheWindow();
+        return labelsOf(completenessOf(documents));
+    }));
 }
 
 void TranslationProgress::setLabels(const QStringList &labels)

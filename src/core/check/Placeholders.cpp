@@ -227,7 +227,11 @@ std::vector<std::string> placeholdersOf(std::string_view text)
 
 PlaceholderDifference comparePlaceholders(std::string_view source, std::string_view translation)
 {
-    const std::vector<std::string> expected = placeholdersOf(source);
+    return comparePlaceholders(placeholdersOf(source), translation);
+}
+
+PlaceholderDifference comparePlaceholders(const std::vector<std::string> &expected, std::string_view translation)
+{
     const std::vector<std::string> actual = placeholdersOf(translation);
     return {without(expected, actual), without(actual, expected)};
 }

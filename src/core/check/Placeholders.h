@@ -26,6 +26,9 @@ struct PlaceholderDifference {
 };
 
 PlaceholderDifference comparePlaceholders(std::string_view source, std::string_view translation);
+// The same against the source's placeholders found before, for a source
+// compared with many translations.
+PlaceholderDifference comparePlaceholders(const std::vector<std::string> &expected, std::string_view translation);
 
 // "lacks {name}", "has {{count}} that the source does not", joined by "; ";
 // empty when they agree.

@@ -3,6 +3,7 @@
 #include "check/Placeholders.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace tessaly {
@@ -41,9 +42,14 @@ const JsonValue *valueIn(const Document &document, const std::string &groupKey, 
 
 Translation translationOf(const JsonValue &sourceText, const JsonValue *translated, QString *note)
 {
+    return translationOf(placeholdersOf(sourceText.scalar()), translated, note);
+}
+
+Translation translationOf(const std::vector<std::string> &sourcePlaceholders, const JsonValue *translated, QString *note)
+{
     if (!translated || !translated->isText() || translated->scalar().empty())
         return Translation::Missing;
-    const PlaceholderDifference difference = comparePlaceholders(sourceText.scalar(), translated->scalar());
+    const PlaceholderDifference difference = comparePlaceholders(sourcePlaceholders, translated->scalar());
     if (difference.empty())
         return Translation::Done;
     if (note)
@@ -55,12 +61,17 @@ bool leftToTranslate(const std::vector<Document> &documents, const std::string &
     bool placeholders)
 {
     const JsonValue *source = documents.empty() ? nullptr : valueIn(documents.front(), groupKey, path);
+    // The source's placeholders, found at the first translation that needs them.
+    std::optional<std::vector<std::string>> expected;
     for (const Document &document : documents) {
         const JsonValue *value = valueIn(document, groupKey, path);
         if (!value || (value->isText() && value->scalar().empty()))
             return true;
-        if (placeholders && value->isText() && source && source->isText() && value != source
-            && !comparePlaceholders(source->scalar(), value->scalar()).empty())
+        if (!placeholders || !value->isText() || !source || !source->isText() || value == source)
+            continue;
+        if (!expected)
+            expected = placeholdersOf(source->scalar());
+        if (!comparePlaceholders(*expected, value->scalar()).empty())
             return true;
     }
     return false;

@@ -33,6 +33,9 @@ enum class Translation { Done, Missing, PlaceholdersDiffer };
 // What `translated` holds for the source text; `note` gets how its
 // placeholders differ, where they do.
 Translation translationOf(const JsonValue &sourceText, const JsonValue *translated, QString *note = nullptr);
+// The same against the source text's placeholders found before (placeholdersOf).
+Translation translationOf(const std::vector<std::string> &sourcePlaceholders, const JsonValue *translated,
+    QString *note = nullptr);
 
 // The value at the string's place in a file, or null.
 const JsonValue *valueIn(const Document &document, const std::string &groupKey, const KeyPath &path);

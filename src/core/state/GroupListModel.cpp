@@ -1,5 +1,6 @@
 #include "GroupListModel.h"
 
+#include "check/Placeholders.h"
 #include "check/Translations.h"
 #include "document/KeyPath.h"
 #include "document/Wtf8.h"
@@ -279,12 +280,15 @@ QStringList GroupListModel::sampleTexts() const
 QVariantList GroupListModel::cellNotes(const std::vector<const JsonValue *> &values)
 {
     const JsonValue *source = values.empty() ? nullptr : values.front();
+    // The source's placeholders are found once for all the files.
+    const std::vector<std::string> expected =
+        source && source->isText() ? placeholdersOf(source->scalar()) : std::vector<std::string>();
     QVariantList notes;
     notes.reserve(qsizetype(values.size()));
     for (std::size_t file = 0; file < values.size(); ++file) {
         QString note;
         if (file > 0 && source && source->isText())
-            translationOf(*source, values[file], &note);
+            translationOf(expected, values[file], &note);
         notes.append(note);
     }
     return notes;

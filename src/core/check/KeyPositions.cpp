@@ -1,23 +1,12 @@
 #include "KeyPositions.h"
 
-#include "document/Wtf8.h"
+#include "load/JsonText.h"
 
 #include <vector>
 
 namespace tessaly {
 
 namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // Walks a text the reader accepted, one character at a time, counting lines
 // and columns.
@@ -34,11 +23,12 @@ public:
 
     void advance()
     {
+        const bool lineEnd = endsLine(m_text, m_at);
         const char c = m_text[m_at++];
-        if (c == '\n' || (c == '\r' && (atEnd() || peek() != '\n'))) {
+        if (lineEnd) {
             ++m_position.line;
             m_position.column = 1;
-        } else if (c != '\r' && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+        } else if (c != '\r' && startsCharacter(c)) {
             ++m_position.column;
         }
     }
@@ -54,18 +44,17 @@ public:
                 advance();
                 continue;
             }
-            advance();
-            const char escaped = atEnd() ? '\0' : peek();
-            advance();
-            switch (escaped) {
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': appendCodePoint(out); break;
-            default: out += escaped;
-            }
+            // The reader accepted the text, so the escape is whole; it is
+            // ASCII, a character a byte on one line.
+            char decoded[8];
+            char *end = decoded;
+            const char *from = m_text.data() + m_at;
+            const char *after = from;
+            if (!decodeEscape(after, end))
+                after = from + 2;
+            out.append(decoded, std::size_t(end - decoded));
+            for (const char *p = from; p < after && !atEnd(); ++p)
+                advance();
         }
         if (!atEnd())
             advance();
@@ -73,36 +62,6 @@ public:
     }
 
 private:
-    long readHexQuad()
-    {
-        long unit = 0;
-        for (int i = 0; i < 4 && !atEnd(); ++i) {
-            unit = unit * 16 + std::max(0, hexValue(peek()));
-            advance();
-        }
-        return unit;
-    }
-
-    void appendCodePoint(std::string &out)
-    {
-        char32_t codePoint = char32_t(readHexQuad());
-        if (codePoint >= 0xD800 && codePoint <= 0xDBFF && m_at + 1 < m_text.size() && m_text[m_at] == '\\'
-            && m_text[m_at + 1] == 'u') {
-            const std::size_t back = m_at;
-            const TextPosition backPosition = m_position;
-            advance();
-            advance();
-            const long low = readHexQuad();
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + char32_t(low - 0xDC00);
-            } else {
-                m_at = back;
-                m_position = backPosition;
-            }
-        }
-        appendWtf8(out, codePoint);
-    }
-
     std::string_view m_text;
     std::size_t m_at = 0;
     TextPosition m_position;

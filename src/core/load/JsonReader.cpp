@@ -3,6 +3,7 @@
 #include "document/ArenaBuilder.h"
 #include "document/PageMemory.h"
 #include "document/Wtf8.h"
+#include "load/JsonText.h"
 
 #include <simdjson.h>
 
@@ -84,15 +85,13 @@ DecodeError errorAt(Kind kind, std::string_view text, std::size_t offset)
     DecodeError error{kind, 1, 1};
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < offset; ++i) {
-        // LF, CR and CRLF each end a line; the CR of a CRLF leaves it to the LF.
-        const bool lineEnd = text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
-        if (lineEnd) {
+        if (endsLine(text, i)) {
             ++error.line;
             lineStart = i + 1;
         }
     }
     for (std::size_t i = lineStart; i < offset; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+        if (startsCharacter(text[i]))
             ++error.column;
     }
     return error;
@@ -186,31 +185,6 @@ void copyPlain(const char *&in, char *&out)
     out += special - in;
     in = special;
 #endif
-}
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The code unit of the four hex digits at p, or -1. Stops at the first
-// character that is no hex digit, so it never reads past a closing quote.
-long hexQuad(const char *p)
-{
-    long unit = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int digit = hexValue(p[i]);
-        if (digit < 0)
-            return -1;
-        unit = unit * 16 + digit;
-    }
-    return unit;
 }
 
 // Offset of the first character that breaks the number grammar, or npos.
@@ -507,43 +481,7 @@ public:
     }
 
     // Writes the character of the escape at p (a backslash) and moves p past it.
-    bool unescape(const char *&p, char *&out)
-    {
-        char plain = 0;
-        switch (p[1]) {
-        case '"': plain = '"'; break;
-        case '\\': plain = '\\'; break;
-        case '/': plain = '/'; break;
-        case 'b': plain = '\b'; break;
-        case 'f': plain = '\f'; break;
-        case 'n': plain = '\n'; break;
-        case 'r': plain = '\r'; break;
-        case 't': plain = '\t'; break;
-        case 'u': {
-            const long unit = hexQuad(p + 2);
-            if (unit < 0)
-                return failAt(Kind::InvalidJson, p);
-            char32_t codePoint = static_cast<char32_t>(unit);
-            p += 6;
-            // A high surrogate and a low one after it are one character; any
-            // other surrogate stays alone, as WTF-8 keeps it.
-            if (unit >= 0xD800 && unit <= 0xDBFF && p[0] == '\\' && p[1] == 'u') {
-                const long low = hexQuad(p + 2);
-                if (low >= 0xDC00 && low <= 0xDFFF) {
-                    codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + static_cast<char32_t>(low - 0xDC00);
-                    p += 6;
-                }
-            }
-            out = writeWtf8(out, codePoint);
-            return true;
-        }
-        default:
-            return failAt(Kind::InvalidJson, p);
-        }
-        *out++ = plain;
-        p += 2;
-        return true;
-    }
+    bool unescape(const char *&p, char *&out) { return decodeEscape(p, out) || failAt(Kind::InvalidJson, p); }
 
     DecodedDocument decodeRoot()
     {

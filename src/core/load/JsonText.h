@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace tessaly {
+
+// How the text of a JSON file is read wherever a place in it is named or a
+// string is taken from it: the reader's error positions, the positions of
+// keys in problem reports.
+
+// Whether the character at i ends a line: LF, CR and CRLF each end one, the
+// CR of a CRLF leaving it to the LF.
+inline bool endsLine(std::string_view text, std::size_t i)
+{
+    return text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+}
+
+// Whether the byte starts a character (columns count characters, not bytes).
+inline bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// Writes the character of the escape at p (a backslash) to out as WTF-8 and
+// moves p past it; false, with p where it was, for an escape JSON does not
+// have. A high surrogate and a low one after it are one character; any other
+// surrogate stays alone, as WTF-8 keeps it. Stops at the first character of a
+// \u escape that is no hex digit, so it never reads past a closing quote.
+bool decodeEscape(const char *&p, char *&out);
+
+}  // namespace tessaly

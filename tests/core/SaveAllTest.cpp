@@ -286,13 +286,20 @@ TEST(SaveAll, BackgroundWorkGivesWayToTheWindowsThreads)
 {
     const auto niceOfThisThread = [] { return getpriority(PRIO_PROCESS, id_t(gettid())); };
     const int windowNice = niceOfThisThread();
-    const auto niceInBackground = QtConcurrent::run(backgroundPool(), [&] {
+    QFuture<std::pair<int, int>> background = QtConcurrent::run(backgroundPool(), [&] {
         giveWayToTheWindow();
         int started = 0;
         std::thread([&] { started = niceOfThisThread(); }).join();
         return std::pair(niceOfThisThread(), started);
-    }).result();
+    });
+    // Waited for without taking it: a future asked for its result before its
+    // task has started runs the task on the asking thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return background.isFinished(); }));
+    const auto niceInBackground = background.result();
     EXPECT_GE(niceInBackground.first, 10);
     EXPECT_EQ(niceInBackground.second, niceInBackground.first) << "a thread it starts inherits it";
+    EXPECT_EQ(niceOfThisThread(), windowNice);
+    // Nor does the application's thread give way when it runs such a task itself.
+    giveWayToTheWindow();
     EXPECT_EQ(niceOfThisThread(), windowNice);
 }

@@ -1,5 +1,7 @@
 #include "fileset/BackgroundWork.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QThreadPool>
 
 #include <cerrno>
@@ -26,6 +28,11 @@ QThreadPool *backgroundPool()
 
 void giveWayToTheWindow()
 {
+    // A task may run on the thread that waits for it, when it has not
+    // started yet: the window's own thread never gives way.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread())
+        return;
 #ifdef Q_OS_LINUX
     // On Linux the nice value belongs to the thread, and threads started
     // later inherit it.

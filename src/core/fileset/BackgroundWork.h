@@ -13,7 +13,9 @@ QThreadPool *backgroundPool();
 // Called first by each task of that pool: the calling thread, and every
 // thread it starts from then on, gives way to the window's threads (a nice
 // value of 10 on Linux). It keeps that priority: an unprivileged process
-// cannot raise it again, and the pool's threads serve only such work.
+// cannot raise it again, and the pool's threads serve only such work. The
+// application's thread, which runs a task it waits for before the task has
+// started, keeps its priority.
 void giveWayToTheWindow();
 
 }  // namespace tessaly

@@ -52,7 +52,6 @@ ListView {
         const entry = itemAtIndex(row)
         if (!entry || !entry.item)
             return
-        rowMenu.row = row
         rowMenu.groupIndex = entry.groupIndex
         rowMenu.isString = entry.kind === GroupListModel.String
         rowMenu.path = rowMenu.isString ? entry.item.stringPath : []
@@ -144,49 +143,48 @@ ListView {
         function onContextMenuRequested(row) { root.openRowMenu(row) }
     }
 
+    // An entry of the row menu: a string's or a header's, the other kind's hidden.
+    component RowMenuItem: MenuItem {
+        property bool forString: true
+
+        visible: rowMenu.isString === forString
+        height: visible ? implicitHeight : 0
+    }
+
     Menu {
         id: rowMenu
 
-        property int row: -1
         property int groupIndex: -1
         property bool isString: false
         property var path: []
 
         objectName: "rowMenu"
 
-        MenuItem {
+        RowMenuItem {
             objectName: "menuEdit"
             text: "Edit"
-            visible: rowMenu.isString
-            height: visible ? implicitHeight : 0
             onTriggered: root.state.editString(rowMenu.groupIndex, rowMenu.path)
         }
-        MenuItem {
+        RowMenuItem {
             objectName: "menuDuplicate"
             text: "Duplicate"
-            visible: rowMenu.isString
-            height: visible ? implicitHeight : 0
             onTriggered: root.state.duplicateString(rowMenu.groupIndex, rowMenu.path)
         }
-        MenuItem {
+        RowMenuItem {
             objectName: "menuDelete"
             text: "Delete"
-            visible: rowMenu.isString
-            height: visible ? implicitHeight : 0
             onTriggered: root.state.deleteString(rowMenu.groupIndex, rowMenu.path)
         }
-        MenuItem {
+        RowMenuItem {
             objectName: "menuAddString"
+            forString: false
             text: "+ String"
-            visible: !rowMenu.isString
-            height: visible ? implicitHeight : 0
             onTriggered: root.state.openAddStringSheet(rowMenu.groupIndex)
         }
-        MenuItem {
+        RowMenuItem {
             objectName: "menuRenameGroup"
+            forString: false
             text: "Rename group"
-            visible: !rowMenu.isString
-            height: visible ? implicitHeight : 0
             onTriggered: root.state.openRenameGroupSheet(rowMenu.groupIndex)
         }
     }

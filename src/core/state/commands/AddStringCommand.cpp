@@ -19,23 +19,15 @@ void AddStringCommand::apply()
     m_before.emplace(documents(), m_groupKey, m_path);
     addString(documents(), m_target.set->index().groupOrder(), qStringFromWtf8(m_groupKey), m_path, m_texts);
     // Nested in an object, the string's row stands where that object's rows end.
-    const int group = groupIndex();
-    if (group >= 0)
-        m_target.set->index().refreshGroup(std::size_t(group));
+    refreshIndex();
     m_position = stringPosition();
-    if (m_position == SetIndex::npos)
-        stringsChanged();
-    else
-        stringsReplaced(m_position, 0, 1);
+    rowsReplaced(m_position, 0, 1);
 }
 
 void AddStringCommand::revert()
 {
     m_before->restore(documents());
-    if (m_position == SetIndex::npos)
-        stringsChanged();
-    else
-        stringsReplaced(m_position, 1, 0);
+    stringsReplaced(m_position, 1, 0);
 }
 
 }  // namespace tessaly

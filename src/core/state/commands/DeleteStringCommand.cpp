@@ -17,19 +17,13 @@ void DeleteStringCommand::apply()
     m_position = stringPosition();
     m_before.emplace(documents(), m_groupKey, m_path);
     removeString(documents(), m_groupKey, m_path);
-    if (m_position == SetIndex::npos)
-        stringsChanged();
-    else
-        stringsReplaced(m_position, 1, 0);
+    stringsReplaced(m_position, 1, 0);
 }
 
 void DeleteStringCommand::revert()
 {
     m_before->restore(documents());
-    if (m_position == SetIndex::npos)
-        stringsChanged();
-    else
-        stringsReplaced(m_position, 0, 1);
+    stringsReplaced(m_position, 0, 1);
 }
 
 }  // namespace tessaly

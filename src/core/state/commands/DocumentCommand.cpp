@@ -47,13 +47,27 @@ std::size_t DocumentCommand::stringPosition() const
     return group < 0 ? SetIndex::npos : m_target.set->index().stringPosition(std::size_t(group), m_path);
 }
 
+void DocumentCommand::refreshIndex() const
+{
+    if (const int group = groupIndex(); group >= 0)
+        m_target.set->index().refreshGroup(std::size_t(group));
+}
+
 void DocumentCommand::stringsReplaced(std::size_t position, int removed, int inserted) const
+{
+    refreshIndex();
+    rowsReplaced(position, removed, inserted);
+}
+
+void DocumentCommand::rowsReplaced(std::size_t position, int removed, int inserted) const
 {
     const int group = groupIndex();
     if (group < 0)
         return;
-    m_target.set->index().refreshGroup(std::size_t(group));
-    m_target.rows->stringsReplaced(group, position, removed, inserted);
+    if (position == SetIndex::npos)
+        m_target.rows->stringsReplaced(group, 0, 0, 0);
+    else
+        m_target.rows->stringsReplaced(group, position, removed, inserted);
 }
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/KeyPath.h"
+#include "index/SetIndex.h"
 
 #include <QString>
 #include <QUndoCommand>
@@ -47,10 +48,15 @@ protected:
     // The group's place in the grid, or -1.
     int groupIndex() const;
     // The index and the rows after the group's strings changed: `removed`
-    // strings went from `position` and `inserted` came there.
+    // strings went from `position` and `inserted` came there; at npos, the
+    // strings changed in some other way.
     void stringsReplaced(std::size_t position, int removed, int inserted) const;
+    // The same for an index brought up to date already.
+    void rowsReplaced(std::size_t position, int removed, int inserted) const;
     // The index and the rows after the group's strings changed in any other way.
-    void stringsChanged() const { stringsReplaced(0, 0, 0); }
+    void stringsChanged() const { stringsReplaced(SetIndex::npos, 0, 0); }
+    // The group's entry of the index, read afresh from the documents.
+    void refreshIndex() const;
     // The position of the command's string among its group's, or npos.
     std::size_t stringPosition() const;
 

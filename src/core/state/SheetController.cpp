@@ -21,8 +21,7 @@ SheetController::SheetController(OpenFileSet *set, DocumentEditor *editor, QObje
     , m_valueRows(new ValueRowsModel(this))
 {
     connect(m_set, &OpenFileSet::documentsReplaced, this, [this] {
-        m_valueRows->setFiles(m_set->fileNames().value_or(QStringList{}),
-            m_set->valueControllers().value_or(QList<TextController *>{}));
+        m_valueRows->setFiles(m_set->fileNames().value_or(QStringList{}), valueControllers());
     });
     connect(m_set, &OpenFileSet::filesJoined, this, &SheetController::onFilesJoined);
 }
@@ -54,9 +53,7 @@ void SheetController::editItemDialog(int groupIndex, const KeyPath &path)
         return;
     const QString group = m_editor->groupKey(groupIndex);
     const std::vector<EditField> fields = editFieldsFor(*documents, wtf8FromQString(group), path);
-    const QList<TextController *> controllers = m_set->valueControllers().value_or(QList<TextController *>{});
-    for (qsizetype i = 0; i < controllers.size() && std::size_t(i) < fields.size(); ++i)
-        controllers[i]->setText(fields[std::size_t(i)].text);
+    fillValueTexts(fields, false);
     m_valueRows->setFields(fields);
     m_stringKeyController->setText(path.empty() ? QString() : qStringFromWtf8(path.back()));
     request(EditString, groupIndex, group, path);
@@ -73,9 +70,20 @@ void SheetController::duplicateString(int groupIndex, const KeyPath &path)
     m_path.assign(path.begin(), path.end() - 1);
     emit sheetChanged();
     m_stringKeyController->setText(qStringFromWtf8(path.back()) + QStringLiteral(" copy"));
-    const QList<TextController *> controllers = m_set->valueControllers().value_or(QList<TextController *>{});
+    // A value that cannot be edited (a number, say) is not a text to copy.
+    fillValueTexts(fields, true);
+}
+
+QList<TextController *> SheetController::valueControllers() const
+{
+    return m_set->valueControllers().value_or(QList<TextController *>{});
+}
+
+void SheetController::fillValueTexts(const std::vector<EditField> &fields, bool editableOnly)
+{
+    const QList<TextController *> controllers = valueControllers();
     for (qsizetype i = 0; i < controllers.size() && std::size_t(i) < fields.size(); ++i) {
-        if (fields[std::size_t(i)].editable)
+        if (!editableOnly || fields[std::size_t(i)].editable)
             controllers[i]->setText(fields[std::size_t(i)].text);
     }
 }
@@ -112,14 +120,14 @@ void SheetController::request(SheetKind kind, int groupIndex, const QString &gro
 void SheetController::clearEditTexts()
 {
     m_stringKeyController->setText(QString());
-    for (TextController *controller : m_set->valueControllers().value_or(QList<TextController *>{}))
+    for (TextController *controller : valueControllers())
         controller->setText(QString());
 }
 
 QStringList SheetController::valueTexts() const
 {
     QStringList texts;
-    for (const TextController *controller : m_set->valueControllers().value_or(QList<TextController *>{}))
+    for (const TextController *controller : valueControllers())
         texts.append(controller->text());
     return texts;
 }

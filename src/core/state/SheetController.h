@@ -1,10 +1,13 @@
 #pragma once
 
 #include "document/KeyPath.h"
+#include "edit/StringEdits.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace tessaly {
 
@@ -76,6 +79,11 @@ signals:
 private:
     void request(SheetKind kind, int groupIndex, const QString &groupKey, const KeyPath &path);
     QStringList valueTexts() const;
+    // One text field for each file of the open set, none without one.
+    QList<TextController *> valueControllers() const;
+    // The fields' texts into the value fields, in file order; with
+    // editableOnly, only those of values that can be edited.
+    void fillValueTexts(const std::vector<EditField> &fields, bool editableOnly);
     // Files joined the set: an open edit sheet shows their values too, so
     // "Save changes" never stores an empty field over a text.
     void onFilesJoined(int count);

@@ -161,6 +161,31 @@ TEST(Undo, AnUndoBringsItsRowIntoView)
         "close");
 }
 
+// With "missing" on, the list shows some strings of a group only ("redo" is
+// the second of "editor", shown first): the row brought into view is the
+// undone string's own, not its place unfiltered.
+TEST(Undo, AnUndoBringsItsRowIntoViewWhileTheListIsFiltered)
+{
+    AlignedSet set;
+    set.openAnyway({"en.json", "de.json", "fr.json"});
+    set.state.toggleMissing();
+    GroupListModel &rows = *set.state.groupList();
+    const auto keyOf = [&rows](int row) { return rows.data(rows.index(row), GroupListModel::StringKeyRole).toString(); };
+    int redo = 0;
+    while (redo < rows.rowCount() && keyOf(redo) != "redo")
+        ++redo;
+    ASSERT_LT(redo, rows.rowCount());
+    const int group = rows.data(rows.index(redo), GroupListModel::GroupIndexRole).toInt();
+    const QStringList path = rows.data(rows.index(redo), GroupListModel::StringPathRole).toStringList();
+    set.state.editString(group, path);
+    set.state.valueControllers()[0]->setText("Changed");
+    set.state.saveChanges();
+    QSignalSpy revealed(&set.state, &MyHomePageState::rowRevealRequested);
+    set.state.undo();
+    ASSERT_EQ(revealed.count(), 1);
+    EXPECT_EQ(keyOf(revealed[0][0].toInt()), "redo");
+}
+
 TEST(Undo, RefusedRenamesChangeNothingAndPushNothing)
 {
     const struct {

@@ -87,8 +87,8 @@ int GroupListController::revealRow(const std::string &groupKey, const KeyPath &p
     if (!path.empty() && !m_flags.isExpanded(int(group)))
         toggleGroup(int(group));
     const std::size_t position = m_set->index().stringPosition(group, path);
-    const int header = m_model->headerRow(int(group));
-    return position == SetIndex::npos ? header : header + 1 + int(position);
+    const int row = position == SetIndex::npos ? -1 : m_model->rowOfString(int(group), position);
+    return row >= 0 ? row : m_model->headerRow(int(group));
 }
 
 }  // namespace tessaly

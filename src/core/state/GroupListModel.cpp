@@ -450,23 +450,28 @@ void GroupListModel::groupsAppended(int count)
         groupInserted(groupCount());
 }
 
-void GroupListModel::stringChanged(int groupIndex, std::size_t position)
+int GroupListModel::rowOfString(int groupIndex, std::size_t position) const
 {
     if (groupIndex < 0 || groupIndex >= groupCount())
-        return;
+        return -1;
     int offset = int(position);
     if (m_filter) {
-        // A row stays while it is edited, whether it still passes or not.
         const std::vector<std::uint32_t> &shown = m_shown[std::size_t(groupIndex)];
         const auto found = std::lower_bound(shown.begin(), shown.end(), std::uint32_t(position));
         if (found == shown.end() || *found != position)
-            return;
+            return -1;
         offset = int(found - shown.begin());
     } else if (!m_expanded[std::size_t(groupIndex)] || position >= std::size_t(laidOutBodyRows(groupIndex))) {
-        return;
+        return -1;
     }
-    const QModelIndex row = index(m_rowStart[std::size_t(groupIndex)] + 1 + offset);
-    emit dataChanged(row, row, {CellsRole, RowColorRole, CellNotesRole});
+    return m_rowStart[std::size_t(groupIndex)] + 1 + offset;
+}
+
+void GroupListModel::stringChanged(int groupIndex, std::size_t position)
+{
+    // Filtered, a row stays while it is edited, whether it still passes or not.
+    if (const int row = rowOfString(groupIndex, position); row >= 0)
+        emit dataChanged(index(row), index(row), {CellsRole, RowColorRole, CellNotesRole});
 }
 
 }  // namespace tessaly

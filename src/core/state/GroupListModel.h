@@ -73,6 +73,9 @@ public:
     Q_INVOKABLE int headerRow(int groupIndex) const;
     // The group a row belongs to, or -1.
     Q_INVOKABLE int groupOfRow(int row) const;
+    // The row of the group's string at `position`, or -1 while it shows none
+    // (its group collapsed, or the filter passing it by).
+    int rowOfString(int groupIndex, std::size_t position) const;
     // Where the row starts, measured from the top of the list, when every
     // header, strip and string row is as high as given: exact, where a
     // lazily built view only estimates the rows it has not built. The row

@@ -45,12 +45,10 @@ Rectangle {
             Keys.onEnterPressed: root.state.downloadDialog()
             Keys.onSpacePressed: root.state.downloadDialog()
 
-            Rectangle {
+            FocusFrame {
                 anchors.fill: parent
+                state: root.state
                 visible: parent.activeFocus
-                color: "transparent"
-                border.width: 2
-                border.color: root.state.darkMode ? Colors.white : Colors.black
             }
 
             TapArea {

@@ -207,14 +207,12 @@ ListView {
         }
 
         // The current row's frame, while the list has the keys.
-        Rectangle {
+        FocusFrame {
             objectName: "focusFrame"
             anchors.fill: parent
             z: 1
+            state: root.state
             visible: root.activeFocus && root.state.listKeyboard.currentRow === entry.index
-            color: "transparent"
-            border.width: 2
-            border.color: root.state.darkMode ? Colors.white : Colors.black
         }
 
         // The list builds one of the group's rows: from now on the group has its flag.

@@ -1,0 +1,11 @@
+import QtQuick
+import Tessaly
+
+// The frame around what has the keys, in the mode's strongest contrast.
+Rectangle {
+    required property MyHomePageState state
+
+    color: "transparent"
+    border.width: 2
+    border.color: state.darkMode ? Colors.white : Colors.black
+}

@@ -1,0 +1,141 @@
+#include "LanguageTag.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+namespace tessaly {
+
+namespace {
+
+bool allLetters(QStringView part)
+{
+    for (QChar c : part) {
+        if (!(c >= u'a' && c <= u'z') && !(c >= u'A' && c <= u'Z'))
+            return false;
+    }
+    return true;
+}
+
+bool allDigits(QStringView part)
+{
+    for (QChar c : part) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+bool allLettersOrDigits(QStringView part)
+{
+    for (QChar c : part) {
+        if (!(c >= u'a' && c <= u'z') && !(c >= u'A' && c <= u'Z') && !(c >= u'0' && c <= u'9'))
+            return false;
+    }
+    return true;
+}
+
+bool isVariant(QStringView part)
+{
+    if (!allLettersOrDigits(part))
+        return false;
+    return (part.size() >= 5 && part.size() <= 8) || (part.size() == 4 && part.front().isDigit());
+}
+
+// glibc's modifiers that name a script rather than a variant ("sr@latin").
+QString scriptOfModifier(QStringView modifier)
+{
+    if (modifier.compare(u"latin", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Latn");
+    if (modifier.compare(u"cyrillic", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Cyrl");
+    return {};
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+icu::Locale icuLocaleOf(const LanguageTag &tag)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const QByteArray bcp47 = tag.bcp47().toLatin1();
+    icu::Locale locale = icu::Locale::forLanguageTag(icu::StringPiece(bcp47.constData(), int(bcp47.size())), status);
+    return U_FAILURE(status) ? icu::Locale(tag.language.toLatin1().constData()) : locale;
+}
+
+}  // namespace
+
+std::optional<LanguageTag> parseLanguageTag(QStringView text)
+{
+    LanguageTag tag;
+    tag.spelling = text.toString();
+    QStringView base = text;
+    QStringView modifier;
+    if (const qsizetype at = text.indexOf(u'@'); at >= 0) {
+        base = text.left(at);
+        modifier = text.mid(at + 1);
+        if (modifier.isEmpty() || modifier.size() > 8 || !allLettersOrDigits(modifier))
+            return std::nullopt;
+    }
+    QList<QStringView> parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= base.size(); ++i) {
+        if (i == base.size() || base[i] == u'-' || base[i] == u'_') {
+            parts.append(base.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    qsizetype next = 0;
+    const QStringView language = parts[next++];
+    if (language.size() < 2 || language.size() > 3 || !allLetters(language))
+        return std::nullopt;
+    tag.language = language.toString().toLower();
+    if (next < parts.size() && parts[next].size() == 4 && allLetters(parts[next])) {
+        const QString script = parts[next++].toString().toLower();
+        tag.script = script.left(1).toUpper() + script.mid(1);
+    }
+    if (next < parts.size()
+        && ((parts[next].size() == 2 && allLetters(parts[next])) || (parts[next].size() == 3 && allDigits(parts[next]))))
+        tag.region = parts[next++].toString().toUpper();
+    for (; next < parts.size(); ++next) {
+        if (!isVariant(parts[next]))
+            return std::nullopt;
+        tag.variants.append(parts[next].toString().toLower());
+    }
+    if (!modifier.isEmpty()) {
+        if (const QString script = scriptOfModifier(modifier); !script.isEmpty() && tag.script.isEmpty())
+            tag.script = script;
+        else
+            tag.variants.append(modifier.toString().toLower());
+    }
+    return tag;
+}
+
+QString LanguageTag::bcp47() const
+{
+    QStringList parts{language};
+    if (!script.isEmpty())
+        parts.append(script);
+    if (!region.isEmpty())
+        parts.append(region);
+    parts.append(variants);
+    return parts.join(u'-');
+}
+
+std::string LanguageTag::icuLocaleId() const { return icuLocaleOf(*this).getName(); }
+
+QString LanguageTag::displayName() const
+{
+    icu::UnicodeString name;
+    icuLocaleOf(*this).getDisplayName(icu::Locale::getEnglish(), name);
+    const QString shown = fromIcu(name);
+    return shown.isEmpty() ? bcp47() : shown;
+}
+
+bool languageOrderBefore(const LanguageTag &a, const LanguageTag &b)
+{
+    return a.bcp47().compare(b.bcp47(), Qt::CaseInsensitive) < 0;
+}
+
+}  // namespace tessaly

@@ -59,3 +59,27 @@ TEST(LanguageTag, TellsItsLanguageAndOrdersByTag)
     EXPECT_TRUE(languageOrderBefore(*parseLanguageTag(u"pt-BR"), *parseLanguageTag(u"pt_PT")));
     EXPECT_EQ(*parseLanguageTag(u"pt-BR"), *parseLanguageTag(u"pt_br"));
 }
+
+TEST(LanguageTag, AFilesLanguageIsInItsNameOrItsFolder)
+{
+    const struct {
+        const char *path, *bcp47;
+    } cases[] = {
+        {"/app/locales/de_DE.json", "de-DE"},
+        {"/app/l10n/intl_pt_BR.arb", "pt-BR"},
+        {"/app/l10n/app_en.arb", "en"},
+        {"/app/i18n/common.fr.json", "fr"},
+        {"/app/i18n/common_nb_NO.json", "nb-NO"},
+        {"/app/locales/zh-Hant/common.json", "zh-Hant"},
+        {"/ext/_locales/pt_BR/messages.json", "pt-BR"},
+        {"C:\\app\\ca@valencia\\strings.json", "ca-valencia"},
+        {"vls.json", "vls"},
+    };
+    for (const auto &c : cases) {
+        const std::optional<LanguageTag> tag = languageOfFile(QString::fromUtf8(c.path));
+        ASSERT_TRUE(tag) << c.path;
+        EXPECT_EQ(tag->bcp47(), c.bcp47) << c.path;
+    }
+    EXPECT_FALSE(languageOfFile(u"/app/package.json"));
+    EXPECT_FALSE(languageOfFile(u"percentages.json"));
+}

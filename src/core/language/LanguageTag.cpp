@@ -125,12 +125,51 @@ QString LanguageTag::bcp47() const
 
 std::string LanguageTag::icuLocaleId() const { return icuLocaleOf(*this).getName(); }
 
+bool LanguageTag::knownLanguage() const
+{
+    icu::UnicodeString name;
+    icu::Locale(language.toLatin1().constData()).getDisplayLanguage(icu::Locale::getEnglish(), name);
+    return fromIcu(name) != language;
+}
+
 QString LanguageTag::displayName() const
 {
     icu::UnicodeString name;
     icuLocaleOf(*this).getDisplayName(icu::Locale::getEnglish(), name);
     const QString shown = fromIcu(name);
     return shown.isEmpty() ? bcp47() : shown;
+}
+
+std::optional<LanguageTag> languageOfFile(QStringView path)
+{
+    qsizetype nameStart = path.size();
+    while (nameStart > 0 && path[nameStart - 1] != u'/' && path[nameStart - 1] != u'\\')
+        --nameStart;
+    QStringView name = path.mid(nameStart);
+    if (const qsizetype dot = name.lastIndexOf(u'.'); dot > 0)
+        name = name.left(dot);
+    // The whole name, or a tail after a separator: "common.de", "intl_de", "app_pt_BR".
+    std::optional<LanguageTag> longest;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (i > 0 && name[i - 1] != u'.' && name[i - 1] != u'_')
+            continue;
+        if (auto tag = parseLanguageTag(name.mid(i))) {
+            if (tag->knownLanguage())
+                return tag;
+            if (!longest)
+                longest = std::move(tag);
+        }
+    }
+    if (longest)
+        return longest;
+    if (nameStart < 2)
+        return std::nullopt;
+    qsizetype folderStart = nameStart - 1;
+    while (folderStart > 0 && path[folderStart - 1] != u'/' && path[folderStart - 1] != u'\\')
+        --folderStart;
+    // A folder is named for a language CLDR knows, or for something else ("app", "src").
+    std::optional<LanguageTag> folder = parseLanguageTag(path.mid(folderStart, nameStart - 1 - folderStart));
+    return folder && folder->knownLanguage() ? folder : std::nullopt;
 }
 
 bool languageOrderBefore(const LanguageTag &a, const LanguageTag &b)

@@ -28,6 +28,8 @@ struct LanguageTag {
     // The language's name in English, from CLDR through ICU: "German
     // (Germany)", "Portuguese (Brazil)"; the tag itself when CLDR has no name.
     QString displayName() const;
+    // Whether CLDR has a name for its language.
+    bool knownLanguage() const;
     // Whether it names this language ("en" for "en", "en-GB", "en_US").
     bool isLanguage(QStringView code) const { return language.compare(code, Qt::CaseInsensitive) == 0; }
 
@@ -39,6 +41,15 @@ struct LanguageTag {
 
 // The tag the text spells, or none when it is no language tag.
 std::optional<LanguageTag> parseLanguageTag(QStringView text);
+
+// The language a locale file is for, as its path tells it: its name without
+// the extension ("de_DE.json", "intl_de.arb" after the prefix, "common.de.json"
+// after the namespace), else the folder it stands in ("de/common.json",
+// "_locales/de/messages.json"). Where several tails of the name read as tags
+// ("app_de" and "de"), the longest whose language CLDR knows wins. A folder
+// counts only when CLDR knows its language ("app/" is no language). None when
+// neither names a language.
+std::optional<LanguageTag> languageOfFile(QStringView path);
 
 // Orders tags for the columns of a set: by their BCP 47 form, ignoring case.
 bool languageOrderBefore(const LanguageTag &a, const LanguageTag &b);

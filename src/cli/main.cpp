@@ -18,7 +18,7 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
 constexpr char usage[] =
-    "Usage: tessaly-cli check [--align] [--missing] [--placeholders] [--format=json] FILE...\n"
+    "Usage: tessaly-cli check [--align] [--missing] [--placeholders] [--plurals] [--format=json] FILE...\n"
     "       tessaly-cli resave [--align] FILE...\n"
     "\n"
     "check           loads the files as the editor opens them; exit 0 when the set\n"
@@ -34,6 +34,11 @@ constexpr char usage[] =
     "                lines; exit 1 when there is one.\n"
     "--placeholders  check: the same for texts whose placeholders differ from the\n"
     "                source's ({name}, {{name}}, %s, %1$s, %1, $name, ICU arguments).\n"
+    "--plurals       check: the same for plural forms that a file's language needs\n"
+    "                and it lacks, or that it has and its language does not use:\n"
+    "                i18next's key_one ... key_other, and ICU plural messages. The\n"
+    "                language comes from the file's name or folder; a file whose\n"
+    "                language cannot be told is named on standard error and skipped.\n"
     "--format=json   prints those problems as one JSON array instead.\n"
     "Both print one summary line per file to standard error. Exit 2 on a usage error.\n";
 
@@ -42,10 +47,11 @@ struct Options {
     GroupMatching matching = GroupMatching::ByPosition;
     bool missing = false;
     bool placeholders = false;
+    bool plurals = false;
     ReportFormat format = ReportFormat::Lines;
     FileSet files;
 
-    bool checksTexts() const { return missing || placeholders; }
+    bool checksTexts() const { return missing || placeholders || plurals; }
 };
 
 // The command, its options and its files; none on a usage error. The paths
@@ -70,6 +76,8 @@ std::optional<Options> parse(int argc, char **argv)
             options.missing = true;
         else if (option == "--placeholders")
             options.placeholders = true;
+        else if (option == "--plurals")
+            options.plurals = true;
         else if (option == "--format=json")
             options.format = ReportFormat::Json;
         else if (option != "--format=lines")
@@ -89,6 +97,18 @@ void printError(const QString &message)
 {
     std::fputs(message.toUtf8().constData(), stderr);
     std::fputc('\n', stderr);
+}
+
+// Once per file: its plural forms go unchecked, which is no success to keep quiet about.
+void reportUnknownLanguages(const FileSet &files, const std::vector<FileLanguage> &languages)
+{
+    const QStringList names = displayNames(pathsOf(files));
+    for (std::size_t file = 0; file < languages.size(); ++file) {
+        if (!languages[file].tag)
+            printError(QStringLiteral("%1: its language cannot be told from its name or folder; its plural forms "
+                                      "are not checked")
+                           .arg(names[qsizetype(file)]));
+    }
 }
 
 }  // namespace
@@ -128,9 +148,12 @@ int main(int argc, char **argv)
         return exitFailure;
 
     if (options->checksTexts()) {
-        const std::vector<StringProblem> problems =
-            problemsOf(loaded.documents, options->missing, options->placeholders);
-        reportProblems(options->files, loaded.documents, problems, options->format, stdout, stderr);
+        const std::vector<FileLanguage> languages = languagesOf(pathsOf(options->files));
+        if (options->plurals)
+            reportUnknownLanguages(options->files, languages);
+        const std::vector<StringProblem> problems = problemsOf(loaded.documents, languages,
+            {options->missing, options->placeholders, options->plurals});
+        reportProblems(options->files, loaded.documents, languages, problems, options->format, stdout, stderr);
         return problems.empty() ? 0 : exitFailure;
     }
     if (options->command == "resave") {

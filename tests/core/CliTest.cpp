@@ -201,3 +201,47 @@ TEST(Cli, CheckReportsMissingTextsAndPlaceholderProblemsWhereTheyStand)
     const CliRun usage = runCli({"resave", "--missing", paths[0]});
     EXPECT_EQ(usage.exitCode, 2) << "the checks belong to check";
 }
+
+// Each file's plural forms against its language's, for i18next's suffixes
+// and ICU messages alike: lacking and extra forms, a plural a file lacks
+// altogether, and a file whose language its name does not tell.
+TEST(Cli, CheckPluralsNamesTheFormsEachLanguageLacksOrDoesNotUse)
+{
+    const QStringList files{"en.json", "ru.json", "ja.json", "ar.json", "pl.json", "cy.json", "notes.json"};
+    const QString fixtures = QStringLiteral(TESSALY_FIXTURES_DIR "/plurals");
+    const CliRun run = runCli(QStringList{"check", "--missing", "--placeholders", "--plurals"} + files, fixtures);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(run.out),
+        QString::fromUtf8(checkLines)
+            + "ru.json:3:9: \"cart\" › \"items\": lacks the plural forms few, many\n"
+              "ru.json:7:9: \"cart\" › \"summary\": lacks the plural form many\n"
+              "ja.json:6:9: \"cart\" › \"summary\": lacks the plural form other; has the plural form one that "
+              "Japanese does not use\n"
+              "pl.json:9:9: \"cart\" › \"summary\": lacks the plural form few\n"
+              "cy.json:11:9: \"cart\" › \"summary\": lacks the plural form two\n"
+              "notes.json:6:9: \"cart\" › \"summary\": lacks {place}\n"
+              "pl.json:10:9: \"cart\" › \"rank_ordinal\": has the plural form one that Polish does not use\n"
+              "cy.json:12:9: \"cart\" › \"rank_ordinal\": lacks the plural forms zero, many\n"
+              "notes.json:2:5: \"cart\" › \"rank_ordinal\": missing\n");
+    // A plural counts once, translated where every form the language needs has a text.
+    EXPECT_EQ(QString::fromUtf8(run.err),
+        "notes.json: its language cannot be told from its name or folder; its plural forms are not checked\n"
+        "en.json: the source, 6 strings\n"
+        "ru.json: 5 of 6 (83%), 0 placeholder problems\n"
+        "ja.json: 6 of 6 (100%), 0 placeholder problems\n"
+        "ar.json: 6 of 6 (100%), 0 placeholder problems\n"
+        "pl.json: 6 of 6 (100%), 0 placeholder problems\n"
+        "cy.json: 5 of 6 (83%), 0 placeholder problems\n"
+        "notes.json: 4 of 6 (67%), 1 placeholder problem\n");
+
+    const CliRun json = runCli({"check", "--plurals", "--format=json", "en.json", "ru.json"}, fixtures);
+    EXPECT_EQ(json.exitCode, 1);
+    const QJsonArray problems = QJsonDocument::fromJson(json.out).array();
+    ASSERT_EQ(problems.size(), 2) << json.out.toStdString();
+    EXPECT_EQ(problems[0].toObject(),
+        (QJsonObject{{"file", "ru.json"}, {"line", 3}, {"column", 9}, {"group", "cart"}, {"key", "items"},
+            {"kind", "plurals"}, {"detail", "lacks the plural forms few, many"}}));
+
+    const CliRun agreeing = runCli({"check", "--plurals", "en.json", "ar.json"}, fixtures);
+    EXPECT_EQ(agreeing.exitCode, 0) << agreeing.out.toStdString();
+}

@@ -19,10 +19,9 @@ void print(std::FILE *out, const QString &text) { std::fputs(text.toUtf8().const
 // "menu" › "link" › "create"
 QString quotedKeys(const StringProblem &problem)
 {
-    QStringList keys{QLatin1Char('"') + qStringFromWtf8(problem.groupKey) + QLatin1Char('"')};
-    for (const std::string &key : problem.path)
-        keys.append(QLatin1Char('"') + qStringFromWtf8(key) + QLatin1Char('"'));
-    return keys.join(QStringLiteral(" \u203A "));
+    KeyPath path{problem.groupKey};
+    path.insert(path.end(), problem.path.begin(), problem.path.end());
+    return quotedPath(path);
 }
 
 QString kindName(const StringProblem &problem)

@@ -1,7 +1,5 @@
 #include "SetChecks.h"
 
-#include "check/Placeholders.h"
-#include "check/SetStrings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -139,6 +137,12 @@ void checkPlural(const std::vector<Document> &documents, const std::vector<FileL
 }
 
 }  // namespace
+
+PlaceholderDifference formPlaceholderDifference(const Document &source, const SetString &plural,
+    std::string_view text)
+{
+    return formDifference(formPlaceholdersOf(source, plural), text);
+}
 
 std::vector<StringProblem> problemsOf(const std::vector<Document> &documents,
     const std::vector<FileLanguage> &languages, ProblemKinds kinds)

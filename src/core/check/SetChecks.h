@@ -1,6 +1,8 @@
 #pragma once
 
 #include "check/PluralChecks.h"
+#include "check/Placeholders.h"
+#include "check/SetStrings.h"
 #include "check/Translations.h"
 
 #include <vector>
@@ -26,6 +28,11 @@ struct ProblemKinds {
 // may hold any that one of them holds, and must hold those that all hold.
 std::vector<StringProblem> problemsOf(const std::vector<Document> &documents,
     const std::vector<FileLanguage> &languages, ProblemKinds kinds);
+
+// How a text for one form of the plural differs in its placeholders from
+// the source's forms, as problemsOf measures it.
+PlaceholderDifference formPlaceholderDifference(const Document &source, const SetString &plural,
+    std::string_view text);
 
 // A plural counts as translated where every form its file's language needs
 // has a text.

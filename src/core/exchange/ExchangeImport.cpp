@@ -110,6 +110,27 @@ std::size_t formPosition(const JsonObject &holder, std::string_view key)
     return after != JsonObject::npos ? after + 1 : before;
 }
 
+// Where a new key goes in its object: a plural's form beside the others,
+// any other key after the nearest key before it in the source's object that
+// this one holds, else before the nearest after it, else at the end.
+std::size_t newKeyPosition(const JsonObject &holder, const JsonObject *sourceHolder, std::string_view key)
+{
+    if (const std::size_t beside = formPosition(holder, key); beside != JsonObject::npos)
+        return beside;
+    const std::size_t inSource = sourceHolder ? sourceHolder->indexOf(key) : JsonObject::npos;
+    if (inSource == JsonObject::npos)
+        return JsonObject::npos;
+    for (std::size_t before = inSource; before-- > 0;) {
+        if (const std::size_t at = holder.indexOf(sourceHolder->at(before).key); at != JsonObject::npos)
+            return at + 1;
+    }
+    for (std::size_t after = inSource + 1; after < sourceHolder->size(); ++after) {
+        if (const std::size_t at = holder.indexOf(sourceHolder->at(after).key); at != JsonObject::npos)
+            return at;
+    }
+    return JsonObject::npos;
+}
+
 GroupOrder groupOrderOf(const std::vector<Document> &documents)
 {
     GroupOrder order;
@@ -197,7 +218,9 @@ bool applyImport(std::vector<Document> &documents, const ImportPlan &plan)
     bool changed = false;
     for (const TextToSet &text : plan.texts) {
         const JsonObject *holder = holderIn(document, text.path);
-        const std::size_t position = holder ? formPosition(*holder, text.path.back()) : JsonObject::npos;
+        const std::size_t position = holder
+            ? newKeyPosition(*holder, holderIn(documents.front(), text.path), text.path.back())
+            : JsonObject::npos;
         if (text.path.size() == 1) {
             const JsonValue *stored = document.find(text.path.front());
             if (stored && !stored->isText())

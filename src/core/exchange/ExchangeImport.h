@@ -65,9 +65,10 @@ ImportPlan planImport(const ReturnedFile &file, const QString &fileName, const s
     const QStringList &paths, const ImportOptions &options = {});
 
 // Sets the plan's texts in the target's document: a text where it stands,
-// a new one as an edit adds it (see storeText), a new plural form beside
-// the forms of its plural that the object holds, in CLDR's order. Returns
-// whether the document changed.
+// a new one as an edit adds it (see storeText) but placed in the source's
+// order (after the nearest key before it in the source that its object
+// holds) and a new plural form beside the forms of its plural, in CLDR's
+// order. Returns whether the document changed.
 bool applyImport(std::vector<Document> &documents, const ImportPlan &plan);
 
 // "the set has no such string for Russian", "its source text was "Open"

@@ -85,7 +85,7 @@ private:
         }
         const QStringView version = attributes.value(QLatin1String("version"));
         if (!version.startsWith(u"2.") || !m_xml.namespaceUri().startsWith(xliff2Namespace)) {
-            fail(QStringLiteral("is XLIFF %1, where XLIFF 2.0 is read").arg(version.isEmpty() ? QStringView(u"of no version") : version));
+            fail(QStringLiteral("is XLIFF %1; XLIFF 2.0 is read").arg(version.isEmpty() ? QStringView(u"of no version") : version));
             return false;
         }
         m_result.sourceLanguage = attributes.value(QLatin1String("srcLang")).toString();

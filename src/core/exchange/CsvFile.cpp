@@ -11,9 +11,23 @@ namespace {
 
 constexpr int fieldCount = 4;
 
+// UTF-8 has no lone surrogate: it goes out as U+FFFD, so that its unit
+// comes back with another source text and is left out, not merged changed.
+QByteArray utf8Of(const QString &text)
+{
+    QString whole = text;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (whole[i].isHighSurrogate() && i + 1 < whole.size() && whole[i + 1].isLowSurrogate())
+            ++i;
+        else if (whole[i].isSurrogate())
+            whole[i] = QChar::ReplacementCharacter;
+    }
+    return whole.toUtf8();
+}
+
 void appendField(QByteArray &row, const QString &field)
 {
-    const QByteArray bytes = field.toUtf8();
+    const QByteArray bytes = utf8Of(field);
     if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\r') || bytes.contains('\n')) {
         QByteArray quoted = bytes;
         quoted.replace("\"", "\"\"");

@@ -10,8 +10,8 @@ namespace tessaly {
 // readablePathOf), the source text, the target text or nothing, and the
 // context (the description and the plural form, joined by "; "). Fields
 // that hold a comma, a quotation mark, a CR or a LF are quoted; rows end
-// with CRLF; UTF-8 without a byte order mark. Returns false when the device
-// fails.
+// with CRLF; UTF-8 without a byte order mark, which cannot hold a lone
+// surrogate: it is written as U+FFFD. Returns false when the device fails.
 bool writeCsv(QIODevice &out, const ExchangeHeader &header, const std::vector<const ExchangeUnit *> &units);
 
 // Reads such a file back, as a spreadsheet saves it: a byte order mark

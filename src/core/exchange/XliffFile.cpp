@@ -51,6 +51,24 @@ void writeText(QXmlStreamWriter &xml, const QString &text)
     flush(text.size());
 }
 
+// For what only a person reads and XML gives no <cp> in (an attribute, a
+// note): a character XML cannot hold shows as U+FFFD.
+QString readableInXml(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            shown += c;
+            shown += text[++i];
+        } else {
+            shown += allowedInXml(c.unicode()) ? c : QChar(QChar::ReplacementCharacter);
+        }
+    }
+    return shown;
+}
+
 void newLine(QXmlStreamWriter &xml, int depth) { xml.writeCharacters(u'\n' + QString(depth * 2, u' ')); }
 
 void writeTextElement(QXmlStreamWriter &xml, const QString &name, const QString &text)
@@ -65,7 +83,7 @@ void writeUnit(QXmlStreamWriter &xml, const ExchangeUnit &unit)
     newLine(xml, 2);
     xml.writeStartElement(QStringLiteral("unit"));
     xml.writeAttribute(QStringLiteral("id"), unitIdOf(unit.path));
-    xml.writeAttribute(QStringLiteral("name"), readablePathOf(unit.path));
+    xml.writeAttribute(QStringLiteral("name"), readableInXml(readablePathOf(unit.path)));
     const QString plural = pluralNoteOf(unit);
     if (!unit.description.isEmpty() || !plural.isEmpty()) {
         newLine(xml, 3);
@@ -77,7 +95,7 @@ void writeUnit(QXmlStreamWriter &xml, const ExchangeUnit &unit)
             newLine(xml, 4);
             xml.writeStartElement(QStringLiteral("note"));
             xml.writeAttribute(QStringLiteral("category"), category);
-            writeText(xml, note);
+            xml.writeCharacters(readableInXml(note));
             xml.writeEndElement();
         }
         newLine(xml, 3);
@@ -113,7 +131,7 @@ bool writeXliff(QIODevice &out, const ExchangeHeader &header, const std::vector<
     xml.writeStartElement(QStringLiteral("file"));
     xml.writeAttribute(QStringLiteral("id"), QStringLiteral("f1"));
     if (!header.original.isEmpty())
-        xml.writeAttribute(QStringLiteral("original"), header.original);
+        xml.writeAttribute(QStringLiteral("original"), readableInXml(header.original));
     for (const ExchangeUnit *unit : units)
         writeUnit(xml, *unit);
     newLine(xml, 1);

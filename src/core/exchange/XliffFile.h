@@ -11,8 +11,9 @@ namespace tessaly {
 // plural form, and a segment with the source and the target where there is
 // one. A character XML cannot hold (a control character, a lone surrogate)
 // is written as XLIFF's <cp hex="..."/>, a CR as a character reference, so
-// that every text reads back as it was. Returns false when the device
-// fails.
+// that every source and target reads back as it was; in the name and the
+// notes, which XLIFF gives no <cp>, it shows as U+FFFD. Returns false when
+// the device fails.
 bool writeXliff(QIODevice &out, const ExchangeHeader &header, const std::vector<const ExchangeUnit *> &units);
 
 // Reads what a translator's tool writes: entities and character

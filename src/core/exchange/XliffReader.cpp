@@ -65,13 +65,14 @@ private:
         return m_xml.name() == name && m_xml.namespaceUri().startsWith(xliff2Namespace);
     }
 
-    void fail(const QString &message)
+    // At the reader's place, the end of what it read last, unless told where.
+    void fail(const QString &message, qint64 line = 0, qint64 column = 0)
     {
         if (!m_result.error.isEmpty())
             return;
         m_result.error = message;
-        m_result.errorLine = m_xml.lineNumber();
-        m_result.errorColumn = m_xml.columnNumber() + 1;  // Qt counts columns from 0
+        m_result.errorLine = line ? line : m_xml.lineNumber();
+        m_result.errorColumn = line ? column : m_xml.columnNumber() + 1;  // Qt counts columns from 0
     }
 
     bool readRoot()
@@ -120,7 +121,7 @@ private:
         std::tie(unit.line, unit.column) = startOfTag();
         unit.key = m_xml.attributes().value(QLatin1String("id")).toString();
         if (unit.key.isEmpty())
-            return fail(QStringLiteral("a <unit> has no id"));
+            return fail(QStringLiteral("a <unit> has no id"), unit.line, unit.column);
         unit.path = pathOfUnitId(unit.key);
         QHash<QString, QString> originalData;
         QString target;

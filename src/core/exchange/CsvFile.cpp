@@ -76,11 +76,13 @@ public:
                 if (!readQuoted(field.text))
                     return false;
             } else {
+                const qsizetype start = m_at;
                 while (!atEnd() && peek() != u',' && peek() != u'\r' && peek() != u'\n') {
                     if (peek() == u'"')
                         return fail(QStringLiteral("a quotation mark inside a field that does not start with one"));
-                    field.text += take();
+                    take();
                 }
+                field.text = m_text.mid(start, m_at - start);
             }
             fields.push_back(std::move(field));
             if (atEnd())
@@ -129,11 +131,13 @@ private:
         return c;
     }
 
+    // Takes the text a run at a time, between the doubled quotation marks that stand for one.
     bool readQuoted(QString &text)
     {
         const qint64 line = m_line;
         const qint64 column = m_column;
         take();
+        qsizetype runStart = m_at;
         while (true) {
             if (atEnd()) {
                 error = QStringLiteral("a quoted field is never closed");
@@ -141,13 +145,12 @@ private:
                 errorColumn = column;
                 return false;
             }
-            const QChar c = take();
-            if (c != u'"') {
-                text += c;
+            if (take() != u'"')
                 continue;
-            }
+            text += QStringView(m_text).mid(runStart, m_at - 1 - runStart);
             if (!atEnd() && peek() == u'"') {
-                text += take();
+                runStart = m_at;
+                take();
                 continue;
             }
             if (atEnd() || peek() == u',' || peek() == u'\r' || peek() == u'\n')

@@ -81,6 +81,16 @@ QString duplicateKey(const ReturnedFile &file, const QString &fileName)
     return {};
 }
 
+// Most texts hold none of the characters that start a placeholder.
+bool mayHoldPlaceholders(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == u'{' || c == u'%' || c == u'$')
+            return true;
+    }
+    return false;
+}
+
 PlaceholderDifference placeholdersOfUnit(const Document &source, const ExchangeSet &set, const ExchangeUnit &unit,
     const QString &target)
 {
@@ -173,12 +183,15 @@ ImportPlan planImport(const ReturnedFile &file, const QString &fileName, const s
     for (const ExchangeUnit &unit : set.units)
         unitsByPath.emplace(joinedKey(unit.path), &unit);
     const Document &source = documents.front();
+    const QString languageName = language.tag->displayName();
+    const auto noteOf = [&](ImportNote::Kind kind, const ReturnedUnit &returned, QString detail, bool merged) {
+        return ImportNote{kind, returned.key, returned.path.value_or(KeyPath()), returned.line, returned.column,
+            std::move(detail), merged};
+    };
     for (const ReturnedUnit &returned : file.units) {
-        ImportNote note{ImportNote::Kind::UnknownKey, returned.key, returned.path.value_or(KeyPath()), returned.line,
-            returned.column, language.tag->displayName(), false};
         const auto found = returned.path ? unitsByPath.find(joinedKey(*returned.path)) : unitsByPath.end();
         if (found == unitsByPath.end()) {
-            plan.notes.push_back(std::move(note));
+            plan.notes.push_back(noteOf(ImportNote::Kind::UnknownKey, returned, languageName, false));
             continue;
         }
         const ExchangeUnit &unit = *found->second;
@@ -187,19 +200,16 @@ ImportPlan planImport(const ReturnedFile &file, const QString &fileName, const s
             continue;
         }
         if (returned.source != unit.source) {
-            note.kind = ImportNote::Kind::SourceChanged;
-            note.detail = QStringLiteral("its source text was \"%1\" and is now \"%2\"").arg(returned.source, unit.source);
-            note.merged = options.acceptChangedSources;
-            plan.notes.push_back(note);
-            if (!note.merged)
+            plan.notes.push_back(noteOf(ImportNote::Kind::SourceChanged, returned,
+                QStringLiteral("its source text was \"%1\" and is now \"%2\"").arg(returned.source, unit.source),
+                options.acceptChangedSources));
+            if (!options.acceptChangedSources)
                 continue;
         }
-        if (const PlaceholderDifference difference = placeholdersOfUnit(source, set, unit, *returned.target);
-            !difference.empty()) {
-            note.kind = ImportNote::Kind::PlaceholdersDiffer;
-            note.detail = describe(difference);
-            note.merged = true;
-            plan.notes.push_back(note);
+        if (mayHoldPlaceholders(unit.source) || mayHoldPlaceholders(*returned.target)) {
+            if (const PlaceholderDifference difference = placeholdersOfUnit(source, set, unit, *returned.target);
+                !difference.empty())
+                plan.notes.push_back(noteOf(ImportNote::Kind::PlaceholdersDiffer, returned, describe(difference), true));
         }
         if (unit.target == returned.target)
             ++plan.unchanged;

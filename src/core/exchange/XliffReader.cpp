@@ -16,32 +16,52 @@ namespace {
 
 constexpr QStringView xliff2Namespace = u"urn:oasis:names:tc:xliff:document:2.";
 
-bool isUtf8(const QByteArray &bytes)
-{
-    const std::string_view text(bytes.constData(), std::size_t(bytes.size()));
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8Length(text, i);
-        if (length == 0)
-            return false;
-        i += length;
+// Follows the reader through UTF-8 input, from its offsets (in UTF-16 code
+// units after a byte order mark) to lines and columns as the JSON reader
+// counts them, and remembers where the last tag began.
+class Utf8Places {
+public:
+    explicit Utf8Places(const QByteArray &bytes)
+        : m_text(bytes.constData(), std::size_t(bytes.size()))
+        , m_at(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0)
+    {
     }
-    return true;
-}
+
+    // The line and column of the last '<' before the offset; offsets only grow.
+    std::pair<qint64, qint64> tagStartBefore(qint64 offset)
+    {
+        while (m_offset < offset && m_at < m_text.size()) {
+            const auto lead = static_cast<unsigned char>(m_text[m_at]);
+            if (lead == '<')
+                m_tagStart = {m_line, m_column};
+            if (endsLine(m_text, m_at)) {
+                ++m_line;
+                m_column = 1;
+            } else if (lead != '\r') {
+                ++m_column;
+            }
+            const std::size_t length = std::max<std::size_t>(1, utf8Length(m_text, m_at));
+            m_offset += length == 4 ? 2 : 1;
+            m_at += length;
+        }
+        return m_tagStart;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at;
+    qint64 m_offset = 0;
+    qint64 m_line = 1;
+    qint64 m_column = 1;
+    std::pair<qint64, qint64> m_tagStart{1, 1};
+};
 
 class XliffReader {
 public:
-    // UTF-8, as XLIFF nearly always is, is decoded here, so that a unit's
-    // place can be told from the reader's offset into the same text; other
-    // encodings are left to the reader, and a unit is placed where its
-    // start tag ends.
     explicit XliffReader(const QByteArray &bytes)
+        : m_places(bytes)
+        , m_xml(bytes)
     {
-        if (isUtf8(bytes)) {
-            m_text = QString::fromUtf8(bytes);
-            m_xml.addData(m_text);
-        } else {
-            m_xml.addData(bytes);
-        }
     }
 
     ReturnedFile read()
@@ -95,25 +115,7 @@ private:
     }
 
     // Where the start tag just read begins: its '<', the last before its end.
-    std::pair<qint64, qint64> startOfTag()
-    {
-        const qint64 end = m_xml.characterOffset();
-        if (m_text.isEmpty() || end > m_text.size())
-            return {m_xml.lineNumber(), m_xml.columnNumber() + 1};
-        const qsizetype open = m_text.lastIndexOf(u'<', end - 1);
-        if (m_lineStarts.empty()) {
-            m_lineStarts.push_back(0);
-            for (qsizetype i = 0; i < m_text.size(); ++i) {
-                if (m_text[i] == u'\n' || (m_text[i] == u'\r' && (i + 1 == m_text.size() || m_text[i + 1] != u'\n')))
-                    m_lineStarts.push_back(i + 1);
-            }
-        }
-        const auto line = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), open) - 1;
-        qint64 column = 1;
-        for (qsizetype i = *line; i < open; ++i)
-            column += !m_text[i].isLowSurrogate() && m_text[i] != u'\r';
-        return {qint64(line - m_lineStarts.begin()) + 1, column};
-    }
+    std::pair<qint64, qint64> startOfTag() { return m_places.tagStartBefore(m_xml.characterOffset()); }
 
     void readUnit()
     {
@@ -224,8 +226,7 @@ private:
         return readInline(originalData);  // <mrk>, <sm>, <em> and the like: their content
     }
 
-    QString m_text;  // the file's text, where it is UTF-8
-    std::vector<qsizetype> m_lineStarts;
+    Utf8Places m_places;
     QXmlStreamReader m_xml;
     ReturnedFile m_result;
 };

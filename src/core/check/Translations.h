@@ -73,8 +73,6 @@ struct StringProblem {
     KeyPath located = {};
 };
 
-// The problems of every later file, string by string in the source's order
-// and, within a string, file by file; only the kinds asked for.
-std::vector<StringProblem> problemsOf(const std::vector<Document> &documents, bool missing, bool placeholders);
+// The problems of a set: see problemsOf in SetChecks.h.
 
 }  // namespace tessaly

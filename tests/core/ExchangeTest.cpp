@@ -22,7 +22,7 @@ bool isNmtokenChar(QChar c)
     return c.isLetterOrNumber() || c == u'.' || c == u'-' || c == u'_' || c == u':';
 }
 
-ReturnedFile writtenAndRead(bool csv, const std::vector<ExchangeUnit> &units)
+ReturnedFile writtenAndRead(bool csv, const std::vector<ExchangeUnit> &units, QByteArray *written = nullptr)
 {
     std::vector<const ExchangeUnit *> pointers;
     for (const ExchangeUnit &unit : units)
@@ -31,6 +31,8 @@ ReturnedFile writtenAndRead(bool csv, const std::vector<ExchangeUnit> &units)
     buffer.open(QIODevice::WriteOnly);
     const ExchangeHeader header{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("de.json")};
     EXPECT_TRUE(csv ? writeCsv(buffer, header, pointers) : writeXliff(buffer, header, pointers));
+    if (written)
+        *written = buffer.data();
     return csv ? readCsv(buffer.data()) : readXliff(buffer.data());
 }
 
@@ -86,7 +88,12 @@ TEST(ExchangeFiles, TextsXmlOrASpreadsheetWouldChangeReadBackAsTheyWere)
         units.push_back(unit);
     }
     for (const bool csv : {false, true}) {
-        const ReturnedFile read = writtenAndRead(csv, units);
+        QByteArray written;
+        const ReturnedFile read = writtenAndRead(csv, units, &written);
+        // The description goes out as context, for a person to read.
+        EXPECT_TRUE(written.contains(csv ? "\r\ng/plain,plain,plain!,plain\r\n"
+                                         : "<note category=\"description\">plain</note>"))
+            << written.left(600).toStdString();
         ASSERT_EQ(read.error, QString()) << csv;
         EXPECT_EQ(read.sourceLanguage, "en");
         EXPECT_EQ(read.targetLanguage, "de");

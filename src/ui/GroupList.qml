@@ -239,10 +239,7 @@ ListView {
                 keyCellColor: root.theme.accent200
                 barColor: root.theme.columnBarColor
                 warningColor: Colors.orange
-                cellWidth: root.grid.cellWidth
-                columnOffset: root.grid.offset
-                firstVisibleFile: root.grid.firstVisibleFile
-                visibleFileCount: root.grid.slotCount
+                columns: root.grid
                 tipsShown: root.tipsShown
                 onDeleteRequested: root.editor.deleteItem(content.groupKey, content.stringPath)
                 onEditRequested: root.sheets.editItemDialog(content.groupKey, content.stringPath)

@@ -105,7 +105,7 @@ TEST(AddLanguage, FilesThatPassTheCheckJoinAsNewColumnsWithoutMarkingTheSet)
     ASSERT_EQ(set.state.documents()->size(), 4u);
     EXPECT_EQ((*set.state.documents())[2].size(), 3u) << "a later file keeps its extra group";
     EXPECT_EQ(set.state.sheets()->valueControllerList().size(), 4);
-    EXPECT_EQ(set.state.grid()->columnCount(), 5);
+    EXPECT_EQ(set.state.grid()->shownFiles(), (QList<int>{0, 1, 2, 3}));
     EXPECT_EQ(set.state.sheets()->valueRows()->rowCount(), 4);
     EXPECT_EQ(rowsInserted.count(), 1);
     EXPECT_EQ(rowsReset.count(), 0);

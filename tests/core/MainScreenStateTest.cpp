@@ -57,16 +57,23 @@ TEST(MainScreenState, CellWidthSplitsTheWindowIntoTheKeyColumnAndOneColumnPerFil
 {
     MyHomePageState state;
     state.grid()->setViewportWidth(900);
-    EXPECT_EQ(state.grid()->columnCount(), 0);
+    EXPECT_TRUE(state.grid()->shownFiles().isEmpty());
     EXPECT_EQ(state.grid()->cellWidth(), 0);
 
-    QSignalSpy widthChanged(state.grid(), &GridColumns::cellWidthChanged);
     openTwoFiles(state);
-    EXPECT_EQ(state.grid()->columnCount(), 3);
+    EXPECT_EQ(state.grid()->shownFiles(), (QList<int>{0, 1}));
     EXPECT_DOUBLE_EQ(state.grid()->cellWidth(), 300);
     state.grid()->setViewportWidth(1000);
     EXPECT_DOUBLE_EQ(state.grid()->cellWidth(), 1000.0 / 3);
-    EXPECT_EQ(widthChanged.count(), 2);
+
+    // A language hidden gives its room to the others; the source stays.
+    state.languages()->setShown(1, false);
+    state.languages()->setShown(0, false);
+    EXPECT_EQ(state.grid()->shownFiles(), QList<int>{0});
+    EXPECT_EQ(state.languages()->hiddenCount(), 1);
+    EXPECT_DOUBLE_EQ(state.grid()->cellWidth(), 500);
+    state.reset();
+    EXPECT_TRUE(state.grid()->shownFiles().isEmpty());
 }
 
 TEST(MainScreenState, RowColourIsRedOnlyForASearchHitInTheKeyOrAShownText)

@@ -13,6 +13,7 @@
 #include "state/sheets/SheetController.h"
 #include "state/view/ColorScheme.h"
 #include "state/view/GridColumns.h"
+#include "state/view/ShownLanguages.h"
 
 namespace tessaly {
 
@@ -34,6 +35,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
               [this](int group, const QStringList &path) { m_sheets->editItemDialog(m_set->groupKey(group), path); },
               [this](int group, const QStringList &path) { m_editor->deleteItem(m_set->groupKey(group), path); }},
           this))
+    , m_languages(new ShownLanguages(m_set, this))
     , m_grid(new GridColumns(this))
 {
     connectParts();
@@ -43,8 +45,7 @@ MyHomePageState::~MyHomePageState() = default;
 
 void MyHomePageState::connectParts()
 {
-    connect(m_set, &TranslationSet::filesChanged, this,
-        [this] { m_grid->setColumnCount(m_set->isOpen() ? m_set->fileCount() + 1 : 0); });
+    connect(m_languages, &ShownLanguages::shownChanged, this, [this] { m_grid->setShownFiles(m_languages->shownFiles()); });
     connect(m_set, &TranslationSet::hasUnsavedChangesChanged, this,
         [this] { m_theme->setUnsavedShown(m_set->hasUnsavedChanges()); });
     // An undo or redo brings the string it changed into view, as the list's current row.

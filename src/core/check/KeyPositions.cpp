@@ -81,7 +81,7 @@ std::string joined(const std::string &groupKey, const KeyPath &path, std::size_t
 
 KeyPositions::KeyPositions(std::string_view json)
 {
-    Scanner scanner(json);
+    Scanner scanner(withoutByteOrderMark(json));
     // One entry per open object or array: the keys above it, and whether it
     // is an object that expects a key next.
     struct Level {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/KeyPath.h"
+#include "load/JsonText.h"
 
 #include <cstddef>
 #include <string>
@@ -8,14 +9,6 @@
 #include <unordered_map>
 
 namespace tessaly {
-
-// Where a key stands in a file's text, counted as the reader counts: lines
-// end at LF, CR or CRLF, columns count characters from 1.
-struct TextPosition {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    friend bool operator==(const TextPosition &, const TextPosition &) = default;
-};
 
 // The places of the group and string keys of a file that decoded, so that a
 // problem can be reported where an editor or a CI log can link to it.

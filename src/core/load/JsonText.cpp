@@ -30,7 +30,91 @@ long hexQuad(const char *p)
     return unit;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
+
+TextPosition positionAt(std::string_view text, std::size_t offset)
+{
+    TextPosition at;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (endsLine(text, i)) {
+            ++at.line;
+            lineStart = i + 1;
+        }
+    }
+    for (std::size_t i = lineStart; i < offset; ++i) {
+        if (startsCharacter(text[i]))
+            ++at.column;
+    }
+    return at;
+}
+
+std::size_t utf8Length(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+    const auto continuation = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continuation(1) ? 2 : 0;
+    // The second byte's range excludes overlong forms, UTF-16 surrogates and code points beyond U+10FFFF.
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const bool second = lead == 0xE0 ? continuation(1, 0xA0)
+            : lead == 0xED               ? continuation(1, 0x80, 0x9F)
+                                         : continuation(1);
+        return second && continuation(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const bool second = lead == 0xF0 ? continuation(1, 0x90)
+            : lead == 0xF4               ? continuation(1, 0x80, 0x8F)
+                                         : continuation(1);
+        return second && continuation(2) && continuation(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+std::size_t numberError(std::string_view token)
+{
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < token.size() && isDigit(token[i]))
+            ++i;
+        return i > start;
+    };
+    if (i < token.size() && token[i] == '-')
+        ++i;
+    if (i < token.size() && token[i] == '0')
+        ++i;
+    else if (!(i < token.size() && token[i] >= '1' && token[i] <= '9') || !digits())
+        return i;
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        if (!digits())
+            return i;
+    }
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        if (!digits())
+            return i;
+    }
+    return i == token.size() ? std::string_view::npos : i;
+}
+
+std::size_t wordError(std::string_view token, std::string_view word)
+{
+    std::size_t i = 0;
+    while (i < token.size() && i < word.size() && token[i] == word[i])
+        ++i;
+    return i == token.size() && i == word.size() ? std::string_view::npos : i;
+}
 
 bool decodeEscape(const char *&p, char *&out)
 {

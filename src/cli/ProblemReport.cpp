@@ -2,8 +2,8 @@
 
 #include "check/KeyPositions.h"
 #include "document/Wtf8.h"
+#include "load/FileRead.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,11 +54,8 @@ void reportProblems(const FileSet &files, const std::vector<Document> &documents
     std::vector<std::unique_ptr<KeyPositions>> positions(documents.size());
     const auto positionOf = [&](const StringProblem &problem) {
         std::unique_ptr<KeyPositions> &found = positions[problem.file];
-        if (!found) {
-            QFile file(QFile::decodeName(files[qsizetype(problem.file)].localPath));
-            const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            found = std::make_unique<KeyPositions>(std::string_view(text.constData(), std::size_t(text.size())));
-        }
+        if (!found)
+            found = std::make_unique<KeyPositions>(readAgain(files[qsizetype(problem.file)]));
         return found->of(problem.groupKey, problem.path);
     };
 
@@ -89,8 +86,9 @@ void reportProblems(const FileSet &files, const std::vector<Document> &documents
         print(out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
 
     const std::vector<Completeness> counts = completenessOf(documents);
+    const QStringList names = displayNames(pathsOf(files));
     for (std::size_t file = 0; file < counts.size(); ++file)
-        print(summary, summaryOf(displayName(files[qsizetype(file)].path), counts[file], file == 0));
+        print(summary, summaryOf(names[qsizetype(file)], counts[file], file == 0));
 }
 
 }  // namespace tessaly

@@ -129,7 +129,7 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
         {"one good, one mismatched", {{"de.json", de}, {"fr.json", R"({"Menu":{},"errors":{}})"}},
             "Not supported: the files dont match\n" R"(fr.json has "Menu" where de.json has "menu" (group 1))", true},
         {"a group that is no object", {{"fr.json", R"({"menu":"x","errors":{}})"}},
-            "Not supported: in fr.json the group \"menu\" is not an object", true},
+            "Not supported: fr.json holds texts at its top level (\"menu\"), not groups of strings", true},
         {"a file already open", {{"de.json", de}, {"en.json", en}}, "Not supported: en.json is already open", false},
         {"the same file twice", {{"de.json", de}, {"de.json", de}}, "Not supported: de.json is picked twice", false},
         {"a file that does not exist", {{"gone.json", {}}},

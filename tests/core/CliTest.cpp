@@ -6,13 +6,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -200,4 +203,63 @@ TEST(Cli, CheckReportsMissingTextsAndPlaceholderProblemsWhereTheyStand)
     EXPECT_EQ(translated.exitCode, 1) << "the same file twice is refused as before";
     const CliRun usage = runCli({"resave", "--missing", paths[0]});
     EXPECT_EQ(usage.exitCode, 2) << "the checks belong to check";
+}
+
+// A problem is reported where it stands in its file: with a byte-order mark
+// or without, under a name that is not UTF-8, and the summary names the
+// files as the set tells them apart.
+TEST(Cli, CheckReportsEveryFileAtItsOwnPlacesAndByTheNameThatTellsItApart)
+{
+    tessaly::test::TempFolder folder;
+    QDir(folder.root()).mkpath("en");
+    QDir(folder.root()).mkpath("nb-NO");
+    const QString source = folder.write("en/common.json", "{\"menu\": {\"open\": \"Open\", \"quit\": \"Quit\"}}");
+    const QByteArray translation = "{\"menu\": {\"open\": \"Åpne\"}}";
+    folder.write("nb-NO/common.json", translation);
+    folder.write("nb-NO/marked.json", "\xEF\xBB\xBF" + translation);
+    const QByteArray oddName = QFile::encodeName(folder.root()) + "/nb-\xFF.json";
+    const int fd = ::open(oddName.constData(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "{\n  \"menu\": {\n    \"open\": \"x\"\n  }\n}", 35), 35);
+    ::close(fd);
+
+    // Through a shell, which passes the name's own bytes.
+    QProcess shell;
+    shell.setWorkingDirectory(folder.root());
+    shell.start("bash", {"-c", QStringLiteral("'%1' check --missing en/common.json nb-NO/common.json "
+                                              "nb-NO/marked.json \"$(printf 'nb-\\377.json')\"").arg(TESSALY_CLI)});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    ::unlink(oddName.constData());
+    const QByteArray out = shell.readAllStandardOutput(), err = shell.readAllStandardError();
+    EXPECT_EQ(QString::fromUtf8(out), QString::fromUtf8(checkLines)
+            + "nb-NO/common.json:1:2: \"menu\" › \"quit\": missing\n"
+              "nb-NO/marked.json:1:2: \"menu\" › \"quit\": missing\n"
+              "nb-\uFFFD.json:2:3: \"menu\" › \"quit\": missing\n");
+    EXPECT_TRUE(err.startsWith("en/common.json: the source, 2 strings\n"
+                               "nb-NO/common.json: 1 of 2 (50%), 0 placeholder problems\n"))
+        << err.toStdString();
+
+    const CliRun slash = runCli({"check", source, source + "/"});
+    EXPECT_EQ(slash.err, "Not supported: common.json/ cannot be read (a part of its path is a file, not a folder)\n");
+}
+
+// A named pipe is waited on until its writer comes and goes: a writer that
+// opens it late is never taken for an empty file.
+TEST(Cli, CheckWaitsForTheWriterOfANamedPipe)
+{
+    tessaly::test::TempFolder folder;
+    const QString fifo = folder.path("late.json");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QProcess cli;
+    cli.start(QStringLiteral(TESSALY_CLI), {"check", fifo});
+    ASSERT_TRUE(cli.waitForStarted());
+    EXPECT_FALSE(cli.waitForFinished(300)) << "waits for a writer";
+    {
+        QFile writer(fifo);
+        ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+        QThread::msleep(100);
+        writer.write(en);
+    }
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
 }

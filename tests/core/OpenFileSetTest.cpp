@@ -217,7 +217,7 @@ TEST(OpenFileSet, ABadFileDropsTheSetWithItsReasonAndAGoodSetOpensAfterwards)
         {"top-level array", "[{}]", "Not supported: de.json does not hold an object at the top level", false},
         {"top-level text", "\"menu\"", "Not supported: de.json does not hold an object at the top level", false},
         {"group that is a text", R"({"menu":"Open","errors":{}})",
-            "Not supported: in de.json the group \"menu\" is not an object", true},
+            "Not supported: de.json holds texts at its top level (\"menu\"), not groups of strings", true},
         {"group that is an array", R"({"menu":{},"errors":[]})",
             "Not supported: in de.json the group \"errors\" is not an object", true},
         {"too deep", "{\"menu\":" + QByteArray(2000, '[') + QByteArray(2000, ']') + "}",

@@ -32,8 +32,12 @@ std::optional<GroupDifference> findGroupDifference(const std::vector<const Docum
     return std::nullopt;
 }
 
-std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document *> &documents,
-    GroupMatching matching)
+namespace {
+
+// The first member, file by file, where a check of the groups looks, whose value fails `fits`.
+template <typename Fits>
+std::optional<GroupProblem> findGroupValue(const std::vector<const Document *> &documents, GroupMatching matching,
+    const Fits &fits)
 {
     if (documents.empty())
         return std::nullopt;
@@ -41,11 +45,24 @@ std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document 
         const std::size_t groupCount =
             matching == GroupMatching::ByKey ? documents[file]->size() : documents.front()->size();
         for (std::size_t position = 0; position < groupCount && position < documents[file]->size(); ++position) {
-            if (!documents[file]->at(position).value.isObject())
+            if (!fits(documents[file]->at(position).value))
                 return GroupProblem{file, position};
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document *> &documents,
+    GroupMatching matching)
+{
+    return findGroupValue(documents, matching, [](const JsonValue &value) { return value.isObject(); });
+}
+
+std::optional<GroupProblem> findTopLevelText(const std::vector<const Document *> &documents, GroupMatching matching)
+{
+    return findGroupValue(documents, matching, [](const JsonValue &value) { return !value.isText(); });
 }
 
 std::optional<GroupProblem> findNonObjectGroup(const std::vector<Document> &documents, GroupMatching matching)

@@ -39,4 +39,10 @@ std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document 
 std::optional<GroupProblem> findNonObjectGroup(const std::vector<Document> &documents,
     GroupMatching matching = GroupMatching::ByPosition);
 
+// The first member of a file's top level whose value is a text, file by
+// file, where findNonObjectGroup looks: a flat file holds its strings there,
+// with no group around them.
+std::optional<GroupProblem> findTopLevelText(const std::vector<const Document *> &documents,
+    GroupMatching matching = GroupMatching::ByPosition);
+
 }  // namespace tessaly

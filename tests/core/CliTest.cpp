@@ -263,3 +263,64 @@ TEST(Cli, CheckWaitsForTheWriterOfANamedPipe)
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
 }
+
+// A folder is checked as a project: every namespace in one run, matched by
+// key, its English file as the source unless --source names another.
+TEST(Cli, ChecksAFolderNamespaceByNamespace)
+{
+    const QString fixtures = QStringLiteral(TESSALY_FIXTURES_DIR "/projects");
+    const CliRun run = runCli({"check", "--missing", "namespaces"}, fixtures);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, checkLines + "namespaces/de/admin/users.json:2:5: \"list\" › \"empty\": missing\n" + checkLines
+            + "namespaces/pt_BR/common.json:2:5: \"buttons\" › \"ok\": missing\n"
+              "namespaces/pt-BR/common.json:2:5: \"buttons\" › \"cancel\": missing\n");
+    EXPECT_EQ(run.err, "en/admin/users.json: the source, 2 strings\n"
+                       "de/admin/users.json: 1 of 2 (50%), 0 placeholder problems\n"
+                       "en/common.json: the source, 2 strings\n"
+                       "de/common.json: 2 of 2 (100%), 0 placeholder problems\n"
+                       "nb-NO/common.json: 2 of 2 (100%), 0 placeholder problems\n"
+                       "pt-BR/common.json: 1 of 2 (50%), 0 placeholder problems\n"
+                       "pt_BR/common.json: 1 of 2 (50%), 0 placeholder problems\n");
+
+    const CliRun json = runCli({"check", "--missing", "--format=json", "--source", "de", "namespaces/"}, fixtures);
+    const QJsonArray problems = QJsonDocument::fromJson(json.out).array();
+    ASSERT_EQ(problems.size(), 2) << "one array for every namespace: " << json.out.toStdString();
+    EXPECT_EQ(problems[0].toObject()["file"], "namespaces/pt_BR/common.json");
+    EXPECT_TRUE(json.err.startsWith(checkLines + "de/admin/users.json: the source, 1 string\n"
+                                               "en/admin/users.json: 1 of 1 (100%)"))
+        << json.err.toStdString();
+
+    const CliRun opens = runCli({"check", "two-level"}, fixtures);
+    EXPECT_EQ(opens.exitCode, 0) << "matched by key: the source may be ahead of Arabic";
+    EXPECT_EQ(opens.err, "");
+
+    const CliRun noSuchSource = runCli({"check", "--source=it", "named"}, fixtures);
+    EXPECT_EQ(noSuchSource.exitCode, 1);
+    EXPECT_EQ(noSuchSource.err, "Not supported: no file is in it (common has en, de; errors has en, de, fr)\n");
+    EXPECT_EQ(noSuchSource.out, "");
+
+    const CliRun noProject = runCli({"check", "."}, fixtures + "/extension/_locales/en");
+    EXPECT_EQ(noProject.exitCode, 1);
+    EXPECT_TRUE(noProject.err.startsWith("Not supported: no translation files found in en: it holds 1 file (messages.json)"))
+        << noProject.err.toStdString();
+}
+
+TEST(Cli, ResavesEveryFileOfAFolder)
+{
+    tessaly::test::TempFolder folder;
+    QDir(folder.root()).mkpath("locales/en");
+    QDir(folder.root()).mkpath("locales/de");
+    folder.write("locales/en/app.json", en);
+    folder.write("locales/de/app.json", en);
+    folder.write("locales/package.json", "{}");
+
+    const CliRun saved = runCli({"resave", "locales"}, folder.root());
+    EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+    EXPECT_EQ(folder.read("locales/en/app.json.1.json"), enSaved);
+    EXPECT_EQ(folder.read("locales/de/app.json.1.json"), enSaved);
+    EXPECT_FALSE(QFile::exists(folder.path("locales/package.json.1.json")));
+
+    const CliRun again = runCli({"check", "locales/en/app.json", "locales/en/app.json.1.json"}, folder.root());
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.err, "Left out app.json.1.json: it is the saved copy of app.json\n");
+}

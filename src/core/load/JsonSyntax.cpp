@@ -84,18 +84,37 @@ private:
         }
     }
 
-    bool object(std::size_t depth)
+    // An object's or an array's items, separated by commas, up to `close`.
+    template <typename Item>
+    bool items(std::size_t depth, char close, const Item &item)
     {
         if (depth > m_maxDepth)
             return fail(Kind::TooDeep, m_at);
         ++m_at;
         skipSpace();
-        if (at('}')) {
+        if (at(close)) {
             ++m_at;
             return true;
         }
-        std::unordered_set<std::string> keys;
         for (;;) {
+            if (!item())
+                return false;
+            skipSpace();
+            if (at(close)) {
+                ++m_at;
+                return true;
+            }
+            if (!at(','))
+                return unexpected(m_at);
+            ++m_at;
+            skipSpace();
+        }
+    }
+
+    bool object(std::size_t depth)
+    {
+        std::unordered_set<std::string> keys;
+        return items(depth, '}', [&] {
             if (!at('"'))
                 return unexpected(m_at);
             const std::size_t quote = m_at;
@@ -110,43 +129,13 @@ private:
                 return unexpected(m_at);
             ++m_at;
             skipSpace();
-            if (!value(depth))
-                return false;
-            skipSpace();
-            if (at('}')) {
-                ++m_at;
-                return true;
-            }
-            if (!at(','))
-                return unexpected(m_at);
-            ++m_at;
-            skipSpace();
-        }
+            return value(depth);
+        });
     }
 
     bool array(std::size_t depth)
     {
-        if (depth > m_maxDepth)
-            return fail(Kind::TooDeep, m_at);
-        ++m_at;
-        skipSpace();
-        if (at(']')) {
-            ++m_at;
-            return true;
-        }
-        for (;;) {
-            if (!value(depth))
-                return false;
-            skipSpace();
-            if (at(']')) {
-                ++m_at;
-                return true;
-            }
-            if (!at(','))
-                return unexpected(m_at);
-            ++m_at;
-            skipSpace();
-        }
+        return items(depth, ']', [&] { return value(depth); });
     }
 
     // The string whose opening quote is at hand; its decoded bytes go to

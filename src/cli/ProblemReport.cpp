@@ -16,10 +16,12 @@ namespace {
 
 void print(std::FILE *out, const QString &text) { std::fputs(text.toUtf8().constData(), out); }
 
-// "menu" › "link" › "create"
+// "menu" › "link" › "create"; "title" for a string with no group.
 QString quotedKeys(const StringProblem &problem)
 {
-    QStringList keys{QLatin1Char('"') + qStringFromWtf8(problem.groupKey) + QLatin1Char('"')};
+    QStringList keys;
+    if (!problem.section.isTopLevel())
+        keys.append(problem.section.shown());
     for (const std::string &key : problem.path)
         keys.append(QLatin1Char('"') + qStringFromWtf8(key) + QLatin1Char('"'));
     return keys.join(QStringLiteral(" \u203A "));
@@ -64,7 +66,7 @@ void ProblemReport::add(const FileSet &files, const std::vector<Document> &docum
         std::unique_ptr<KeyPositions> &found = positions[problem.file];
         if (!found)
             found = std::make_unique<KeyPositions>(readAgain(files[qsizetype(problem.file)]));
-        return found->of(problem.groupKey, problem.path);
+        return found->of(problem.section, problem.path);
     };
 
     for (const StringProblem &problem : problems) {
@@ -83,7 +85,7 @@ void ProblemReport::add(const FileSet &files, const std::vector<Document> &docum
             {"file", file},
             {"line", qint64(at.line)},
             {"column", qint64(at.column)},
-            {"group", qStringFromWtf8(problem.groupKey)},
+            {"group", qStringFromWtf8(problem.section.groupKey())},
             {"key", displayPath(problem.path)},
             {"kind", kindName(problem)},
             {"detail", problem.kind == Translation::Missing ? QString() : problem.detail},

@@ -324,3 +324,25 @@ TEST(Cli, ResavesEveryFileOfAFolder)
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.err, "Left out app.json.1.json: it is the saved copy of app.json\n");
 }
+
+// Strings with no group are reported by their key alone, where they stand;
+// an ARB string's declared placeholders count.
+TEST(Cli, ReportsStringsWithNoGroupByTheirKey)
+{
+    const QString fixtures = QStringLiteral(TESSALY_FIXTURES_DIR "/projects");
+    const CliRun arb = runCli({"check", "--missing", "--placeholders", "arb"}, fixtures);
+    EXPECT_EQ(arb.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(arb.out), QString::fromUtf8(checkLines)
+            + "arb/intl_pt_BR.arb:1:1: \"photoCount\": missing\n"
+              "arb/intl_de.arb:5:5: \"greeting\": lacks {userName}; has {name} that the source does not\n"
+              "arb/intl_pt_BR.arb:1:1: \"greeting\": missing\n");
+    EXPECT_EQ(arb.err, "intl_en.arb: the source, 3 strings\n"
+                       "intl_de.arb: 3 of 3 (100%), 1 placeholder problem\n"
+                       "intl_pt_BR.arb: 1 of 3 (33%), 0 placeholder problems\n");
+
+    const CliRun json = runCli({"check", "--missing", "--format=json", "extension"}, fixtures);
+    const QJsonArray problems = QJsonDocument::fromJson(json.out).array();
+    ASSERT_EQ(problems.size(), 1) << json.out.toStdString();
+    EXPECT_EQ(problems[0].toObject()["group"], "");
+    EXPECT_EQ(problems[0].toObject()["key"], "savedTabs");
+}

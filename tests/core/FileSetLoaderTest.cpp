@@ -200,13 +200,11 @@ TEST(FileSetLoader, ARefusalNamesEachFileByTheNameThatTellsItApart)
             "Not supported: nb-NO/common.json is picked twice"},
         {"a file named as a folder", {flatEn, flatEn + "/"}, GroupMatching::ByKey,
             "Not supported: en.json/ cannot be read (a part of its path is a file, not a folder)"},
-        {"flat files by position", {flatEn, flatAb}, GroupMatching::ByPosition,
-            R"(Not supported: en.json holds texts at its top level ("languageName"), not groups of strings)"},
-        {"flat files by key", {flatAb, flatEn}, GroupMatching::ByKey,
-            R"(Not supported: ab.json holds texts at its top level ("languageName"), not groups of strings)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(loadFileSet(fileSetOf(c.paths), {}, c.matching).error, c.message) << c.name;
+    // Only groups are compared: strings with no group are matched by key.
+    EXPECT_EQ(loadFileSet(fileSetOf({flatEn, flatAb})).error, QString()) << "a flat file never reads as a missing group";
 }
 
 TEST(FileSetLoader, ASourcePickedWithItsSavedCopyOpensAloneAndSaysSo)

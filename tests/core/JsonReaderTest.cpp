@@ -1,5 +1,7 @@
 #include "load/JsonReader.h"
 
+#include "DocumentPicture.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,46 +10,10 @@
 #include <vector>
 
 using namespace tessaly;
+using tessaly::test::picture;
 using Kind = DecodeError::Kind;
 
 namespace {
-
-// A compact picture of a value: texts in quotes with their bytes as they are,
-// literals bare, members and elements in their order.
-std::string picture(const JsonValue &value);
-
-std::string picture(const JsonObject &object)
-{
-    std::string out = "{";
-    for (const JsonObject::Member &member : object) {
-        if (out.size() > 1)
-            out += ',';
-        out += std::string(member.key) + ':' + picture(member.value);
-    }
-    return out + '}';
-}
-
-std::string picture(const JsonValue &value)
-{
-    switch (value.kind()) {
-    case JsonValue::Kind::Text:
-        return '"' + std::string(value.scalar()) + '"';
-    case JsonValue::Kind::Literal:
-        return std::string(value.scalar());
-    case JsonValue::Kind::Array: {
-        std::string out = "[";
-        for (const JsonValue &element : value.asArray()) {
-            if (out.size() > 1)
-                out += ',';
-            out += picture(element);
-        }
-        return out + ']';
-    }
-    case JsonValue::Kind::Object:
-        return picture(value.asObject());
-    }
-    return {};
-}
 
 std::string repeated(const std::string &piece, int times)
 {

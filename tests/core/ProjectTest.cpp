@@ -1,6 +1,7 @@
 // A locale folder opened as a project: which files it finds, in which
 // namespaces, which one is the source, and that each set opens through the
 // real load path and saves back to the bytes it was read from.
+#include "index/SetIndex.h"
 #include "load/FileSetLoader.h"
 #include "project/Project.h"
 #include "project/SourceLanguage.h"
@@ -207,7 +208,7 @@ TEST(Project, TheWindowMovesAFileToTheFirstColumnAndNamesEachLanguage)
 // back the bytes each file was read from.
 TEST(Project, EveryNamespaceOpensThroughTheLoadAndSavesBackToItsBytes)
 {
-    for (const char *fixture : {"two-level", "namespaces", "stray", "spellings", "named", "extension"}) {
+    for (const char *fixture : {"two-level", "namespaces", "stray", "spellings", "named", "flat", "mixed", "arb", "extension"}) {
         test::TempFolder into;
         const Project project = findProject(PickedFile::fromPath(copyOf(fixture, into)));
         ASSERT_EQ(project.error, QString()) << fixture;
@@ -219,5 +220,37 @@ TEST(Project, EveryNamespaceOpensThroughTheLoadAndSavesBackToItsBytes)
             for (const PickedFile &file : loaded.files)
                 EXPECT_EQ(contentOf(outputPathFor(file.path)), contentOf(file.path)) << file.path.toStdString();
         }
+    }
+}
+
+// What the grid lists of each shape of file: strings with no group first,
+// none of what an ARB file or a message keeps beside its texts.
+TEST(Project, EachShapeOfFileListsItsStrings)
+{
+    const struct {
+        const char *folder;
+        std::vector<std::string> sections;
+    } cases[] = {
+        {"flat", {"top: languageName greeting farewell"}},
+        {"mixed", {"top: title subtitle", "menu: open share", "errors: offline"}},
+        {"arb", {"top: appTitle photoCount greeting"}},
+        {"extension", {"top: extName savedTabs"}},
+        {"two-level", {"menu: open save", "help: about"}},
+    };
+    for (const auto &c : cases) {
+        const Project project = findProject(PickedFile::fromPath(fixtures + c.folder));
+        ASSERT_EQ(project.namespaces.size(), 1u) << c.folder;
+        const LoadedFileSet loaded = loadNamespace(project.namespaces.front());
+        ASSERT_EQ(loaded.error, QString()) << c.folder;
+        SetIndex index;
+        index.build(&loaded.documents, projectMatching);
+        std::vector<std::string> sections;
+        for (std::size_t group = 0; group < index.groupCount(); ++group) {
+            std::string line = index.isTopLevel(group) ? "top:" : index.groupKey(group) + ':';
+            for (std::size_t string = 0; string < index.stringCount(group); ++string)
+                line += ' ' + index.stringPath(group, string).back();
+            sections.push_back(line);
+        }
+        EXPECT_EQ(sections, c.sections) << c.folder;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/KeyPath.h"
+#include "document/Section.h"
 #include "load/JsonText.h"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ public:
     // The opening quote of the string's key; where the file lacks it, of the
     // nearest object on its way that the file has (the group's key for a
     // missing string), or the file's start.
-    TextPosition of(const std::string &groupKey, const KeyPath &path = {}) const;
+    TextPosition of(const Section &section, const KeyPath &path = {}) const;
 
 private:
     std::unordered_map<std::string, TextPosition> m_positions;  // by the keys joined with '\0'

@@ -112,19 +112,16 @@ QString lookAtAll(const FileSet &files, const QStringList &names, const FileSet 
 }
 
 // The second line of a mismatch: which file differs from which, in which group.
-QString describe(const GroupDifference &difference, const std::vector<const Document *> &documents,
-    const QStringList &paths)
+QString describe(const GroupDifference &difference, const QStringList &paths)
 {
-    const auto keyAt = [&](std::size_t file) {
-        return qStringFromWtf8(documents[file]->at(difference.position).key);
-    };
     const QStringList names = displayNames(paths);
     const QString &name = names[qsizetype(difference.file)];
     const QString group = QString::number(difference.position + 1);
     if (difference.missing)
-        return QStringLiteral("%1 lacks the group \"%2\" (group %3)").arg(name, keyAt(0), group);
+        return QStringLiteral("%1 lacks the group \"%2\" (group %3)").arg(name, qStringFromWtf8(difference.expected), group);
     return QStringLiteral("%1 has \"%2\" where %3 has \"%4\" (group %5)")
-        .arg(name, keyAt(difference.file), names[qsizetype(difference.file - 1)], keyAt(difference.file - 1), group);
+        .arg(name, qStringFromWtf8(difference.key), names[qsizetype(difference.file - 1)],
+            qStringFromWtf8(difference.expected), group);
 }
 
 // The group check of a load: every document against the first, as
@@ -137,23 +134,16 @@ struct GroupCheckOutcome {
 GroupCheckOutcome checkGroups(const std::vector<const Document *> &documents, const QStringList &paths,
     GroupMatching matching)
 {
-    // A flat file would otherwise read as one that lacks groups, or holds one that is no object.
-    if (const auto text = findTopLevelText(documents, matching)) {
-        const QString key = qStringFromWtf8(documents[text->file]->at(text->position).key);
-        return {refused(QStringLiteral("%1 holds texts at its top level (\"%2\"), not groups of strings")
-                            .arg(displayNames(paths)[qsizetype(text->file)], key))};
-    }
+    const DocumentFormat format = formatOf(documents);
     if (matching == GroupMatching::ByPosition) {
-        if (const auto difference = findGroupDifference(documents)) {
-            return {refused(QStringLiteral("the files dont match")) + QLatin1Char('\n')
-                    + describe(*difference, documents, paths),
+        if (const auto difference = findGroupDifference(documents, format)) {
+            return {refused(QStringLiteral("the files dont match")) + QLatin1Char('\n') + describe(*difference, paths),
                 true};
         }
     }
-    if (const auto problem = findNonObjectGroup(documents, matching)) {
-        const QString group = qStringFromWtf8(documents[problem->file]->at(problem->position).key);
+    if (const auto problem = findNonObjectGroup(documents, format, matching)) {
         return {refused(QStringLiteral("in %1 the group \"%2\" is not an object")
-                            .arg(displayNames(paths)[qsizetype(problem->file)], group))};
+                            .arg(displayNames(paths)[qsizetype(problem->file)], qStringFromWtf8(problem->key)))};
     }
     return {};
 }

@@ -19,17 +19,23 @@ void print(std::FILE *out, const QString &text) { std::fputs(text.toUtf8().const
 // "menu" › "link" › "create"; "title" for a string with no group.
 QString quotedKeys(const StringProblem &problem)
 {
-    QStringList keys;
+    KeyPath path;
     if (!problem.section.isTopLevel())
-        keys.append(problem.section.shown());
-    for (const std::string &key : problem.path)
-        keys.append(QLatin1Char('"') + qStringFromWtf8(key) + QLatin1Char('"'));
-    return keys.join(QStringLiteral(" \u203A "));
+        path.push_back(problem.section.groupKey());
+    path.insert(path.end(), problem.path.begin(), problem.path.end());
+    return quotedPath(path);
 }
 
 QString kindName(const StringProblem &problem)
 {
-    return problem.kind == Translation::Missing ? QStringLiteral("missing") : QStringLiteral("placeholders");
+    switch (problem.kind) {
+    case Translation::Missing:
+        return QStringLiteral("missing");
+    case Translation::PluralFormsDiffer:
+        return QStringLiteral("plurals");
+    default:
+        return QStringLiteral("placeholders");
+    }
 }
 
 QString summaryOf(const QString &name, const Completeness &counts, bool source)
@@ -58,7 +64,7 @@ ProblemReport::ProblemReport(ReportFormat format, std::FILE *out, std::FILE *sum
 }
 
 void ProblemReport::add(const FileSet &files, const std::vector<Document> &documents,
-    const std::vector<StringProblem> &problems)
+    const std::vector<FileLanguage> &languages, const std::vector<StringProblem> &problems)
 {
     // Positions only for the files with problems; a pipe can be read only once, and reports none.
     std::vector<std::unique_ptr<KeyPositions>> positions(documents.size());
@@ -66,7 +72,7 @@ void ProblemReport::add(const FileSet &files, const std::vector<Document> &docum
         std::unique_ptr<KeyPositions> &found = positions[problem.file];
         if (!found)
             found = std::make_unique<KeyPositions>(readAgain(files[qsizetype(problem.file)]));
-        return found->of(problem.section, problem.path);
+        return found->of(problem.section, problem.located.empty() ? problem.path : problem.located);
     };
 
     for (const StringProblem &problem : problems) {
@@ -91,7 +97,7 @@ void ProblemReport::add(const FileSet &files, const std::vector<Document> &docum
             {"detail", problem.kind == Translation::Missing ? QString() : problem.detail},
         });
     }
-    const std::vector<Completeness> counts = completenessOf(documents);
+    const std::vector<Completeness> counts = completenessOf(documents, languages);
     const QStringList names = displayNames(pathsOf(files));
     for (std::size_t file = 0; file < counts.size(); ++file)
         print(m_summary, summaryOf(names[qsizetype(file)], counts[file], file == 0));

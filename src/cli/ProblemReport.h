@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/Translations.h"
+#include "check/SetChecks.h"
 #include "fileset/PickedFile.h"
 
 #include <QJsonArray>
@@ -20,7 +20,8 @@ class ProblemReport {
 public:
     ProblemReport(ReportFormat format, std::FILE *out, std::FILE *summary);
 
-    void add(const FileSet &files, const std::vector<Document> &documents, const std::vector<StringProblem> &problems);
+    void add(const FileSet &files, const std::vector<Document> &documents, const std::vector<FileLanguage> &languages,
+        const std::vector<StringProblem> &problems);
     // Prints the JSON array, once every set is added.
     void finish();
 

@@ -20,7 +20,7 @@ Rectangle {
     border.width: activeFocus ? 2 : 0
     border.color: theme.focusColor
     Accessible.role: Accessible.CheckBox
-    Accessible.name: "darkmode"
+    Accessible.name: qsTr("darkmode")
     Accessible.checkable: true
     Accessible.checked: theme.darkMode
     Keys.onSpacePressed: theme.toggleDarkMode()

@@ -1,7 +1,7 @@
 // Strings with no group: the top level of flat and mixed files, of ARB files
 // and of an extension's messages, indexed, edited, restored and checked as
 // a section of their own, with what travels with each string.
-#include "check/Translations.h"
+#include "check/SetChecks.h"
 #include "document/Metadata.h"
 #include "edit/PathSnapshot.h"
 #include "edit/StringEdits.h"
@@ -249,7 +249,7 @@ TEST(TopLevelStrings, TheSheetShowsEachFilesTextAndTheSourcesDescription)
 TEST(TopLevelStrings, ChecksMeasureThemAgainstTheSource)
 {
     const std::vector<Document> arb = decoded({arbEn, arbDe, R"({"@@locale":"fr","title":""})"});
-    const std::vector<StringProblem> problems = problemsOf(arb, true, true);
+    const std::vector<StringProblem> problems = problemsOf(arb, {}, {.missing = true, .placeholders = true});
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_TRUE(problems[0].section.isTopLevel());
     EXPECT_EQ(problems[0].path, KeyPath{"title"});

@@ -136,24 +136,4 @@ std::vector<Completeness> completenessOf(const std::vector<Document> &documents)
     return result;
 }
 
-std::vector<StringProblem> problemsOf(const std::vector<Document> &documents, bool missing, bool placeholders)
-{
-    std::vector<StringProblem> problems;
-    if (documents.empty())
-        return problems;
-    const Document &source = documents.front();
-    forEachSourceString(source, formatOf(documents), [&](const SourceString &string) {
-        const std::vector<std::string> expected = expectedPlaceholders(source, string.section, string.path, *string.text);
-        for (std::size_t file = 1; file < documents.size(); ++file) {
-            QString note;
-            const Translation translation =
-                translationOf(expected, valueIn(documents[file], string.section, string.path), &note);
-            if ((translation == Translation::Missing && missing)
-                || (translation == Translation::PlaceholdersDiffer && placeholders))
-                problems.push_back({file, string.section, string.path, translation, note});
-        }
-    });
-    return problems;
-}
-
 }  // namespace tessaly

@@ -33,6 +33,14 @@ const JsonValue *valueAt(const JsonObject &object, const KeyPath &path)
 
 QString displayPath(const KeyPath &path) { return pathToStrings(path).join(QStringLiteral(" \u203A ")); }
 
+QString quotedPath(const KeyPath &path)
+{
+    QStringList keys;
+    for (const std::string &key : path)
+        keys.append(QLatin1Char('"') + qStringFromWtf8(key) + QLatin1Char('"'));
+    return keys.join(QStringLiteral(" \u203A "));
+}
+
 QStringList pathToStrings(const KeyPath &path)
 {
     QStringList keys;

@@ -2,6 +2,7 @@
 
 #include "document/Wtf8.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tessaly {
@@ -46,6 +47,13 @@ KeyPath Section::textPath(const KeyPath &path) const
 QString Section::shown() const
 {
     return m_groupKey ? QStringLiteral("\"%1\"").arg(qStringFromWtf8(*m_groupKey)) : QStringLiteral("the top level");
+}
+
+StringAddress addressOf(const KeyPath &fromTop, DocumentFormat format)
+{
+    if (fromTop.size() > 1 && format != DocumentFormat::ExtensionMessages)
+        return {Section(fromTop.front()), KeyPath(fromTop.begin() + 1, fromTop.end())};
+    return {Section::topLevel(format), KeyPath(fromTop.begin(), fromTop.begin() + std::min<std::size_t>(1, fromTop.size()))};
 }
 
 const JsonValue *stringIn(const Document &document, const Section &section, const KeyPath &path)

@@ -61,6 +61,17 @@ private:
     DocumentFormat m_format = DocumentFormat::Plain;
 };
 
+// A string's section and its path there.
+struct StringAddress {
+    Section section;
+    KeyPath path;
+};
+
+// The address of a string given by its keys from the file's top, as a walk
+// of the whole file finds it: "menu", "open" in the group "menu"; "title" at
+// the top level; an extension's "ext", "message" at the top level as "ext".
+StringAddress addressOf(const KeyPath &fromTop, DocumentFormat format);
+
 // The sections of a set in the order the grid shows them. Where a group
 // goes in a file that lacks it follows from this order.
 using GroupOrder = std::vector<Section>;

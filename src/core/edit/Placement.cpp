@@ -78,7 +78,7 @@ Place placeOf(const Document &document, const Section &section, const KeyPath &p
 }
 
 void putText(Document &document, const GroupOrder &order, const Section &section, const KeyPath &path,
-    const QString &text)
+    const QString &text, std::size_t position)
 {
     JsonObject *level = &document;
     if (!section.isTopLevel()) {
@@ -90,16 +90,16 @@ void putText(Document &document, const GroupOrder &order, const Section &section
     const KeyPath keys = section.textPath(path);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         // A new member of the top level goes among its strings; one in a group, at the end of its object.
-        const std::size_t position = level == &document ? topLevelInsertionPoint(document, section) : level->size();
+        const std::size_t placed = level == &document ? topLevelInsertionPoint(document, section) : level->size();
         if (i + 1 < keys.size()) {
-            level = &memberCreating(*level, keys[i], position).asObject();
+            level = &memberCreating(*level, keys[i], placed).asObject();
             continue;
         }
         JsonValue value = JsonValue::text(wtf8FromQString(text));
         if (JsonValue *stored = level->find(keys[i]))
             *stored = std::move(value);
         else
-            level->insertAt(position, keys[i], std::move(value));
+            level->insertAt(position == JsonObject::npos ? placed : position, keys[i], std::move(value));
     }
 }
 

@@ -33,10 +33,11 @@ Place placeOf(const Document &document, const Section &section, const KeyPath &p
 // Puts the text at the string's place, creating the group and the objects on
 // the way where the document lacks them (see the insertion points above;
 // objects inside a group go at the end of their parents, as does a string
-// there). A text that is there is replaced where it stands. Only for a
-// place that is Text or Missing.
+// there). A text that is there is replaced where it stands; a new one goes
+// at `position` of its object where that is given. Only for a place that is
+// Text or Missing.
 void putText(Document &document, const GroupOrder &order, const Section &section, const KeyPath &path,
-    const QString &text);
+    const QString &text, std::size_t position = JsonObject::npos);
 
 // The object that holds the string's member in the document (the group's,
 // a nested one, or the document itself), unshared for a change; null where

@@ -134,18 +134,22 @@ std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, con
 bool storeEditedTexts(std::vector<Document> &documents, const GroupOrder &order, const Section &section,
     const KeyPath &path, const QStringList &texts)
 {
+    bool changed = false;
+    for (std::size_t i = 0; i < documents.size() && i < static_cast<std::size_t>(texts.size()); ++i)
+        changed = storeText(documents[i], order, section, path, texts[static_cast<qsizetype>(i)]) || changed;
+    return changed;
+}
+
+bool storeText(Document &document, const GroupOrder &order, const Section &section, const KeyPath &path,
+    const QString &text, std::size_t position)
+{
     if (path.empty())
         return false;
-    bool changed = false;
-    for (std::size_t i = 0; i < documents.size() && i < static_cast<std::size_t>(texts.size()); ++i) {
-        const QString &text = texts[static_cast<qsizetype>(i)];
-        const Place place = placeOf(documents[i], section, path);
-        if (place != Place::Text && (place != Place::Missing || text.isEmpty()))
-            continue;
-        putText(documents[i], order, section, path, text);
-        changed = true;
-    }
-    return changed;
+    const Place place = placeOf(document, section, path);
+    if (place != Place::Text && (place != Place::Missing || text.isEmpty()))
+        return false;
+    putText(document, order, section, path, text, position);
+    return true;
 }
 
 bool removeString(std::vector<Document> &documents, const Section &section, const KeyPath &path)

@@ -36,6 +36,12 @@ std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, con
 bool storeEditedTexts(std::vector<Document> &documents, const GroupOrder &order, const Section &section,
     const KeyPath &path, const QStringList &texts);
 
+// Stores one text into one document as storeEditedTexts does; a key that
+// is new goes at `position` of its object (where putText places it when
+// npos, or beyond the object's end).
+bool storeText(Document &document, const GroupOrder &order, const Section &section, const KeyPath &path,
+    const QString &text, std::size_t position = JsonObject::npos);
+
 // Removes the string at the path, and what travels with it, from every
 // document that holds it; a nested object emptied by it stays. Returns
 // whether any document changed.

@@ -10,6 +10,7 @@ GroupListModel::GroupListModel(const TranslationSet *set, RowColor rowColor, QOb
     : QAbstractListModel(parent)
     , m_set(set)
     , m_rowColor(std::move(rowColor))
+    , m_rows(set)
 {
     connectSet();
     reload();
@@ -19,11 +20,10 @@ void GroupListModel::connectSet()
 {
     connect(m_set, &TranslationSet::documentsReplaced, this, [this] {
         if (m_set->isOpen())
-            m_flags.startEmpty();
+            m_rows.flags().startEmpty();
         else
-            m_flags.drop();
-        m_filter = {};
-        reload();
+            m_rows.flags().drop();
+        reload({});
     });
     connect(m_set, &TranslationSet::filesJoined, this, &GroupListModel::onFilesJoined);
     connect(m_set, &TranslationSet::groupsInserted, this, [this](int first, int count) {
@@ -41,7 +41,7 @@ void GroupListModel::connectSet()
 
 int GroupListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rowStart.back();
+    return parent.isValid() ? 0 : m_rows.rowCount();
 }
 
 QHash<int, QByteArray> GroupListModel::roleNames() const
@@ -66,89 +66,11 @@ QString GroupListModel::headerLabel(int groupIndex, const QString &groupKey)
     return QStringLiteral("(%1)  %2").arg(groupIndex + 1).arg(groupKey);
 }
 
-int GroupListModel::headerRow(int groupIndex) const
-{
-    if (groupIndex < 0 || groupIndex >= groupCount())
-        return -1;
-    return m_rowStart[std::size_t(groupIndex)];
-}
-
-int GroupListModel::groupOfRow(int row) const { return positionOf(row).group; }
-
-int GroupListModel::rowsOfGroup(int groupIndex) const
-{
-    if (groupIndex < 0 || groupIndex >= groupCount())
-        return 0;
-    return m_rowStart[std::size_t(groupIndex) + 1] - m_rowStart[std::size_t(groupIndex)];
-}
-
-bool GroupListModel::showsStrings(int groupIndex) const { return m_filter || m_flags.isExpanded(groupIndex); }
-
-GroupListModel::RowPosition GroupListModel::positionOf(int row) const
-{
-    if (row < 0 || row >= rowCount())
-        return {};
-    const auto after = std::upper_bound(m_rowStart.begin(), m_rowStart.end(), row);
-    const int group = int(after - m_rowStart.begin()) - 1;
-    return {group, row - m_rowStart[std::size_t(group)]};
-}
-
-int GroupListModel::stringCount(int groupIndex) const
-{
-    const SetIndex &index = m_set->index();
-    if (groupIndex < 0 || std::size_t(groupIndex) >= index.groupCount())
-        return 0;
-    return int(index.stringCount(std::size_t(groupIndex)));
-}
-
-int GroupListModel::bodyRows(int groupIndex) const
-{
-    if (m_filter)
-        return int(m_shown[std::size_t(groupIndex)].size());
-    return m_flags.isExpanded(groupIndex) ? stringCount(groupIndex) : 1;
-}
-
-std::size_t GroupListModel::stringAt(int groupIndex, int offset) const
-{
-    return m_filter ? m_shown[std::size_t(groupIndex)][std::size_t(offset - 1)] : std::size_t(offset - 1);
-}
-
-GroupListModel::Shown GroupListModel::shownOf(int groupIndex) const
-{
-    Shown shown;
-    const int count = stringCount(groupIndex);
-    for (int position = 0; position < count; ++position) {
-        if (m_filter(groupIndex, std::size_t(position)))
-            shown.push_back(std::uint32_t(position));
-    }
-    return shown;
-}
-
-void GroupListModel::setFilter(StringFilter filter)
-{
-    m_filter = std::move(filter);
-    reload();
-}
-
-int GroupListModel::shownStringCount() const
-{
-    int count = 0;
-    for (const Shown &shown : m_shown)
-        count += int(shown.size());
-    return count;
-}
-
-void GroupListModel::shiftRowsAfter(int groupIndex, int delta)
-{
-    for (std::size_t g = std::size_t(groupIndex) + 1; g < m_rowStart.size(); ++g)
-        m_rowStart[g] += delta;
-}
-
 QVariant GroupListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const RowPosition at = positionOf(index.row());
+    const RowLayout::Position at = m_rows.positionOf(index.row());
     if (std::size_t(at.group) >= m_set->index().groupCount())
         return {};
     const bool expanded = showsStrings(at.group);
@@ -188,57 +110,48 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
 
 StringRowContent GroupListModel::stringRow(int row) const
 {
-    const RowPosition at = positionOf(row);
+    const RowLayout::Position at = m_rows.positionOf(row);
     if (at.group < 0 || at.offset == 0 || std::size_t(at.group) >= m_set->index().groupCount()
         || !showsStrings(at.group))
         return {};
-    const std::size_t position = stringAt(at.group, at.offset);
-    if (int(position) >= stringCount(at.group))
+    const std::size_t position = m_rows.stringAt(at.group, at.offset);
+    if (int(position) >= m_rows.stringCount(at.group))
         return {};
     StringRowContent content = stringRowContent(*m_set, at.group, position);
     content.rowColor = m_rowColor(content);
     return content;
 }
 
-void GroupListModel::reload()
+void GroupListModel::reload(StringFilter filter)
 {
     beginResetModel();
-    const std::size_t count = m_set->index().groupCount();
-    m_rowStart.assign(count + 1, 0);
-    m_shown.clear();
-    if (m_filter) {
-        for (std::size_t g = 0; g < count; ++g)
-            m_shown.push_back(shownOf(int(g)));
-    }
-    for (std::size_t g = 0; g < count; ++g) {
-        // Filtered, a group without a string to show shows no header either.
-        const int body = bodyRows(int(g));
-        m_rowStart[g + 1] = m_rowStart[g] + (m_filter && body == 0 ? 0 : 1 + body);
-    }
+    m_rows.layOut(std::move(filter));
     endResetModel();
 }
 
+void GroupListModel::setFilter(StringFilter filter) { reload(std::move(filter)); }
+
 void GroupListModel::setGroupExpanded(int groupIndex, bool expanded)
 {
-    if (groupIndex < 0 || groupIndex >= groupCount() || m_flags.isExpanded(groupIndex) == expanded)
+    if (groupIndex < 0 || groupIndex >= groupCount() || isGroupExpanded(groupIndex) == expanded)
         return;
-    if (m_filter) {
+    if (filtered()) {
         // Filtered, every group with a string to show is open; the flag counts again later.
-        m_flags.set(groupIndex, expanded);
+        m_rows.flags().set(groupIndex, expanded);
         return;
     }
-    const int header = m_rowStart[std::size_t(groupIndex)];
+    const int header = headerRow(groupIndex);
     const int oldRows = rowsOfGroup(groupIndex) - 1;
     if (oldRows > 0) {
         beginRemoveRows({}, header + 1, header + oldRows);
-        shiftRowsAfter(groupIndex, -oldRows);
+        m_rows.shiftRowsAfter(groupIndex, -oldRows);
         endRemoveRows();
     }
-    m_flags.set(groupIndex, expanded);
-    const int newRows = bodyRows(groupIndex);
+    m_rows.flags().set(groupIndex, expanded);
+    const int newRows = m_rows.bodyRows(groupIndex);
     if (newRows > 0) {
         beginInsertRows({}, header + 1, header + newRows);
-        shiftRowsAfter(groupIndex, newRows);
+        m_rows.shiftRowsAfter(groupIndex, newRows);
         endInsertRows();
     }
     rowsChanged(header, header, {ExpandedRole});
@@ -246,17 +159,17 @@ void GroupListModel::setGroupExpanded(int groupIndex, bool expanded)
 
 bool GroupListModel::setAllExpanded(bool expanded)
 {
-    if (!m_flags.setAll(expanded))
+    if (!m_rows.flags().setAll(expanded))
         return false;
-    if (!m_filter)
+    if (!filtered())
         reload();
     return true;
 }
 
 void GroupListModel::restoreFlags(const std::vector<bool> &flags)
 {
-    m_flags.restore(flags);
-    if (!m_filter)
+    m_rows.flags().restore(flags);
+    if (!filtered())
         reload();
 }
 
@@ -274,9 +187,9 @@ void GroupListModel::onFilesJoined()
 {
     allRowsChanged({CellsRole, RowColorRole, CellNotesRole, ContentRole});
     // The new files may lack strings the others hold: the filter looks again.
-    if (m_filter) {
+    if (filtered()) {
         for (int g = 0; g < groupCount(); ++g)
-            showOnly(g, shownOf(g));
+            showOnly(g, m_rows.shownOf(g));
     }
 }
 
@@ -290,25 +203,23 @@ void GroupListModel::onStringsReplaced(int groupIndex, int position, int removed
 {
     if (groupIndex < 0 || groupIndex >= groupCount())
         return;
-    if (!m_filter) {
-        replaceRows(groupIndex, position, removed, inserted);
-        return;
-    }
+    if (!filtered())
+        return replaceRows(groupIndex, position, removed, inserted);
     if (position < 0)
-        return showOnly(groupIndex, shownOf(groupIndex));
+        return showOnly(groupIndex, m_rows.shownOf(groupIndex));
     // The rows that stay keep their places and move with their strings; only
     // the new strings are looked at.
-    Shown &shown = m_shown[std::size_t(groupIndex)];
+    Shown &shown = m_rows.shown(groupIndex);
     const auto gone = std::lower_bound(shown.begin(), shown.end(), std::uint32_t(position));
     const auto after = std::lower_bound(gone, shown.end(), std::uint32_t(position + removed));
     const int goneAt = int(gone - shown.begin());
     const int goneCount = int(after - gone);
     Shown added;
     for (int q = position; q < position + inserted; ++q) {
-        if (m_filter(groupIndex, std::size_t(q)))
+        if (m_rows.filter()(groupIndex, std::size_t(q)))
             added.push_back(std::uint32_t(q));
     }
-    const int header = m_rowStart[std::size_t(groupIndex)];
+    const int header = headerRow(groupIndex);
     const bool hadRows = !shown.empty();
     const bool keepsRows = int(shown.size()) - goneCount + int(added.size()) > 0;
     // The header comes with the group's first string to show and goes with its last.
@@ -317,7 +228,7 @@ void GroupListModel::onStringsReplaced(int groupIndex, int position, int removed
         const int first = keepsRows ? header + 1 + goneAt : header;
         beginRemoveRows({}, first, first + removedRows - 1);
         shown.erase(gone, after);
-        shiftRowsAfter(groupIndex, -removedRows);
+        m_rows.shiftRowsAfter(groupIndex, -removedRows);
         endRemoveRows();
     }
     for (auto it = shown.begin() + goneAt; it != shown.end(); ++it)
@@ -327,52 +238,52 @@ void GroupListModel::onStringsReplaced(int groupIndex, int position, int removed
         const int first = hadRows ? header + 1 + goneAt : header;
         beginInsertRows({}, first, first + insertedRows - 1);
         shown.insert(shown.begin() + goneAt, added.begin(), added.end());
-        shiftRowsAfter(groupIndex, insertedRows);
+        m_rows.shiftRowsAfter(groupIndex, insertedRows);
         endInsertRows();
     }
 }
 
 void GroupListModel::replaceRows(int groupIndex, int position, int removed, int inserted)
 {
-    if (!m_flags.isExpanded(groupIndex))
+    if (!isGroupExpanded(groupIndex))
         return;
     const int laidOut = rowsOfGroup(groupIndex) - 1;
-    const int now = stringCount(groupIndex);
+    const int now = m_rows.stringCount(groupIndex);
     if (position < 0 || laidOut - removed + inserted != now || position + removed > laidOut) {
         // Not the change announced: the group's rows are laid out afresh.
         position = 0;
         removed = laidOut;
         inserted = now;
     }
-    const int first = m_rowStart[std::size_t(groupIndex)] + 1 + position;
+    const int first = headerRow(groupIndex) + 1 + position;
     if (removed > 0) {
         beginRemoveRows({}, first, first + removed - 1);
-        shiftRowsAfter(groupIndex, -removed);
+        m_rows.shiftRowsAfter(groupIndex, -removed);
         endRemoveRows();
     }
     if (inserted > 0) {
         beginInsertRows({}, first, first + inserted - 1);
-        shiftRowsAfter(groupIndex, inserted);
+        m_rows.shiftRowsAfter(groupIndex, inserted);
         endInsertRows();
     }
 }
 
 void GroupListModel::showOnly(int groupIndex, const Shown &now)
 {
-    Shown &shown = m_shown[std::size_t(groupIndex)];
-    const int header = m_rowStart[std::size_t(groupIndex)];
+    Shown &shown = m_rows.shown(groupIndex);
+    const int header = headerRow(groupIndex);
     if (shown.empty() != now.empty()) {
         // The group's header comes or goes with its first or last string.
         const int rows = int(shown.empty() ? now.size() : shown.size()) + 1;
         if (shown.empty()) {
             beginInsertRows({}, header, header + rows - 1);
             shown = now;
-            shiftRowsAfter(groupIndex, rows);
+            m_rows.shiftRowsAfter(groupIndex, rows);
             endInsertRows();
         } else {
             beginRemoveRows({}, header, header + rows - 1);
             shown.clear();
-            shiftRowsAfter(groupIndex, -rows);
+            m_rows.shiftRowsAfter(groupIndex, -rows);
             endRemoveRows();
         }
         return;
@@ -388,7 +299,7 @@ void GroupListModel::showOnly(int groupIndex, const Shown &now)
             --begin;
         beginRemoveRows({}, header + 1 + int(begin), header + int(end));
         shown.erase(shown.begin() + begin, shown.begin() + end);
-        shiftRowsAfter(groupIndex, -int(end - begin));
+        m_rows.shiftRowsAfter(groupIndex, -int(end - begin));
         endRemoveRows();
         end = begin;
     }
@@ -402,7 +313,7 @@ void GroupListModel::showOnly(int groupIndex, const Shown &now)
             ++end;
         beginInsertRows({}, header + 1 + int(j), header + int(end));
         shown.insert(shown.begin() + std::ptrdiff_t(j), now.begin() + std::ptrdiff_t(j), now.begin() + std::ptrdiff_t(end));
-        shiftRowsAfter(groupIndex, int(end - j));
+        m_rows.shiftRowsAfter(groupIndex, int(end - j));
         endInsertRows();
         j = end;
     }
@@ -412,16 +323,13 @@ void GroupListModel::onGroupInserted(int groupIndex)
 {
     if (groupIndex < 0 || groupIndex > groupCount())
         return;
-    m_flags.insertGroup(groupIndex);
-    const int first = m_rowStart[std::size_t(groupIndex)];
-    Shown shown = m_filter ? shownOf(groupIndex) : Shown();
-    const int rows = m_filter ? (shown.empty() ? 0 : 1 + int(shown.size())) : 2;
+    const int first = groupIndex < groupCount() ? headerRow(groupIndex) : rowCount();
+    Shown shown = filtered() ? m_rows.shownOf(groupIndex) : Shown();
+    // A new group starts collapsed: its header and strip.
+    const int rows = filtered() ? (shown.empty() ? 0 : 1 + int(shown.size())) : 2;
     if (rows > 0)
         beginInsertRows({}, first, first + rows - 1);
-    m_rowStart.insert(m_rowStart.begin() + groupIndex + 1, first);
-    if (m_filter)
-        m_shown.insert(m_shown.begin() + groupIndex, std::move(shown));
-    shiftRowsAfter(groupIndex, rows);
+    m_rows.insertGroup(groupIndex, rows, std::move(shown));
     if (rows > 0)
         endInsertRows();
     renumberedFrom(groupIndex + 1);
@@ -431,15 +339,11 @@ void GroupListModel::onGroupRemoved(int groupIndex)
 {
     if (groupIndex < 0 || groupIndex >= groupCount())
         return;
-    const int first = m_rowStart[std::size_t(groupIndex)];
+    const int first = headerRow(groupIndex);
     const int rows = rowsOfGroup(groupIndex);
     if (rows > 0)
         beginRemoveRows({}, first, first + rows - 1);
-    m_flags.removeGroup(groupIndex);
-    m_rowStart.erase(m_rowStart.begin() + groupIndex + 1);
-    if (m_filter)
-        m_shown.erase(m_shown.begin() + groupIndex);
-    shiftRowsAfter(groupIndex, -rows);
+    m_rows.removeGroup(groupIndex);
     if (rows > 0)
         endRemoveRows();
     renumberedFrom(groupIndex);
@@ -449,32 +353,14 @@ void GroupListModel::onGroupRenamed(int groupIndex)
 {
     if (groupIndex < 0 || groupIndex >= groupCount())
         return;
-    const int first = m_rowStart[std::size_t(groupIndex)];
+    const int first = headerRow(groupIndex);
     rowsChanged(first, first + rowsOfGroup(groupIndex) - 1, {GroupKeyRole, HeaderLabelRole, ContentRole});
 }
 
 void GroupListModel::renumberedFrom(int groupIndex)
 {
     if (groupIndex < groupCount())
-        rowsChanged(m_rowStart[std::size_t(groupIndex)], rowCount() - 1,
-            {HeaderLabelRole, GroupIndexRole, ContentRole});
-}
-
-int GroupListModel::rowOfString(int groupIndex, std::size_t position) const
-{
-    if (groupIndex < 0 || groupIndex >= groupCount())
-        return -1;
-    int offset = int(position);
-    if (m_filter) {
-        const Shown &shown = m_shown[std::size_t(groupIndex)];
-        const auto found = std::lower_bound(shown.begin(), shown.end(), std::uint32_t(position));
-        if (found == shown.end() || *found != position)
-            return -1;
-        offset = int(found - shown.begin());
-    } else if (!m_flags.isExpanded(groupIndex) || int(position) >= rowsOfGroup(groupIndex) - 1) {
-        return -1;
-    }
-    return m_rowStart[std::size_t(groupIndex)] + 1 + offset;
+        rowsChanged(headerRow(groupIndex), rowCount() - 1, {HeaderLabelRole, GroupIndexRole, ContentRole});
 }
 
 }  // namespace tessaly

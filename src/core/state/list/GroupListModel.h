@@ -1,32 +1,26 @@
 #pragma once
 
-#include "state/list/GroupFlags.h"
+#include "state/list/RowLayout.h"
 #include "state/list/StringRowContent.h"
 
 #include <QAbstractListModel>
 #include <QColor>
 #include <QStringList>
 
-#include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace tessaly {
 
 class TranslationSet;
 
 // The group list as one flat list, so that a lazily built view creates only
-// the rows in or near its viewport however large a group is: each group is a
-// header row followed by either its string rows (expanded) or one collapsed
-// strip row. Rows are found from prefix offsets per group, so a row maps to
-// its group in O(log groups) and to its string in O(1). Groups and strings
-// are those of the set's index.
+// the rows in or near its viewport however large a group is; RowLayout says
+// where each row stands. Groups and strings are those of the set's index.
 //
-// The model holds the groups' expanded flags and follows the set's signals
-// itself: every change to the documents becomes the exact row insertions,
-// removals and changes it causes, filtered or not. Reading it changes
-// nothing: the view creates a group's flag (ensureGroupFlag) when it builds
-// one of the group's rows.
+// The model follows the set's signals itself: every change to the documents
+// becomes the exact row insertions, removals and changes it causes,
+// filtered or not. Reading it changes nothing: the view creates a group's
+// flag (ensureGroupFlag) when it builds one of the group's rows.
 class GroupListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -59,14 +53,14 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    int groupCount() const { return int(m_rowStart.size()) - 1; }
+    int groupCount() const { return m_rows.groupCount(); }
 
     // The expanded flags, by group index; see GroupFlags.
-    const GroupFlags &flags() const { return m_flags; }
-    Q_INVOKABLE void ensureGroupFlag(int groupIndex) { m_flags.ensure(groupIndex); }
-    Q_INVOKABLE bool isGroupExpanded(int groupIndex) const { return m_flags.isExpanded(groupIndex); }
+    const GroupFlags &flags() const { return m_rows.flags(); }
+    Q_INVOKABLE void ensureGroupFlag(int groupIndex) { m_rows.flags().ensure(groupIndex); }
+    Q_INVOKABLE bool isGroupExpanded(int groupIndex) const { return flags().isExpanded(groupIndex); }
     // How many groups have their flag: those the view has built rows of so far.
-    Q_INVOKABLE int flagCount() const { return int(m_flags.count()); }
+    Q_INVOKABLE int flagCount() const { return int(flags().count()); }
     // The group's strip gives way to its rows, or back.
     void setGroupExpanded(int groupIndex, bool expanded);
     // Every existing flag, and the rows with them; whether any flag changed.
@@ -78,23 +72,23 @@ public:
     // under the headers of the groups that hold one, every such group open;
     // the others show no row at all. None shows every group as its flag says.
     // A string that changes while filtered keeps its row.
-    using StringFilter = std::function<bool(int groupIndex, std::size_t position)>;
+    using StringFilter = RowLayout::StringFilter;
     void setFilter(StringFilter filter);
-    bool filtered() const { return bool(m_filter); }
+    bool filtered() const { return m_rows.filtered(); }
     // The string rows a filter lets through.
-    int shownStringCount() const;
+    int shownStringCount() const { return m_rows.shownStringCount(); }
 
     // The row of a group's header, or -1.
-    Q_INVOKABLE int headerRow(int groupIndex) const;
+    Q_INVOKABLE int headerRow(int groupIndex) const { return m_rows.headerRow(groupIndex); }
     // The group a row belongs to, or -1.
-    Q_INVOKABLE int groupOfRow(int row) const;
+    Q_INVOKABLE int groupOfRow(int row) const { return m_rows.positionOf(row).group; }
     // How many rows the group shows, its header with them.
-    int rowsOfGroup(int groupIndex) const;
+    int rowsOfGroup(int groupIndex) const { return m_rows.rowsOfGroup(groupIndex); }
     // Whether the group shows its strings rather than a strip.
-    bool showsStrings(int groupIndex) const;
+    bool showsStrings(int groupIndex) const { return m_rows.showsStrings(groupIndex); }
     // The row of the group's string at `position`, or -1 while it shows none
     // (its group collapsed, or the filter passing it by).
-    int rowOfString(int groupIndex, std::size_t position) const;
+    int rowOfString(int groupIndex, std::size_t position) const { return m_rows.rowOfString(groupIndex, position); }
     // What a string row shows; invalid for a header or strip row.
     StringRowContent stringRow(int row) const;
 
@@ -104,22 +98,12 @@ public:
     static QString headerLabel(int groupIndex, const QString &groupKey);
 
 private:
-    struct RowPosition {
-        int group = -1;
-        int offset = 0;  // 0 for the header, 1 + string position for the body
-    };
-    using Shown = std::vector<std::uint32_t>;
+    using Shown = RowLayout::Shown;
 
     void connectSet();
-    RowPosition positionOf(int row) const;
-    int stringCount(int groupIndex) const;
-    int bodyRows(int groupIndex) const;  // what the group's flag and strings call for
-    // Adds delta to the row starts of every group after groupIndex.
-    void shiftRowsAfter(int groupIndex, int delta);
-    std::size_t stringAt(int groupIndex, int offset) const;
-    Shown shownOf(int groupIndex) const;
-    // Lays the rows out afresh from the index and flags.
-    void reload();
+    // Lays the rows out afresh from the index, the flags and the filter.
+    void reload(StringFilter filter);
+    void reload() { reload(m_rows.filter()); }
     void onStringsReplaced(int groupIndex, int position, int removed, int inserted);
     void onTextsChanged(int groupIndex, int position);
     void onGroupInserted(int groupIndex);
@@ -136,11 +120,7 @@ private:
 
     const TranslationSet *m_set;
     RowColor m_rowColor;
-    GroupFlags m_flags;
-    // m_rowStart[g] is the row of group g's header; the last entry is the row count.
-    std::vector<int> m_rowStart{0};
-    StringFilter m_filter;
-    std::vector<Shown> m_shown;  // while filtered: each group's strings that pass
+    RowLayout m_rows;
 };
 
 }  // namespace tessaly

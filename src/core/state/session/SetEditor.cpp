@@ -42,7 +42,7 @@ EditResult SetEditor::editString(const QString &groupKey, const KeyPath &path, c
         return {};
     const bool renames = wtf8FromQString(newKey) != path.back();
     if (renames) {
-        if (QString why = whyNotRenameString(documents(), groupKey, path, newKey); !why.isEmpty())
+        if (QString why = whyNotRenameString(documents(), wtf8FromQString(groupKey), path, newKey); !why.isEmpty())
             return {false, why};
     }
     m_set->history()->push(
@@ -54,7 +54,7 @@ EditResult SetEditor::addString(const QString &groupKey, const KeyPath &path, co
 {
     if (!hasGroup(groupKey) || path.empty())
         return {};
-    if (QString why = whyNotAddString(documents(), groupKey, path); !why.isEmpty())
+    if (QString why = whyNotAddString(documents(), wtf8FromQString(groupKey), path); !why.isEmpty())
         return {false, why};
     m_set->history()->push(new AddStringCommand(m_set, wtf8FromQString(groupKey), path, texts));
     return {true, QStringLiteral("Added the string \"%1\" to \"%2\"").arg(displayPath(path), groupKey)};

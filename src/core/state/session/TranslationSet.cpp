@@ -73,9 +73,9 @@ void TranslationSet::restart()
 }
 
 template <typename Edit>
-void TranslationSet::changeString(const std::string &groupKey, const KeyPath &before, const KeyPath &after, Edit &&edit)
+void TranslationSet::changeString(const Section &section, const KeyPath &before, const KeyPath &after, Edit &&edit)
 {
-    const std::size_t group = m_index.groupOf(groupKey);
+    const std::size_t group = m_index.sectionOf(section);
     if (group == SetIndex::npos) {
         edit(editable());
         return;
@@ -107,7 +107,7 @@ void TranslationSet::addString(const std::string &groupKey, const KeyPath &path,
 {
     const GroupOrder order = m_index.groupOrder();
     changeString(groupKey, path, path, [&](std::vector<Document> &documents) {
-        tessaly::addString(documents, order, qStringFromWtf8(groupKey), path, texts);
+        tessaly::addString(documents, order, groupKey, path, texts);
     });
 }
 
@@ -123,13 +123,13 @@ void TranslationSet::renameString(const std::string &groupKey, const KeyPath &pa
     KeyPath renamed = path;
     renamed.back() = newKey;
     changeString(groupKey, path, renamed, [&](std::vector<Document> &documents) {
-        tessaly::renameString(documents, qStringFromWtf8(groupKey), path, qStringFromWtf8(newKey));
+        tessaly::renameString(documents, groupKey, path, qStringFromWtf8(newKey));
     });
 }
 
 void TranslationSet::restore(const PathSnapshot &snapshot)
 {
-    changeString(snapshot.groupKey(), snapshot.path(), snapshot.path(),
+    changeString(snapshot.section(), snapshot.path(), snapshot.path(),
         [&](std::vector<Document> &documents) { snapshot.restore(documents); });
 }
 

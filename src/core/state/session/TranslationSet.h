@@ -116,7 +116,7 @@ private:
     // Runs the edit on the documents, brings the group's index up to date
     // and announces what it changed, from where the string stood before and after.
     template <typename Edit>
-    void changeString(const std::string &groupKey, const KeyPath &before, const KeyPath &after, Edit &&edit);
+    void changeString(const Section &section, const KeyPath &before, const KeyPath &after, Edit &&edit);
     void restart();
 
     std::optional<FileSet> m_files;

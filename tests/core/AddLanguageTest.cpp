@@ -162,7 +162,7 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
 TEST(AddLanguage, AJoiningFileShowsItsTextInAnOpenEditSheetSoSaveChangesKeepsIt)
 {
     OpenPair set;
-    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("title")});
+    set.state.editItemDialog(0, {QStringLiteral("title")});
     set.addLanguage({set.write("de.json", de)});
     ASSERT_EQ(set.state.sheets()->valueControllerList().size(), 3);
     EXPECT_EQ(set.state.sheets()->valueControllerList()[2]->text(), QStringLiteral("Hallo"));
@@ -174,7 +174,7 @@ TEST(AddLanguage, AJoiningFileShowsItsTextInAnOpenEditSheetSoSaveChangesKeepsIt)
 TEST(AddLanguage, IsOffWhileASaveRunsAndAResetDuringTheReadDropsTheFiles)
 {
     OpenPair set;
-    set.state.deleteItem(QStringLiteral("menu"), {QStringLiteral("open")});
+    set.state.deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("open")});
     QSignalSpy saved(set.state.saver(), &SaveController::saveFinished);
     set.state.saver()->save();
     EXPECT_FALSE(set.state.loader()->addLanguageEnabled());

@@ -9,6 +9,7 @@
 #include "load/JsonReader.h"
 
 #include "DocumentPicture.h"
+#include "StateTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -269,4 +270,32 @@ TEST(TopLevelStrings, ChecksMeasureThemAgainstTheSource)
     EXPECT_EQ(completenessOf(mixed)[1], (Completeness{2, 2, 1}));
     EXPECT_TRUE(leftToTranslate(mixed, Section::topLevel(DocumentFormat::Plain), {"t"}, true));
     EXPECT_FALSE(leftToTranslate(mixed, "menu", {"o"}, true));
+}
+
+// The window's way in: the editor addresses a string by its section's place
+// in the grid, the top level first, and an undo brings every byte back.
+TEST(TopLevelStrings, TheEditorChangesTopLevelStringsAndUndoesThem)
+{
+    MyHomePageState state;
+    const std::vector<Document> opened = decoded({arbEn, arbDe});
+    test::openDocuments(state, {"/l/app_en.arb", "/l/app_de.arb"}, opened);
+    ASSERT_TRUE(state.set()->index().isTopLevel(0));
+    const std::vector<std::string> before = pictures(*state.documents());
+
+    state.deleteItem(0, {"title"});
+    EXPECT_FALSE((*state.documents())[0].contains("@title")) << "its description goes with it";
+    state.editor()->undo();
+    EXPECT_EQ(pictures(*state.documents()), before);
+
+    state.editItemDialog(0, {"count"});
+    state.sheets()->valueControllerList()[1]->setText("{n} Bilder");
+    ASSERT_TRUE(state.sheets()->saveChanges());
+    EXPECT_NE(test::picture((*state.documents())[1]).find("Bilder"), std::string::npos);
+
+    state.sheets()->duplicateString(0, {"title"});
+    state.sheets()->addGroupOrString();
+    EXPECT_TRUE((*state.documents())[0].contains("@title copy")) << "a duplicate takes its description";
+    state.editor()->undo();
+    state.editor()->undo();
+    EXPECT_EQ(pictures(*state.documents()), before);
 }

@@ -35,7 +35,7 @@ TestCase {
         TestSupport.setLaunchFiles(tempSet({"en.json": '{"menu": {"open": "Open", "quit": "Quit"}}'}))
         createApp()
         tryVerify(() => state.set.open, 5000)
-        state.deleteItem("menu", ["open"])
+        state.deleteItem(state.set.groupIndex("menu"), ["open"])
         verify(state.set.hasUnsavedChanges)
     }
 
@@ -121,7 +121,7 @@ TestCase {
         keyClick(Qt.Key_L)
         compare(state.search.searchText, "hal")
 
-        state.deleteItem("menu", ["open"])
+        state.deleteItem(state.set.groupIndex("menu"), ["open"])
         keySequence("Ctrl+S")
         tryVerify(() => !state.set.hasUnsavedChanges, 5000)
         compare(TestSupport.readFile(state.set.filePaths[0] + ".1.json"), '{\n    "menu": {}\n}')

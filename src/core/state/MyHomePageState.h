@@ -94,8 +94,9 @@ public:
     // "reset": nothing open afterwards and search off; nothing is written.
     // The close guard asks first when there is unsaved work.
     Q_INVOKABLE void reset();
-    Q_INVOKABLE void deleteItem(const QString &groupKey, const QStringList &path);
-    Q_INVOKABLE void editItemDialog(const QString &groupKey, const QStringList &path);
+    // A string is given by its section's place in the grid and its path there.
+    Q_INVOKABLE void deleteItem(int groupIndex, const QStringList &path);
+    Q_INVOKABLE void editItemDialog(int groupIndex, const QStringList &path);
 
 signals:
     // A transient message for the message bar, from whichever owner has one.

@@ -24,6 +24,19 @@ QString TranslationSet::groupKey(int group) const
     return qStringFromWtf8(m_index.groupKey(std::size_t(group)));
 }
 
+int TranslationSet::groupIndex(const QString &groupKey) const
+{
+    const std::size_t group = m_index.groupOf(wtf8FromQString(groupKey));
+    return group == SetIndex::npos ? -1 : int(group);
+}
+
+std::optional<Section> TranslationSet::sectionAt(int group) const
+{
+    if (group < 0 || std::size_t(group) >= m_index.groupCount())
+        return std::nullopt;
+    return m_index.section(std::size_t(group));
+}
+
 bool TranslationSet::hasUnsavedChanges() const { return m_revision->markShown(); }
 bool TranslationSet::isModified() const { return m_revision->isModified(); }
 
@@ -97,33 +110,34 @@ void TranslationSet::changeString(const Section &section, const KeyPath &before,
         emit stringsReplaced(int(group), -1, 0, 0);
 }
 
-void TranslationSet::removeString(const std::string &groupKey, const KeyPath &path)
+void TranslationSet::removeString(const Section &section, const KeyPath &path)
 {
-    changeString(groupKey, path, path,
-        [&](std::vector<Document> &documents) { tessaly::removeString(documents, groupKey, path); });
+    changeString(section, path, path,
+        [&](std::vector<Document> &documents) { tessaly::removeString(documents, section, path); });
 }
 
-void TranslationSet::addString(const std::string &groupKey, const KeyPath &path, const QStringList &texts)
+void TranslationSet::addString(const Section &section, const KeyPath &path, const QStringList &texts,
+    const KeyPath &copiedFrom)
 {
     const GroupOrder order = m_index.groupOrder();
-    changeString(groupKey, path, path, [&](std::vector<Document> &documents) {
-        tessaly::addString(documents, order, groupKey, path, texts);
+    changeString(section, path, path, [&](std::vector<Document> &documents) {
+        tessaly::addString(documents, order, section, path, texts, copiedFrom);
     });
 }
 
-void TranslationSet::storeTexts(const std::string &groupKey, const KeyPath &path, const QStringList &texts)
+void TranslationSet::storeTexts(const Section &section, const KeyPath &path, const QStringList &texts)
 {
     const GroupOrder order = m_index.groupOrder();
-    changeString(groupKey, path, path,
-        [&](std::vector<Document> &documents) { storeEditedTexts(documents, order, groupKey, path, texts); });
+    changeString(section, path, path,
+        [&](std::vector<Document> &documents) { storeEditedTexts(documents, order, section, path, texts); });
 }
 
-void TranslationSet::renameString(const std::string &groupKey, const KeyPath &path, const std::string &newKey)
+void TranslationSet::renameString(const Section &section, const KeyPath &path, const std::string &newKey)
 {
     KeyPath renamed = path;
     renamed.back() = newKey;
-    changeString(groupKey, path, renamed, [&](std::vector<Document> &documents) {
-        tessaly::renameString(documents, groupKey, path, qStringFromWtf8(newKey));
+    changeString(section, path, renamed, [&](std::vector<Document> &documents) {
+        tessaly::renameString(documents, section, path, qStringFromWtf8(newKey));
     });
 }
 

@@ -18,6 +18,7 @@ namespace tessaly {
 // would take seconds to copy.
 struct LoadedFileSet {
     std::vector<Document> documents;  // one per file, in order, when error is empty
+    std::vector<FileStamp> stamps;    // what each file held when it was read, in the same order
     QString error;                    // the message-bar text when the set is refused
     bool checkRan = false;            // the group check ran (its diagnostic lines are due)
     // Refused only because the groups differ by position: matched by key, the set would open.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "document/JsonObject.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessaly {
+
+// The new bytes of a file whose document was `saved` when `original` was
+// read from it (or written to it), and is `now`.
+//
+// Every byte outside the members that changed stays as it was: indentation,
+// line endings, the final line break or its absence, a byte-order mark, the
+// escapes of every text, the spacing around colons, objects on one line. A
+// changed value keeps its key's bytes; a renamed key (a member gone and one
+// of the same kind in its place) changes only its key. A new member stands
+// where `now` has it, in the style of its neighbours: their indentation and
+// colon, the file's line ending and its escapes of non-ASCII characters and
+// of '/'; an object that the file lacked is written whole in that style at
+// its depth. A member gone takes away its own lines and the comma that went
+// with it. So a document saved without an edit keeps every byte, and one
+// edited text changes its own line alone.
+//
+// None when `original` does not decode to `saved`: the writer then cannot
+// tell what stands where, and guesses nothing.
+std::optional<std::string> writeKeepingLayout(std::string_view original, const Document &saved, const Document &now);
+
+}  // namespace tessaly

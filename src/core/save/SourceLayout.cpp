@@ -1,0 +1,336 @@
+#include "SourceLayout.h"
+
+#include "load/JsonReader.h"
+#include "load/JsonText.h"
+#include "save/TextEscapes.h"
+
+#include <array>
+#include <cstring>
+#include <deque>
+
+namespace tessaly {
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Bytes a text's plain run stops at: the end of the string, an escape, a
+// control character (not allowed raw), and 0xED, which may start a lone
+// surrogate that no UTF-8 file may hold raw.
+constexpr std::array<bool, 256> makeStops()
+{
+    std::array<bool, 256> stops{};
+    for (int c = 0; c < 0x20; ++c)
+        stops[c] = true;
+    stops['"'] = stops['\\'] = stops[0xED] = true;
+    return stops;
+}
+constexpr std::array<bool, 256> stops = makeStops();
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+// Walks the bytes and the document side by side; any byte that does not
+// fit the grammar, or decodes to other than the document holds, ends the
+// scan. Strict in what it accepts, as the reader is: what it passes is JSON.
+class LayoutScanner {
+public:
+    LayoutScanner(std::string_view text, SourceLayout &layout)
+        : m_begin(text.data())
+        , m_at(text.data())
+        , m_end(text.data() + text.size())
+        , m_layout(layout)
+    {
+    }
+
+    bool document(const Document &expected)
+    {
+        if (std::string_view(m_at, std::size_t(m_end - m_at)).starts_with(byteOrderMark))
+            m_at += byteOrderMark.size();
+        skipSpace();
+        std::uint32_t root = 0;
+        if (!(m_at < m_end && *m_at == '{' && object(expected, 1, root)))
+            return false;
+        skipSpace();
+        return m_at == m_end;
+    }
+
+private:
+    std::uint32_t position() const { return std::uint32_t(m_at - m_begin); }
+
+    void skipSpace()
+    {
+        while (m_at < m_end && isJsonSpace(*m_at))
+            ++m_at;
+    }
+
+    bool take(char c)
+    {
+        if (m_at >= m_end || *m_at != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+
+    bool object(const JsonObject &expected, std::size_t depth, std::uint32_t &index)
+    {
+        if (depth > JsonReader::maxDepth)
+            return false;
+        if (m_pending.size() < depth)
+            m_pending.resize(depth);
+        std::vector<MemberSpan> &members = m_pending[depth - 1];
+        members.clear();
+        const std::uint32_t open = position();
+        ++m_at;
+        skipSpace();
+        if (m_at < m_end && *m_at == '}') {
+            if (!expected.empty())
+                return false;
+        } else {
+            std::uint32_t lead = open + 1;
+            for (const JsonObject::Member &member : expected) {
+                MemberSpan span{lead, 0, 0, 0, 0, 0, SourceLayout::noObject};
+                skipSpace();
+                span.key = position();
+                if (!(m_at < m_end && *m_at == '"' && text(member.key)))
+                    return false;
+                span.keyEnd = position();
+                skipSpace();
+                if (!take(':'))
+                    return false;
+                skipSpace();
+                span.value = position();
+                if (!value(member.value, depth, span.object))
+                    return false;
+                span.valueEnd = position();
+                skipSpace();
+                span.trailEnd = position();
+                members.push_back(span);
+                if (members.size() < expected.size() && !take(','))
+                    return false;
+                lead = position();
+            }
+            if (m_at >= m_end || *m_at != '}')
+                return false;
+        }
+        const auto first = std::uint32_t(m_layout.m_members.size());
+        m_layout.m_members.insert(m_layout.m_members.end(), members.begin(), members.end());
+        index = std::uint32_t(m_layout.m_objects.size());
+        m_layout.m_objects.push_back({open, position(), first, std::uint32_t(members.size())});
+        ++m_at;
+        return true;
+    }
+
+    bool array(const JsonArray &expected, std::size_t depth)
+    {
+        if (depth > JsonReader::maxDepth)
+            return false;
+        ++m_at;
+        skipSpace();
+        if (expected.empty())
+            return take(']');
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (i > 0 && !take(','))
+                return false;
+            skipSpace();
+            std::uint32_t object = SourceLayout::noObject;
+            if (!value(expected[i], depth, object))
+                return false;
+            skipSpace();
+        }
+        return take(']');
+    }
+
+    // A value one level below `depth`.
+    bool value(const JsonValue &expected, std::size_t depth, std::uint32_t &object)
+    {
+        if (m_at >= m_end)
+            return false;
+        switch (*m_at) {
+        case '{':
+            return expected.isObject() && this->object(expected.asObject(), depth + 1, object);
+        case '[':
+            return expected.kind() == JsonValue::Kind::Array && array(expected.asArray(), depth + 1);
+        case '"':
+            return expected.isText() && text(expected.scalar());
+        default:
+            return expected.kind() == JsonValue::Kind::Literal && literal(expected.scalar());
+        }
+    }
+
+    // A literal is spelled as it was read, and ends where the next token or space starts.
+    bool literal(std::string_view spelling)
+    {
+        if (spelling.empty() || std::size_t(m_end - m_at) < spelling.size()
+            || std::memcmp(m_at, spelling.data(), spelling.size()) != 0)
+            return false;
+        m_at += spelling.size();
+        return m_at == m_end || isJsonSpace(*m_at) || *m_at == ',' || *m_at == '}' || *m_at == ']';
+    }
+
+    // The string at m_at (its opening quote) decodes to `expected`.
+    bool text(std::string_view expected)
+    {
+        ++m_at;
+        std::size_t matched = 0;
+        for (;;) {
+            const char *run = m_at;
+            while (m_at < m_end && !stops[static_cast<unsigned char>(*m_at)])
+                ++m_at;
+            const std::size_t length = std::size_t(m_at - run);
+            if (length > expected.size() - matched || std::memcmp(run, expected.data() + matched, length) != 0)
+                return false;
+            matched += length;
+            if (m_at >= m_end)
+                return false;
+            const auto c = static_cast<unsigned char>(*m_at);
+            if (c == '"') {
+                ++m_at;
+                return matched == expected.size();
+            }
+            char decoded[8];
+            std::size_t decodedLength = 0;
+            if (c == '\\') {
+                if (!escape(decoded, decodedLength))
+                    return false;
+            } else if (c == escapes::surrogateLead) {
+                // Raw, a surrogate would be invalid UTF-8; any other character is itself.
+                if (m_end - m_at > 1 && static_cast<unsigned char>(m_at[1]) >= 0xA0
+                    && static_cast<unsigned char>(m_at[1]) <= 0xBF)
+                    return false;
+                decoded[decodedLength++] = *m_at++;
+            } else {
+                return false;  // a control character
+            }
+            if (decodedLength > expected.size() - matched
+                || std::memcmp(decoded, expected.data() + matched, decodedLength) != 0)
+                return false;
+            matched += decodedLength;
+        }
+    }
+
+    // Decodes the escape at m_at, where the text may end sooner than the
+    // longest escape (a surrogate pair, twelve bytes) would read.
+    bool escape(char *decoded, std::size_t &length)
+    {
+        char padded[16] = {};
+        const std::size_t available = std::min<std::size_t>(std::size_t(m_end - m_at), 12);
+        std::memcpy(padded, m_at, available);
+        const char *in = padded;
+        char *out = decoded;
+        if (!decodeEscape(in, out) || std::size_t(in - padded) > available)
+            return false;
+        m_at += in - padded;
+        length = std::size_t(out - decoded);
+        return true;
+    }
+
+    const char *m_begin;
+    const char *m_at;
+    const char *m_end;
+    SourceLayout &m_layout;
+    // The members of the objects being scanned, one list per nesting level
+    // (a deque keeps each in place as deeper levels are added).
+    std::deque<std::vector<MemberSpan>> m_pending;
+};
+
+std::optional<SourceLayout> SourceLayout::scan(std::string_view text, const Document &document)
+{
+    if (text.size() >= UINT32_MAX)
+        return std::nullopt;
+    SourceLayout layout;
+    layout.m_text = text;
+    if (!LayoutScanner(text, layout).document(document))
+        return std::nullopt;
+    layout.detectStyle();
+    return layout;
+}
+
+std::string_view SourceLayout::lineIndentAt(std::uint32_t position) const
+{
+    std::uint32_t start = position;
+    while (start > 0 && m_text[start - 1] != '\n')
+        --start;
+    std::uint32_t end = start;
+    while (end < position && (m_text[end] == ' ' || m_text[end] == '\t'))
+        ++end;
+    return slice(start, end);
+}
+
+// The style of what a file already holds: the first line ending, the first
+// step of indentation from an object's line to its members', the colon of the
+// first member, and what most of its texts escape.
+void SourceLayout::detectStyle()
+{
+    if (const std::size_t lineEnd = m_text.find('\n'); lineEnd != std::string_view::npos && lineEnd > 0)
+        m_style.newline = m_text[lineEnd - 1] == '\r' ? "\r\n" : "\n";
+
+    bool unitFound = false, colonFound = false;
+    const auto look = [&](const ObjectSpan &object) {
+        if (object.memberCount == 0)
+            return;
+        const MemberSpan &first = member(object, 0);
+        if (!colonFound) {
+            m_style.colon = std::string(slice(first.keyEnd, first.value));
+            colonFound = true;
+        }
+        const std::string_view lead = slice(first.lead, first.key);
+        const std::size_t lineStart = lead.rfind('\n');
+        if (unitFound || lineStart == std::string_view::npos)
+            return;
+        const std::string_view memberIndent = lead.substr(lineStart + 1);
+        const std::string_view objectIndent = lineIndentAt(object.open);
+        if (memberIndent.size() > objectIndent.size() && memberIndent.starts_with(objectIndent)) {
+            m_style.indentUnit = std::string(memberIndent.substr(objectIndent.size()));
+            unitFound = true;
+        }
+    };
+    look(root());
+    for (const ObjectSpan &object : m_objects)
+        look(object);
+
+    // Outside strings JSON holds neither '/', '\' nor bytes above ASCII.
+    std::size_t escapedNonAscii = 0, rawNonAscii = 0, escapedSlash = 0, rawSlash = 0;
+    int hexCase = 0;  // -1 lower, 1 upper
+    const std::size_t start = m_text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
+    for (std::size_t i = start; i < m_text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(m_text[i]);
+        if (c == '\\' && i + 1 < m_text.size()) {
+            const char kind = m_text[++i];
+            if (kind == '/')
+                ++escapedSlash;
+            if (kind != 'u' || i + 4 >= m_text.size())
+                continue;
+            unsigned unit = 0;
+            for (std::size_t digit = 1; digit <= 4; ++digit) {
+                const char d = m_text[i + digit];
+                unit = unit * 16 + unsigned(std::max(hexDigit(d), 0));
+                if (hexCase == 0 && ((d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F')))
+                    hexCase = d >= 'a' ? -1 : 1;
+            }
+            if (unit >= 0x80)
+                ++escapedNonAscii;
+        } else if (c == '/') {
+            ++rawSlash;
+        } else if (c >= 0xC0) {
+            ++rawNonAscii;
+        }
+    }
+    m_style.escapeNonAscii = escapedNonAscii > rawNonAscii;
+    m_style.escapeSlash = escapedSlash > rawSlash;
+    m_style.upperHex = hexCase > 0;
+}
+
+}  // namespace tessaly

@@ -1,6 +1,7 @@
 #include "ProblemReport.h"
 
 #include "check/KeyPositions.h"
+#include "document/KeyPath.h"
 #include "document/Wtf8.h"
 
 #include <QFile>
@@ -16,13 +17,11 @@ namespace {
 
 void print(std::FILE *out, const QString &text) { std::fputs(text.toUtf8().constData(), out); }
 
-// "menu" › "link" › "create"
 QString quotedKeys(const StringProblem &problem)
 {
-    QStringList keys{QLatin1Char('"') + qStringFromWtf8(problem.groupKey) + QLatin1Char('"')};
-    for (const std::string &key : problem.path)
-        keys.append(QLatin1Char('"') + qStringFromWtf8(key) + QLatin1Char('"'));
-    return keys.join(QStringLiteral(" \u203A "));
+    KeyPath path{std::string(problem.groupKey)};
+    path.insert(path.end(), problem.path.begin(), problem.path.end());
+    return quotedPath(path);
 }
 
 QString kindName(const StringProblem &problem)

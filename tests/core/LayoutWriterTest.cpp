@@ -194,3 +194,18 @@ TEST(LayoutWriter, WhatItWritesAlwaysReadsBackAsTheEditedDocument)
         }
     }
 }
+
+// A group renamed while one of its strings changed is still the same group
+// to the writer: its key and that string's line change, no other line does.
+TEST(LayoutWriter, ARenamedGroupWithAnEditKeepsItsOtherLines)
+{
+    const std::string input = readFixture(layoutsDir + "/two-spaces/input.json");
+    const Document saved = decoded(input);
+    Document now = saved;
+    rename(now, "menu", "main");
+    objectAt(now, {"main"}).insertOrAssign("save", JsonValue::text("Keep"));
+    std::string expected = input;
+    expected.replace(expected.find("\"menu\""), 6, "\"main\"");
+    expected.replace(expected.find("Save / Store"), 12, "Keep");
+    EXPECT_EQ(writeKeepingLayout(input, saved, now), expected);
+}

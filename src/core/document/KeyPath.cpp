@@ -33,6 +33,14 @@ const JsonValue *valueAt(const JsonObject &object, const KeyPath &path)
 
 QString displayPath(const KeyPath &path) { return pathToStrings(path).join(QStringLiteral(" \u203A ")); }
 
+QString quotedPath(const KeyPath &path)
+{
+    QStringList keys = pathToStrings(path);
+    for (QString &key : keys)
+        key = QLatin1Char('"') + key + QLatin1Char('"');
+    return keys.join(QStringLiteral(" \u203A "));
+}
+
 QStringList pathToStrings(const KeyPath &path)
 {
     QStringList keys;

@@ -25,6 +25,8 @@ const JsonValue *valueAt(const JsonObject &object, const KeyPath &path);
 
 // The path as the screen shows it: its keys joined by " › ".
 QString displayPath(const KeyPath &path);
+// The path as messages quote it: "menu" › "link" › "create".
+QString quotedPath(const KeyPath &path);
 QStringList pathToStrings(const KeyPath &path);
 KeyPath pathFromStrings(const QStringList &keys);
 

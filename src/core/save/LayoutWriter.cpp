@@ -8,11 +8,6 @@ namespace tessaly {
 
 namespace {
 
-// A member gone and a new one in its place read as one renamed when both are
-// objects, or neither is: the new one then keeps the old one's lead, colon
-// and, where its value is equal or an object, the bytes within.
-bool sameKind(const JsonValue &before, const JsonValue &after) { return before.isObject() == after.isObject(); }
-
 bool hasLineBreak(std::string_view space) { return space.find('\n') != std::string_view::npos; }
 
 std::string_view afterLastLineBreak(std::string_view space)
@@ -47,7 +42,7 @@ public:
             m_writer.object(now, where);
             return;
         }
-        const MemberMatch match = matchMembers(saved, now, sameKind);
+        const MemberMatch match = matchMembers(saved, now, Renames::SameKind);
         const ObjectSpacing spacing = spacingOf(span);
         // A new member takes the look of the member before it that the file
         // holds, or of the first after it when there is none before.

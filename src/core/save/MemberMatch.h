@@ -7,15 +7,18 @@
 
 namespace tessaly {
 
+// What a member gone and a new one may be taken for. A gone member and a
+// new one with the same content, both between the same two members that kept
+// their keys and in the same order there, are one member renamed. The
+// layout-keeping writer also takes the gone and new ones left over for
+// renamed, place by place, where both are objects or neither is: the new one
+// then keeps the old one's line and, for an object, the lines within.
+enum class Renames { SameContent, SameKind };
+
 // How the members of an object as last read or written (`before`) stand
 // among its members now (`after`): a member now is the one before with its
 // key, or one renamed, or new; a member before that none stands for is gone.
-//
-// A rename is a member gone and a new one standing in its place: between the
-// same two members that kept their keys, at the same place among the others
-// there, and taken for one by `takesPlace(before, after)` (the review asks
-// for the same content; the layout-keeping writer for the same kind). An
-// object whose kept members changed their order has no renames.
+// An object whose kept members changed their order has no renames.
 struct MemberMatch {
     static constexpr std::size_t none = static_cast<std::size_t>(-1);
 
@@ -24,8 +27,6 @@ struct MemberMatch {
     std::vector<char> stands;           // per member before: whether a member now stands for it
 };
 
-using TakesPlace = bool (*)(const JsonValue &before, const JsonValue &after);
-
-MemberMatch matchMembers(const JsonObject &before, const JsonObject &after, TakesPlace takesPlace);
+MemberMatch matchMembers(const JsonObject &before, const JsonObject &after, Renames renames);
 
 }  // namespace tessaly

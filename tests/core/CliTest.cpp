@@ -97,7 +97,7 @@ TEST(Cli, ResaveWritesEveryFileAsTheEditorDoesOrSaysWhyNot)
     ASSERT_TRUE(QDir(folder.root()).mkdir("es.json.1.json"));
     const CliRun failed = runCli({"resave", enPath, esPath});
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_EQ(failed.err, "Could not save " + esPath.toUtf8() + ".1.json: Is a directory\n")
+    EXPECT_EQ(failed.err, "Could not save " + esPath.toUtf8() + ".1.json: Is a directory; no file was changed\n")
         << "outside the current folder, the full path";
 }
 
@@ -111,10 +111,10 @@ TEST(Cli, ASaveErrorNamesTheOutputBelowTheCurrentFolderByItsRelativePath)
 
     const CliRun relative = runCli({"resave", "en/messages.json", "de/messages.json"}, folder.root());
     EXPECT_EQ(relative.exitCode, 1);
-    EXPECT_EQ(relative.err, "Could not save de/messages.json.1.json: Is a directory\n");
+    EXPECT_EQ(relative.err, "Could not save de/messages.json.1.json: Is a directory; no file was changed\n");
 
     const CliRun absolute = runCli({"resave", folder.path("en/messages.json"), dePath}, folder.root());
-    EXPECT_EQ(absolute.err, "Could not save de/messages.json.1.json: Is a directory\n");
+    EXPECT_EQ(absolute.err, "Could not save de/messages.json.1.json: Is a directory; no file was changed\n");
 }
 
 // A write past the file-size limit must fail with the usual message, not
@@ -133,7 +133,7 @@ TEST(Cli, ResaveUnderAFileSizeLimitSaysWhyInsteadOfDying)
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     EXPECT_EQ(run.exitCode, 1) << "killed by a signal when -1";
-    EXPECT_EQ(run.err, "Could not save " + enPath.toUtf8() + ".1.json: File too large\n");
+    EXPECT_EQ(run.err, "Could not save " + enPath.toUtf8() + ".1.json: File too large; no file was changed\n");
     EXPECT_EQ(folder.entries(), QStringList{"en.json"}) << "nothing half-written is left";
 }
 

@@ -22,6 +22,21 @@ struct FileStamp {
 };
 
 std::uint64_t contentHash(std::string_view bytes);
+
+// The same hash of bytes that come a piece at a time, as a save writes them.
+class ContentHasher {
+public:
+    ContentHasher();
+    ~ContentHasher();
+    ContentHasher(const ContentHasher &) = delete;
+    ContentHasher &operator=(const ContentHasher &) = delete;
+
+    void add(std::string_view piece);
+    std::uint64_t hash() const;
+
+private:
+    void *m_state;
+};
 std::int64_t modificationTimeOf(const struct stat &info);
 // The stamp of bytes just read from, or written to, the file that `info` describes.
 FileStamp stampOf(std::string_view bytes, const struct stat &info);

@@ -1,4 +1,5 @@
 // tessaly-cli: the editor's load, group check and save for scripts and CI.
+#include "InPlaceSave.h"
 #include "ProblemReport.h"
 #include "load/Diagnostics.h"
 #include "load/FileSetLoader.h"
@@ -19,16 +20,24 @@ constexpr int exitUsage = 2;
 
 constexpr char usage[] =
     "Usage: tessaly-cli check [--align] [--missing] [--placeholders] [--format=json] FILE...\n"
-    "       tessaly-cli resave [--align] FILE...\n"
+    "       tessaly-cli resave [--align] [--in-place [--dry-run]] FILE...\n"
     "\n"
     "check           loads the files as the editor opens them; exit 0 when the set\n"
     "                would open, 1 when it would be refused. A FILE may be a pipe,\n"
     "                as <(...).\n"
     "resave          the same, then writes every document to FILE.1.json as the\n"
-    "                editor's save does; exit 1 when the set is refused or a file\n"
-    "                cannot be written.\n"
+    "                editor's save does, all files or none; exit 1 when the set is\n"
+    "                refused, a file cannot be written, or a FILE.1.json changed on\n"
+    "                disk between its reading and its writing.\n"
     "--align         matches the files' groups by key, as the editor's \"Open\n"
     "                anyway\" does: a file may lack groups that others hold.\n"
+    "--in-place      resave: writes each document that changed back into its own\n"
+    "                file instead, keeping the file's layout, as the editor's \"save\n"
+    "                into the sources\" does; with none changed, writes nothing and\n"
+    "                says so. A file that changed on disk since it was read is not\n"
+    "                written over.\n"
+    "--dry-run       resave --in-place: prints what the save would change, file by\n"
+    "                file, and writes nothing.\n"
     "--missing       check: prints every string of the first file (the source)\n"
     "                that a later file lacks or holds empty, as FILE:LINE:COLUMN:\n"
     "                lines; exit 1 when there is one.\n"
@@ -42,6 +51,8 @@ struct Options {
     GroupMatching matching = GroupMatching::ByPosition;
     bool missing = false;
     bool placeholders = false;
+    bool inPlace = false;
+    bool dryRun = false;
     ReportFormat format = ReportFormat::Lines;
     FileSet files;
 
@@ -70,6 +81,10 @@ std::optional<Options> parse(int argc, char **argv)
             options.missing = true;
         else if (option == "--placeholders")
             options.placeholders = true;
+        else if (option == "--in-place")
+            options.inPlace = true;
+        else if (option == "--dry-run")
+            options.dryRun = true;
         else if (option == "--format=json")
             options.format = ReportFormat::Json;
         else if (option != "--format=lines")
@@ -77,6 +92,8 @@ std::optional<Options> parse(int argc, char **argv)
     }
     const bool reportOptions = options.checksTexts() || options.format == ReportFormat::Json;
     if (reportOptions && (options.command != "check" || !options.checksTexts()))
+        return std::nullopt;
+    if ((options.inPlace && options.command != "resave") || (options.dryRun && !options.inPlace))
         return std::nullopt;
     for (; i < argc; ++i)
         options.files.append(PickedFile::fromLocalPath(argv[i]));
@@ -115,6 +132,10 @@ int main(int argc, char **argv)
     // The documents are left to the system at exit: freeing a million
     // members one by one would only cost time.
     const LoadedFileSet &loaded = *new LoadedFileSet(loadFileSet(options->files, rules, options->matching));
+    // What the outputs hold as the set is read: one written over meanwhile is not written over again.
+    const bool savesOutputs = options->command == "resave" && !options->inPlace;
+    const std::vector<std::optional<FileStamp>> outputStamps =
+        savesOutputs && loaded.error.isEmpty() ? stampOutputs(options->files) : std::vector<std::optional<FileStamp>>{};
     // The same order as the editor: the message comes between the two lines.
     // A JSON report keeps standard output to itself.
     std::FILE *diagnosticOut = options->format == ReportFormat::Json ? stderr : stdout;
@@ -133,10 +154,12 @@ int main(int argc, char **argv)
         reportProblems(options->files, loaded.documents, problems, options->format, stdout, stderr);
         return problems.empty() ? 0 : exitFailure;
     }
-    if (options->command == "resave") {
-        const QString error = saveDataNow(options->files, loaded.documents);
-        if (!error.isEmpty()) {
-            printError(error);
+    if (options->inPlace)
+        return saveIntoSourcesFromCli(options->files, loaded, loaded.documents, options->dryRun);
+    if (savesOutputs) {
+        const SaveOutcome outcome = saveOutputsNow(options->files, loaded.documents, outputStamps);
+        if (!outcome.succeeded()) {
+            printError(outcome.error);
             return exitFailure;
         }
     }

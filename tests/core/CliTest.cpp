@@ -52,7 +52,8 @@ const QByteArray esSaved =
 
 TEST(Cli, AUsageErrorExitsWithTwo)
 {
-    const QStringList calls[] = {{}, {"check"}, {"resave"}, {"frobnicate", "en.json"}};
+    const QStringList calls[] = {{}, {"check"}, {"resave"}, {"frobnicate", "en.json"},
+        {"check", "--in-place", "en.json"}, {"resave", "--dry-run", "en.json"}};
     for (const QStringList &arguments : calls) {
         const CliRun run = runCli(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
@@ -200,4 +201,33 @@ TEST(Cli, CheckReportsMissingTextsAndPlaceholderProblemsWhereTheyStand)
     EXPECT_EQ(translated.exitCode, 1) << "the same file twice is refused as before";
     const CliRun usage = runCli({"resave", "--missing", paths[0]});
     EXPECT_EQ(usage.exitCode, 2) << "the checks belong to check";
+}
+
+// Saving into the sources from a script: with nothing edited, no file
+// changes (not even its time) and the tool says so; the dry run lists what a
+// save would change, here nothing, and writes nothing either.
+TEST(Cli, ResaveInPlaceWithNothingEditedWritesNothingAndSaysSo)
+{
+    tessaly::test::TempFolder folder;
+    const QByteArray layout = "{\n  \"menu\": {\"open\": \"Open\"}\n}\n";
+    const QString enPath = folder.write("en.json", layout);
+    const QString esPath = folder.write("es.json", es);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(enPath).constData(), &before), 0);
+
+    const CliRun inPlace = runCli({"resave", "--in-place", enPath, esPath});
+    EXPECT_EQ(inPlace.exitCode, 0) << inPlace.err.toStdString();
+    EXPECT_EQ(inPlace.out, checkLines);
+    EXPECT_EQ(inPlace.err, "No file has changed: nothing was written\n");
+    const CliRun dryRun = runCli({"resave", "--in-place", "--dry-run", enPath, esPath});
+    EXPECT_EQ(dryRun.exitCode, 0);
+    EXPECT_EQ(dryRun.out, checkLines);
+    EXPECT_EQ(dryRun.err, "No file has changed: there is nothing to write\n");
+
+    EXPECT_EQ(folder.entries(), (QStringList{"en.json", "es.json"}));
+    EXPECT_EQ(folder.read("en.json"), layout);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(enPath).constData(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_ino, before.st_ino);
 }

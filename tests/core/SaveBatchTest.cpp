@@ -25,9 +25,9 @@ TEST(SaveBatch, ARenameThatFailsSaysWhichFilesHoldTheNewTextAndWhichTheOld)
     for (const QString &path : {a, b, c})
         targets.push_back({QFile::encodeName(path), QFileInfo(path).fileName(), std::nullopt, {}});
     SaveBatch batch(std::move(targets));
-    ASSERT_TRUE(batch.checkTargets(false));
+    std::string buffer;
     for (std::size_t i = 0; i < 3; ++i)
-        ASSERT_TRUE(batch.stage(i, [](AtomicFile &file) { return file.write("{\"new\": 0}", 10); }));
+        ASSERT_TRUE(batch.stage(i, buffer, [](std::string_view, AtomicFile &file) { return file.write("{\"new\": 0}", 10); }));
 
     // b's folder refuses the renames; a's takes them from anyone.
     QFile::setPermissions(folder.root(), QFileDevice::Permissions(0x7777));
@@ -50,7 +50,6 @@ TEST(SaveBatch, ARenameThatFailsSaysWhichFilesHoldTheNewTextAndWhichTheOld)
     EXPECT_EQ(QDir(folder.path("a")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.json"});
 
     // What the folder kept of the failed renames, the next save there clears.
-    SaveBatch next({{QFile::encodeName(b), "b.json", std::nullopt, {}}});
-    ASSERT_TRUE(next.checkTargets(false));
+    const SaveBatch next({{QFile::encodeName(b), "b.json", std::nullopt, {}}});
     EXPECT_EQ(QDir(folder.path("b")).entryList(QDir::Files | QDir::Hidden), (QStringList{"b.json", "c.json"}));
 }

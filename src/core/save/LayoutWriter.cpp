@@ -27,7 +27,7 @@ struct ObjectSpacing {
 
 class LayoutPatcher {
 public:
-    LayoutPatcher(const SourceLayout &layout, std::string &out)
+    LayoutPatcher(const SourceLayout &layout, TextOutput &out)
         : m_layout(layout)
         , m_out(out)
         , m_writer(layout.style(), out)
@@ -53,13 +53,13 @@ public:
                 break;
             }
         }
-        m_out += '{';
+        m_out.put('{');
         std::size_t previous = MemberMatch::none;
         for (std::size_t j = 0; j < now.size(); ++j) {
             if (j > 0) {
                 const bool trailOfItsOwn = previous != MemberMatch::none && previous + 1 < span.memberCount;
-                m_out += trailOfItsOwn ? trailOf(m_layout.member(span, previous)) : spacing.trail;
-                m_out += ',';
+                m_out.append(trailOfItsOwn ? trailOf(m_layout.member(span, previous)) : spacing.trail);
+                m_out.put(',');
             }
             const std::size_t before = match.beforeOf[j];
             const JsonObject::Member &member = now.at(j);
@@ -71,8 +71,8 @@ public:
             }
             previous = before;
         }
-        m_out += spacing.close;
-        m_out += '}';
+        m_out.append(spacing.close);
+        m_out.put('}');
     }
 
 private:
@@ -152,25 +152,39 @@ private:
         std::string_view lead = leadOf(span);
         // A member on a line of its own keeps its line; one on a shared line
         // takes the spacing of the place it moves to.
-        if (!hasLineBreak(lead) && first != wasFirst)
+        if (first != wasFirst && !hasLineBreak(lead))
             lead = first ? spacing.firstLead : spacing.otherLead;
-        m_out += lead;
+        m_out.append(lead);
         if (renamed)
             m_writer.text(member.key);
         else
-            m_out += m_layout.slice(span.key, span.keyEnd);
+            m_out.append(m_layout.slice(span.key, span.keyEnd));
         const std::string_view colon = colonOf(span);
-        m_out += colon;
+        m_out.append(colon);
         if (member.value == savedValue) {
-            m_out += m_layout.slice(span.value, span.valueEnd);
+            m_out.append(m_layout.slice(span.value, span.valueEnd));
             return;
         }
+        if (writeScalar(member.value))
+            return;
         const Placement placement =
             placementAfter(lead, m_layout.lineIndentAt(span.key), colon, object, position, spacing);
         if (member.value.isObject() && savedValue.isObject())
             this->object(m_layout.object(span.object), savedValue.asObject(), member.value.asObject(), placement);
         else
             m_writer.value(member.value, placement);
+    }
+
+    // Texts and literals are written alike anywhere; only what nests has a layout.
+    bool writeScalar(const JsonValue &value)
+    {
+        if (value.isText())
+            m_writer.text(value.scalar());
+        else if (value.kind() == JsonValue::Kind::Literal)
+            m_out.append(value.scalar());
+        else
+            return false;
+        return true;
     }
 
     void newMember(const JsonObject::Member &member, const ObjectSpan &object, std::size_t neighbourAt, bool first,
@@ -183,35 +197,47 @@ private:
             lead = m_layout.style().newline + std::string(afterLastLineBreak(neighbourLead));
         else
             lead = std::string(first ? spacing.firstLead : spacing.otherLead);
-        m_out += lead;
+        m_out.append(lead);
         m_writer.text(member.key);
         const std::string_view colon = colonOf(neighbour);
-        m_out += colon;
+        m_out.append(colon);
+        if (writeScalar(member.value))
+            return;
         const std::string_view indent = hasLineBreak(lead) ? afterLastLineBreak(lead) : std::string_view(where.indent);
         m_writer.value(member.value, placementAfter(lead, indent, colon, object, neighbourAt, spacing));
     }
 
     const SourceLayout &m_layout;
-    std::string &m_out;
+    TextOutput &m_out;
     StyledWriter m_writer;
 };
 
 }  // namespace
 
-std::optional<std::string> writeKeepingLayout(std::string_view original, const Document &saved, const Document &now)
+bool writeKeepingLayout(std::string_view original, const Document &saved, const Document &now, std::string &out)
 {
     const std::optional<SourceLayout> layout = SourceLayout::scan(original, saved);
-    if (!layout)
-        return std::nullopt;
+    if (!layout) {
+        out.clear();
+        return false;
+    }
     const ObjectSpan &root = layout->root();
-    std::string out;
-    out.reserve(original.size() + original.size() / 8 + 64);
-    out += original.substr(0, root.open);
+    TextOutput output(out);  // writes over what `out` held, in the memory it has
+    output.room(original.size() + original.size() / 8);
+    output.append(original.substr(0, root.open));
     Placement top;
     top.indent = std::string(layout->lineIndentAt(root.open));
     top.colon = layout->style().colon;
-    LayoutPatcher(*layout, out).object(root, saved, now, top);
-    out += original.substr(root.close + 1);
+    LayoutPatcher(*layout, output).object(root, saved, now, top);
+    output.append(original.substr(root.close + 1));
+    return true;
+}
+
+std::optional<std::string> writeKeepingLayout(std::string_view original, const Document &saved, const Document &now)
+{
+    std::string out;
+    if (!writeKeepingLayout(original, saved, now, out))
+        return std::nullopt;
     return out;
 }
 

@@ -26,5 +26,8 @@ namespace tessaly {
 // None when `original` does not decode to `saved`: the writer then cannot
 // tell what stands where, and guesses nothing.
 std::optional<std::string> writeKeepingLayout(std::string_view original, const Document &saved, const Document &now);
+// The same into `out`, whose memory a save reuses from one file to the next;
+// false, with `out` empty, where the other gives none.
+bool writeKeepingLayout(std::string_view original, const Document &saved, const Document &now, std::string &out);
 
 }  // namespace tessaly

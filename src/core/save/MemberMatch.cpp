@@ -74,7 +74,10 @@ MemberMatch matchMembers(const JsonObject &before, const JsonObject &after, Rena
     bool inOrder = true;
     std::size_t previous = MemberMatch::none;
     for (std::size_t j = 0; j < after.size(); ++j) {
-        const std::size_t i = before.indexOf(after.at(j).key);
+        // Most members stand right after the one before them, as they did.
+        const std::string_view key = after.at(j).key;
+        const std::size_t next = previous == MemberMatch::none ? 0 : previous + 1;
+        const std::size_t i = next < before.size() && before.at(next).key == key ? next : before.indexOf(key);
         if (i == JsonObject::npos)
             continue;
         match.beforeOf[j] = i;

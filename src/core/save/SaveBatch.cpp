@@ -55,77 +55,68 @@ SaveBatch::SaveBatch(std::vector<SaveTarget> targets)
     : m_targets(std::move(targets))
     , m_files(m_targets.size())
     , m_reasons(m_targets.size())
-    , m_bytes(m_targets.size())
     , m_seen(m_targets.size())
+    , m_changed(m_targets.size(), 0)
 {
+    std::vector<QByteArray> paths;
+    for (const SaveTarget &target : m_targets)
+        paths.push_back(linkTarget(target.localPath));
+    for (const QByteArray &folder : distinctFolders(paths))
+        clearLeftTemporaries(folder);
 }
 
 SaveBatch::~SaveBatch() = default;
 
-bool SaveBatch::checkTargets(bool keepBytes)
+// Whether the file no longer holds what its stamp says; records why when it
+// cannot be told.
+bool SaveBatch::changedOnDisk(std::size_t index, std::string &buffer)
 {
-    m_checked = true;
-    std::vector<QByteArray> targets;
-    for (const SaveTarget &target : m_targets)
-        targets.push_back(linkTarget(target.localPath));
-    for (const QByteArray &folder : distinctFolders(targets))
-        clearLeftTemporaries(folder);
-
-    std::vector<char> changed(m_targets.size(), 0);
-    forEachFileInOrder(
-        m_targets.size(), [] { return std::string(); },
-        [&](std::string &buffer, std::size_t i) {
-            const SaveTarget &target = m_targets[i];
-            if (!look(target.localPath, m_seen[i])) {
-                m_reasons[i] = systemReason(errno);
-                return true;
-            }
-            if (!target.stamp)
-                return true;
-            if (!m_seen[i].exists) {
-                changed[i] = 1;  // gone since
-                return true;
-            }
-            std::string &bytes = keepBytes ? m_bytes[i] : buffer;
-            FileStamp now;
-            try {
-                if (const ReadProblem problem = readWhole(PickedFile{target.name, target.localPath}, {}, bytes, now))
-                    m_reasons[i] = problem.tooLarge ? systemReason(EFBIG) : problem.problem;
-                else if (!target.stamp->sameContent(now))
-                    changed[i] = 1;
-            } catch (const std::bad_alloc &) {
-                m_reasons[i] = systemReason(ENOMEM);
-            }
-            return true;
-        });
-    for (std::size_t i = 0; i < changed.size(); ++i) {
-        if (changed[i])
-            m_changed.push_back(i);
+    const SaveTarget &target = m_targets[index];
+    buffer.clear();
+    if (!look(target.localPath, m_seen[index])) {
+        m_reasons[index] = systemReason(errno);
+        return false;
     }
-    return m_changed.empty() && std::all_of(m_reasons.begin(), m_reasons.end(), [](const QString &r) { return r.isEmpty(); });
+    if (!target.stamp && !target.readFirst)
+        return false;
+    if (target.stamp && !m_seen[index].exists)
+        return true;  // gone since
+    if (!target.readFirst && std::uint64_t(m_seen[index].size) == target.stamp->size
+        && m_seen[index].modifiedNs == target.stamp->modifiedNs)
+        return false;
+    FileStamp now;
+    if (const ReadProblem problem = readWhole(PickedFile{target.name, target.localPath}, {}, buffer, now)) {
+        m_reasons[index] = problem.tooLarge ? systemReason(EFBIG) : problem.problem;
+        return false;
+    }
+    return target.stamp && !target.stamp->sameContent(now);
 }
 
-bool SaveBatch::stage(std::size_t index, const std::function<QString(AtomicFile &file)> &write)
+bool SaveBatch::stage(std::size_t index, std::string &buffer, const Write &write)
 {
-    if (!m_reasons[index].isEmpty())
-        return false;
-    const SaveTarget &target = m_targets[index];
-    auto file = std::make_unique<AtomicFile>(target.localPath, target.modeSource);
-    QString reason = file->open();
+    QString reason;
     try {
+        if (changedOnDisk(index, buffer)) {
+            m_changed[index] = 1;
+            return true;
+        }
+        if (!m_reasons[index].isEmpty())
+            return false;
+        const SaveTarget &target = m_targets[index];
+        auto file = std::make_unique<AtomicFile>(target.localPath, target.modeSource);
+        reason = file->open();
         if (reason.isEmpty())
-            reason = write(*file);
+            reason = write(buffer, *file);
+        if (reason.isEmpty())
+            reason = file->sync();
+        if (reason.isEmpty())
+            m_files[index] = std::move(file);
     } catch (const std::bad_alloc &) {
         reason = systemReason(ENOMEM);
     }
-    if (reason.isEmpty())
-        reason = file->sync();
-    if (!reason.isEmpty()) {
+    if (!reason.isEmpty())
         m_reasons[index] = reason;
-        return false;
-    }
-    m_files[index] = std::move(file);
-    return true;
+    return reason.isEmpty();
 }
 
 void SaveBatch::refuse(std::size_t index, const QString &reason) { m_reasons[index] = reason; }
@@ -167,14 +158,19 @@ SaveOutcome SaveBatch::finish()
         outcome.changedOnDisk = std::move(changed);
         return outcome;
     };
-    if (!m_changed.empty())
-        return refused(changedMessage(m_changed), m_changed);
+    std::vector<std::size_t> changedBefore;
+    for (std::size_t i = 0; i < m_targets.size(); ++i) {
+        if (m_changed[i])
+            changedBefore.push_back(i);
+    }
+    if (!changedBefore.empty())
+        return refused(changedMessage(changedBefore), changedBefore);
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
         if (!m_reasons[i].isEmpty())
             return refused(failureMessage(i, m_reasons[i]));
     }
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
-        if (!m_checked || !m_files[i])
+        if (!m_files[i])
             return refused(failureMessage(i, QStringLiteral("it was not written")));
     }
     // A file written, replaced or removed between the check and the renames

@@ -22,6 +22,10 @@ struct SaveTarget {
     // never did, and then the file is written over as it stands (or created).
     std::optional<FileStamp> stamp;
     QByteArray modeSource;  // a created file takes this file's permission bits
+    // Whether the file is read whole before it is written, for its new text
+    // to be made from the old. Else a file whose size and time are still its
+    // stamp's is taken as unchanged without a read.
+    bool readFirst = false;
 };
 
 // How a save ended.
@@ -41,32 +45,30 @@ struct SaveOutcome {
 
 // Writes a set of files all or none. Every file goes to a temporary file in
 // its own folder and is synced; only when all are, are they renamed into
-// place, in order, and each folder is synced once. Before any of that, each
-// file with a stamp is read and compared with it; one that changed on disk
-// stops the save.
+// place, in order, and each folder is synced once. A file with a stamp that
+// changed on disk since is not written over: it stops the save.
 //
 //     SaveBatch batch(targets);
-//     if (batch.checkTargets(keepBytes))
-//         ... batch.stage(i, write) for each file, on any threads ...
+//     ... batch.stage(i, buffer, write) for each file, on any threads ...
 //     SaveOutcome outcome = batch.finish();
 class SaveBatch {
 public:
+    // Clears the temporaries that killed saves left in the files' folders.
     explicit SaveBatch(std::vector<SaveTarget> targets);
     ~SaveBatch();
 
     std::size_t size() const { return m_targets.size(); }
 
-    // Clears the temporaries that killed saves left in the files' folders,
-    // then reads each file that has a stamp (on every core) and compares.
-    // Keeps what each holds, for bytesOnDisk(), when asked to. False when a
-    // file changed or could not be read.
-    bool checkTargets(bool keepBytes);
-    const std::string &bytesOnDisk(std::size_t index) const { return m_bytes[index]; }
+    // What makes a file's new text: `onDisk` holds what the file held when
+    // it was read first (else nothing); returns why it failed, or an empty text.
+    using Write = std::function<QString(std::string_view onDisk, AtomicFile &file)>;
 
-    // Writes file `index` to its temporary file through `write`, which
-    // returns why it failed or an empty text, and syncs it. One call per
-    // file, on any thread; false when it failed.
-    bool stage(std::size_t index, const std::function<QString(AtomicFile &file)> &write);
+    // Checks file `index` against its stamp, reading it into `buffer` where
+    // that takes a read, then writes its new text through `write` to a
+    // temporary file beside it and syncs it. One call per file, on any
+    // thread. False when it failed; a file that changed on disk gives true,
+    // so that the others are checked too, and stops the save at its end.
+    bool stage(std::size_t index, std::string &buffer, const Write &write);
     // Refuses a file before it is written.
     void refuse(std::size_t index, const QString &reason);
 
@@ -76,18 +78,17 @@ public:
 private:
     struct Seen;
 
+    static bool look(const QByteArray &path, Seen &seen);
+    bool changedOnDisk(std::size_t index, std::string &buffer);
     QString failureMessage(std::size_t index, const QString &reason) const;
     QString changedMessage(const std::vector<std::size_t> &changed) const;
-    static bool look(const QByteArray &path, Seen &seen);
     SaveOutcome renameAll();
 
     std::vector<SaveTarget> m_targets;
     std::vector<std::unique_ptr<AtomicFile>> m_files;
     std::vector<QString> m_reasons;  // why a file failed, in the system's words
-    std::vector<std::string> m_bytes;
     std::vector<Seen> m_seen;
-    std::vector<std::size_t> m_changed;
-    bool m_checked = false;
+    std::vector<char> m_changed;
 };
 
 // "a", "a and b", "a, b and c".

@@ -141,7 +141,10 @@ QString asJson(const JsonValue &value)
     Placement oneLine;
     oneLine.multiline = false;
     std::string json;
-    StyledWriter(style, json).value(value, oneLine);
+    {
+        TextOutput output(json);
+        StyledWriter(style, output).value(value, oneLine);
+    }
     return qStringFromWtf8(json);
 }
 

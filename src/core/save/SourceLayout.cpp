@@ -4,7 +4,9 @@
 #include "load/JsonText.h"
 #include "save/TextEscapes.h"
 
-#include <array>
+#include <algorithm>
+#include <bit>
+#include <cctype>
 #include <cstring>
 #include <deque>
 
@@ -16,28 +18,34 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Bytes a text's plain run stops at: the end of the string, an escape, a
-// control character (not allowed raw), and 0xED, which may start a lone
-// surrogate that no UTF-8 file may hold raw.
-constexpr std::array<bool, 256> makeStops()
+// Counts the bytes that start a character above ASCII, and the slashes.
+void countRaw(std::string_view text, std::size_t &leads, std::size_t &slashes)
 {
-    std::array<bool, 256> stops{};
-    for (int c = 0; c < 0x20; ++c)
-        stops[c] = true;
-    stops['"'] = stops['\\'] = stops[0xED] = true;
-    return stops;
-}
-constexpr std::array<bool, 256> stops = makeStops();
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i slash = _mm_set1_epi8('/');
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i belowLeads = _mm_set1_epi8(-65);  // 0xC0 to 0xFF read as -64 to -1
+    // Each byte of the sums counts up to 255 blocks; then they are added up.
+    while (i + 16 <= text.size()) {
+        __m128i leadSums = zero, slashSums = zero;
+        for (int block = 0; block < 255 && i + 16 <= text.size(); ++block, i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + i));
+            leadSums = _mm_sub_epi8(leadSums, _mm_and_si128(_mm_cmplt_epi8(bytes, zero), _mm_cmpgt_epi8(bytes, belowLeads)));
+            slashSums = _mm_sub_epi8(slashSums, _mm_cmpeq_epi8(bytes, slash));
+        }
+        const auto total = [&](__m128i sums) {
+            const __m128i halves = _mm_sad_epu8(sums, zero);
+            return std::size_t(_mm_cvtsi128_si32(halves)) + std::size_t(_mm_extract_epi16(halves, 4));
+        };
+        leads += total(leadSums);
+        slashes += total(slashSums);
+    }
+#endif
+    for (; i < text.size(); ++i) {
+        leads += static_cast<unsigned char>(text[i]) >= 0xC0;
+        slashes += text[i] == '/';
+    }
 }
 
 }  // namespace
@@ -186,12 +194,13 @@ private:
         ++m_at;
         std::size_t matched = 0;
         for (;;) {
-            const char *run = m_at;
-            while (m_at < m_end && !stops[static_cast<unsigned char>(*m_at)])
-                ++m_at;
-            const std::size_t length = std::size_t(m_at - run);
-            if (length > expected.size() - matched || std::memcmp(run, expected.data() + matched, length) != 0)
-                return false;
+            // A plain run stops at the end of the string, an escape, a control
+            // character (never raw) and 0xED, which may start a lone surrogate
+            // that no UTF-8 file may hold raw.
+            const auto *wanted = reinterpret_cast<const unsigned char *>(expected.data());
+            const std::size_t length = escapes::matchingRun(reinterpret_cast<const unsigned char *>(m_at),
+                reinterpret_cast<const unsigned char *>(m_end), wanted + matched, wanted + expected.size());
+            m_at += length;
             matched += length;
             if (m_at >= m_end)
                 return false;
@@ -200,6 +209,8 @@ private:
                 ++m_at;
                 return matched == expected.size();
             }
+            if (!escapes::stopsRun(c, false, false))
+                return false;  // a byte other than the document holds
             char decoded[8];
             std::size_t decodedLength = 0;
             if (c == '\\') {
@@ -214,10 +225,12 @@ private:
             } else {
                 return false;  // a control character
             }
-            if (decodedLength > expected.size() - matched
-                || std::memcmp(decoded, expected.data() + matched, decodedLength) != 0)
+            if (decodedLength > expected.size() - matched)
                 return false;
-            matched += decodedLength;
+            for (std::size_t i = 0; i < decodedLength; ++i) {
+                if (decoded[i] != expected[matched++])
+                    return false;
+            }
         }
     }
 
@@ -225,15 +238,32 @@ private:
     // longest escape (a surrogate pair, twelve bytes) would read.
     bool escape(char *decoded, std::size_t &length)
     {
+        constexpr std::size_t longest = 12;
         char padded[16] = {};
-        const std::size_t available = std::min<std::size_t>(std::size_t(m_end - m_at), 12);
-        std::memcpy(padded, m_at, available);
-        const char *in = padded;
+        const std::size_t available = std::min<std::size_t>(std::size_t(m_end - m_at), longest);
+        const char *escape = m_at;
+        if (available < longest) {
+            std::memcpy(padded, m_at, available);
+            escape = padded;
+        }
+        const char *in = escape;
         char *out = decoded;
-        if (!decodeEscape(in, out) || std::size_t(in - padded) > available)
+        if (!decodeEscape(in, out) || std::size_t(in - escape) > available)
             return false;
-        m_at += in - padded;
+        m_at += in - escape;
         length = std::size_t(out - decoded);
+        // What the file escapes, for the texts a save writes new.
+        auto &seen = m_layout.m_escapesSeen;
+        if (escape[1] == '/')
+            ++seen.slashes;
+        if (escape[1] == 'u') {
+            seen.nonAscii += static_cast<unsigned char>(decoded[0]) >= 0x80;
+            for (int digit = 2; digit < 6 && seen.hexCase == 0; ++digit) {
+                const auto c = static_cast<unsigned char>(escape[digit]);
+                if (std::isalpha(c))
+                    seen.hexCase = std::isupper(c) ? 1 : -1;
+            }
+        }
         return true;
     }
 
@@ -301,36 +331,16 @@ void SourceLayout::detectStyle()
     for (const ObjectSpan &object : m_objects)
         look(object);
 
-    // Outside strings JSON holds neither '/', '\' nor bytes above ASCII.
-    std::size_t escapedNonAscii = 0, rawNonAscii = 0, escapedSlash = 0, rawSlash = 0;
-    int hexCase = 0;  // -1 lower, 1 upper
-    const std::size_t start = m_text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
-    for (std::size_t i = start; i < m_text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(m_text[i]);
-        if (c == '\\' && i + 1 < m_text.size()) {
-            const char kind = m_text[++i];
-            if (kind == '/')
-                ++escapedSlash;
-            if (kind != 'u' || i + 4 >= m_text.size())
-                continue;
-            unsigned unit = 0;
-            for (std::size_t digit = 1; digit <= 4; ++digit) {
-                const char d = m_text[i + digit];
-                unit = unit * 16 + unsigned(std::max(hexDigit(d), 0));
-                if (hexCase == 0 && ((d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F')))
-                    hexCase = d >= 'a' ? -1 : 1;
-            }
-            if (unit >= 0x80)
-                ++escapedNonAscii;
-        } else if (c == '/') {
-            ++rawSlash;
-        } else if (c >= 0xC0) {
-            ++rawNonAscii;
-        }
-    }
-    m_style.escapeNonAscii = escapedNonAscii > rawNonAscii;
-    m_style.escapeSlash = escapedSlash > rawSlash;
-    m_style.upperHex = hexCase > 0;
+    // A file that escapes neither writes both as themselves; one that does is
+    // counted, for a file may mix both. Outside strings JSON holds neither
+    // '/' nor bytes above ASCII.
+    std::size_t rawNonAscii = 0, rawSlash = 0;
+    if (m_escapesSeen.nonAscii > 0 || m_escapesSeen.slashes > 0)
+        countRaw(m_text.substr(m_text.starts_with(byteOrderMark) ? byteOrderMark.size() : 0), rawNonAscii, rawSlash);
+    rawSlash -= std::min(rawSlash, m_escapesSeen.slashes);
+    m_style.escapeNonAscii = m_escapesSeen.nonAscii > rawNonAscii;
+    m_style.escapeSlash = m_escapesSeen.slashes > rawSlash;
+    m_style.upperHex = m_escapesSeen.hexCase > 0;
 }
 
 }  // namespace tessaly

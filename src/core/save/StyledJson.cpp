@@ -2,75 +2,132 @@
 
 #include "save/TextEscapes.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 namespace tessaly {
 
-StyledWriter::StyledWriter(const FileStyle &style, std::string &out)
+TextOutput::TextOutput(std::string &bytes)
+    : m_bytes(bytes)
+{
+}
+
+TextOutput::~TextOutput() { m_bytes.resize(m_size); }
+
+char *TextOutput::room(std::size_t size)
+{
+    if (m_bytes.size() - m_size < size)
+        m_bytes.resize(std::max(m_bytes.size() * 2, m_size + size + 4096));
+    return m_bytes.data() + m_size;
+}
+
+void TextOutput::append(std::string_view piece)
+{
+    std::memcpy(room(piece.size()), piece.data(), piece.size());
+    m_size += piece.size();
+}
+
+StyledWriter::StyledWriter(const FileStyle &style, TextOutput &out)
     : m_style(style)
     , m_out(out)
 {
-    for (int c = 0; c < 256; ++c) {
-        m_looked[c] = escapes::byteEscapes[c].length != 0 || c == escapes::surrogateLead
-            || (c == '/' && style.escapeSlash) || (c >= 0x80 && style.escapeNonAscii);
-    }
 }
 
+// Copies sixteen bytes at a time, as far as they need no escape; a long text
+// is written in pieces, so that it never asks for six times its size.
 void StyledWriter::text(std::string_view wtf8)
 {
     const auto *in = reinterpret_cast<const unsigned char *>(wtf8.data());
     const unsigned char *const end = in + wtf8.size();
-    m_out += '"';
+    const bool atSlash = m_style.escapeSlash, aboveAscii = m_style.escapeNonAscii;
+    m_out.put('"');
     while (in < end) {
-        const unsigned char *run = in;
-        while (in < end && !m_looked[*in])
-            ++in;
-        m_out.append(reinterpret_cast<const char *>(run), std::size_t(in - run));
-        if (in < end)
-            escapeAt(in, end);
+        constexpr std::size_t pieceSize = 64 * 1024;
+        const unsigned char *const pieceEnd = in + std::min<std::size_t>(std::size_t(end - in), pieceSize);
+        // Every byte escaped as \u00xx is the worst case; the wide copy also
+        // stores up to 16 bytes past what it keeps.
+        char *out = m_out.room(6 * std::size_t(pieceEnd - in) + 16);
+        while (in < pieceEnd) {
+#if defined(__SSE2__)
+            const std::size_t left = std::size_t(pieceEnd - in);
+            __m128i chunk;
+            unsigned valid = 0xFFFF;
+            if (left >= 16) {
+                chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+            } else {
+                alignas(16) unsigned char tail[16] = {};
+                std::memcpy(tail, in, left);
+                chunk = _mm_load_si128(reinterpret_cast<const __m128i *>(tail));
+                valid = (1u << left) - 1;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), chunk);
+            unsigned mask = unsigned(_mm_movemask_epi8(escapes::stopMask(chunk, atSlash)));
+            if (aboveAscii)
+                mask |= unsigned(_mm_movemask_epi8(chunk));
+            mask &= valid;
+            if (mask == 0) {
+                const std::size_t copied = std::min<std::size_t>(left, 16);
+                in += copied;
+                out += copied;
+                continue;
+            }
+            const int plain = std::countr_zero(mask);
+            in += plain;
+            out += plain;
+#else
+            while (in < pieceEnd && !escapes::stopsRun(*in, atSlash, aboveAscii))
+                *out++ = static_cast<char>(*in++);
+            if (in == pieceEnd)
+                break;
+#endif
+            out = escapeAt(in, end, out);
+        }
+        m_out.moveTo(out);
     }
-    m_out += '"';
+    m_out.put('"');
 }
 
-// Writes the character at `in`, a byte the table marks, and moves past it.
-void StyledWriter::escapeAt(const unsigned char *&in, const unsigned char *end)
+// Writes the character at `in`, one that ends a plain run, and moves past it.
+char *StyledWriter::escapeAt(const unsigned char *&in, const unsigned char *end, char *out) const
 {
     const char *hex = m_style.upperHex ? escapes::upperHex : escapes::lowerHex;
-    char escaped[12];
     const unsigned char c = *in;
     if (c < 0x80) {
         const escapes::ByteEscape &escape = escapes::byteEscapes[c];
-        if (c == '/')
-            m_out += "\\/";
-        else if (escape.text[1] == 'u')
-            m_out.append(escaped, std::size_t(escapes::writeUnitEscape(escaped, c, hex) - escaped));
-        else
-            m_out.append(escape.text, escape.length);
         ++in;
-        return;
+        if (c == '/') {
+            *out++ = '\\';
+            *out++ = '/';
+            return out;
+        }
+        if (escape.text[1] == 'u')
+            return escapes::writeUnitEscape(out, c, hex);
+        std::memcpy(out, escape.text, escape.length);
+        return out + escape.length;
     }
     if (escapes::isLoneSurrogate(in, std::size_t(end - in))) {
-        m_out.append(escaped, std::size_t(escapes::writeUnitEscape(escaped, escapes::surrogateUnit(in), hex) - escaped));
+        out = escapes::writeUnitEscape(out, escapes::surrogateUnit(in), hex);
         in += 3;
-        return;
+        return out;
     }
     // A whole UTF-8 character, escaped when the file escapes such characters.
-    const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
-    if (!m_style.escapeNonAscii || std::size_t(end - in) < length) {
-        m_out.append(reinterpret_cast<const char *>(in), std::min(length, std::size_t(end - in)));
-        in += std::min(length, std::size_t(end - in));
-        return;
+    const std::size_t length = std::min<std::size_t>(c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2, std::size_t(end - in));
+    if (!m_style.escapeNonAscii) {
+        std::memcpy(out, in, length);
+        in += length;
+        return out + length;
     }
     char32_t codePoint = c & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i)
         codePoint = (codePoint << 6) | (in[i] & 0x3F);
     in += length;
-    char *out = escaped;
     if (codePoint >= 0x10000) {
         codePoint -= 0x10000;
         out = escapes::writeUnitEscape(out, 0xD800 + unsigned(codePoint >> 10), hex);
         codePoint = 0xDC00 + (codePoint & 0x3FF);
     }
-    out = escapes::writeUnitEscape(out, unsigned(codePoint), hex);
-    m_out.append(escaped, std::size_t(out - escaped));
+    return escapes::writeUnitEscape(out, unsigned(codePoint), hex);
 }
 
 void StyledWriter::value(const JsonValue &value, const Placement &placement)
@@ -80,7 +137,7 @@ void StyledWriter::value(const JsonValue &value, const Placement &placement)
         text(value.scalar());
         return;
     case JsonValue::Kind::Literal:
-        m_out += value.scalar();
+        m_out.append(value.scalar());
         return;
     case JsonValue::Kind::Array:
         container('[', ']', value.asArray(), placement,
@@ -96,7 +153,7 @@ void StyledWriter::object(const JsonObject &object, const Placement &placement)
 {
     container('{', '}', object, placement, [this](const JsonObject::Member &member, const Placement &inner) {
         text(member.key);
-        m_out += inner.colon;
+        m_out.append(inner.colon);
         value(member.value, inner);
     });
 }
@@ -107,9 +164,9 @@ template <typename Items, typename WriteItem>
 void StyledWriter::container(char open, char close, const Items &items, const Placement &placement,
     WriteItem writeItem)
 {
-    m_out += open;
+    m_out.put(open);
     if (items.empty()) {
-        m_out += close;
+        m_out.put(close);
         return;
     }
     Placement inner = placement;
@@ -118,23 +175,23 @@ void StyledWriter::container(char open, char close, const Items &items, const Pl
     bool first = true;
     for (const auto &item : items) {
         if (!first)
-            m_out += ',';
+            m_out.put(',');
         if (placement.multiline) {
-            m_out += m_style.newline;
-            m_out += inner.indent;
+            m_out.append(m_style.newline);
+            m_out.append(inner.indent);
         } else {
-            m_out += first ? placement.inlineFirst : placement.inlineOther;
+            m_out.append(first ? placement.inlineFirst : placement.inlineOther);
         }
         first = false;
         writeItem(item, inner);
     }
     if (placement.multiline) {
-        m_out += m_style.newline;
-        m_out += placement.indent;
+        m_out.append(m_style.newline);
+        m_out.append(placement.indent);
     } else {
-        m_out += placement.inlineClose;
+        m_out.append(placement.inlineClose);
     }
-    m_out += close;
+    m_out.put(close);
 }
 
 }  // namespace tessaly

@@ -3,7 +3,6 @@
 #include "document/JsonObject.h"
 #include "save/SourceLayout.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,12 +18,33 @@ struct Placement {
     std::string_view inlineFirst, inlineOther = " ", inlineClose;
 };
 
+// Where a writer's bytes go: a string that grows ahead of the cursor in
+// large steps, so that a text is copied in without a check for each piece.
+// The string holds exactly what was written once the output is gone.
+class TextOutput {
+public:
+    explicit TextOutput(std::string &bytes);
+    ~TextOutput();
+    TextOutput(const TextOutput &) = delete;
+    TextOutput &operator=(const TextOutput &) = delete;
+
+    void append(std::string_view piece);
+    void put(char c) { *room(1) = c, ++m_size; }
+    // Room for `size` bytes at the cursor; moveTo() the end of what was written there.
+    char *room(std::size_t size);
+    void moveTo(char *end) { m_size = std::size_t(end - m_bytes.data()); }
+
+private:
+    std::string &m_bytes;
+    std::size_t m_size = 0;
+};
+
 // Writes keys and values that a file did not hold in that file's style:
 // its line ending, one level of its indentation per level of nesting, and
 // its texts' escapes of non-ASCII characters and of '/'.
 class StyledWriter {
 public:
-    StyledWriter(const FileStyle &style, std::string &out);
+    StyledWriter(const FileStyle &style, TextOutput &out);
 
     // A text as a JSON string, quotes included.
     void text(std::string_view wtf8);
@@ -34,11 +54,10 @@ public:
 private:
     template <typename Items, typename WriteItem>
     void container(char open, char close, const Items &items, const Placement &placement, WriteItem writeItem);
-    void escapeAt(const unsigned char *&in, const unsigned char *end);
+    char *escapeAt(const unsigned char *&in, const unsigned char *end, char *out) const;
 
     const FileStyle &m_style;
-    std::string &m_out;
-    std::array<bool, 256> m_looked{};  // bytes that are not simply copied
+    TextOutput &m_out;
 };
 
 }  // namespace tessaly

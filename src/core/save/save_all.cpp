@@ -78,25 +78,27 @@ SaveOutcome saveOutputsNow(const FileSet &files, const std::vector<Document> &do
             i < outputStamps.size() ? outputStamps[i] : std::nullopt, files[qsizetype(i)].localPath});
     }
     SaveBatch batch(std::move(targets));
-    if (batch.checkTargets(false)) {
-        // Every core encodes, writes and syncs files of its own.
-        forEachFileInOrder(
-            count, [] { return PieceEncoder(); },
-            [&](PieceEncoder &encoder, std::size_t i) {
-                if (isPickedFile(outputFileFor(files[qsizetype(i)]), files)) {
-                    batch.refuse(i, QStringLiteral("it is one of the open files"));
-                    return false;
-                }
-                return batch.stage(i, [&](AtomicFile &file) {
-                    QString reason;
-                    encoder.encode(documents[i], [&](std::string_view piece) {
-                        reason = file.write(piece.data(), piece.size());
-                        return reason.isEmpty();
-                    });
-                    return reason;
+    // Every core encodes, writes and syncs files of its own.
+    struct Worker {
+        PieceEncoder encoder;
+        std::string onDisk;
+    };
+    forEachFileInOrder(
+        count, [] { return Worker(); },
+        [&](Worker &worker, std::size_t i) {
+            if (isPickedFile(outputFileFor(files[qsizetype(i)]), files)) {
+                batch.refuse(i, QStringLiteral("it is one of the open files"));
+                return false;
+            }
+            return batch.stage(i, worker.onDisk, [&](std::string_view, AtomicFile &file) {
+                QString reason;
+                worker.encoder.encode(documents[i], [&](std::string_view piece) {
+                    reason = file.write(piece.data(), piece.size());
+                    return reason.isEmpty();
                 });
+                return reason;
             });
-    }
+        });
     return batch.finish();
 }
 

@@ -21,23 +21,25 @@ SaveOutcome saveIntoSourcesNow(const FileSet &files, const std::vector<FileStamp
         if (!documentChanged(saved[i], now[i]))
             continue;
         changed.push_back(i);
-        targets.push_back({files[qsizetype(i)].localPath, names[qsizetype(i)], stamps[i], {}});
+        targets.push_back({files[qsizetype(i)].localPath, names[qsizetype(i)], stamps[i], {}, true});
     }
 
     SaveBatch batch(std::move(targets));
-    if (batch.checkTargets(true)) {
-        forEachFileInOrder(
-            changed.size(), [] { return 0; },
-            [&](int, std::size_t k) {
-                return batch.stage(k, [&](AtomicFile &file) {
-                    const std::size_t i = changed[k];
-                    const std::optional<std::string> bytes = writeKeepingLayout(batch.bytesOnDisk(k), saved[i], now[i]);
-                    if (!bytes)
-                        return QStringLiteral("what it holds does not read as the document it was loaded into");
-                    return file.write(bytes->data(), bytes->size());
-                });
+    // Each core reads, rewrites and writes files of its own, in memory it keeps from one to the next.
+    struct Worker {
+        std::string onDisk;
+        std::string written;
+    };
+    forEachFileInOrder(
+        changed.size(), [] { return Worker(); },
+        [&](Worker &worker, std::size_t k) {
+            return batch.stage(k, worker.onDisk, [&](std::string_view onDisk, AtomicFile &file) {
+                const std::size_t i = changed[k];
+                if (!writeKeepingLayout(onDisk, saved[i], now[i], worker.written))
+                    return QStringLiteral("what it holds does not read as the document it was loaded into");
+                return file.write(worker.written.data(), worker.written.size());
             });
-    }
+        });
     const SaveOutcome written = batch.finish();
 
     SaveOutcome outcome;

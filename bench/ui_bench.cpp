@@ -11,12 +11,16 @@
 //
 // Run it in a real window, e.g. xvfb-run -a -s "-screen 0 2560x1600x24".
 
-#include "CellText.h"
+#include "row/CellTextCache.h"
 #include "FileSetGenerator.h"
 
-#include "state/GridColumns.h"
-#include "state/GroupListModel.h"
+#include "state/view/GridColumns.h"
+#include "state/list/GroupListModel.h"
+#include "AppIdentity.h"
 #include "state/MyHomePageState.h"
+#include "state/list/GroupListController.h"
+#include "state/session/LoadController.h"
+#include "state/session/SaveController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -432,21 +436,22 @@ Series sidewaysFrames(Driver &driver, GridColumns *grid, const char *name, doubl
 
 // The editor's window at 1280x800, shown and settled, its state and a driver.
 struct Editor {
+    MyHomePageState editorState;
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
-    MyHomePageState *state = nullptr;
+    MyHomePageState *state = &editorState;
     std::optional<Driver> driver;
 
     bool start()
     {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.setInitialProperties({{QStringLiteral("state"), QVariant::fromValue(state)}});
         engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tessaly/MyApp.qml")));
         if (engine.rootObjects().isEmpty())
             return false;
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         window->resize(1280, 800);
         window->show();
-        state = window->property("page").value<QObject *>()->property("state").value<MyHomePageState *>();
         driver.emplace(window);
         settle(*driver);
         return true;
@@ -461,8 +466,8 @@ bool openThroughLoadPath(MyHomePageState *state, const bench::GeneratedSet &set)
     QStringList paths;
     for (const std::string &path : set.paths)
         paths.append(QString::fromStdString(path));
-    QSignalSpy loaded(state, &MyHomePageState::loadFinished);
-    state->openFiles(paths);
+    QSignalSpy loaded(state->loader(), &LoadController::loadFinished);
+    state->loader()->openFiles(paths);
     if (loaded.isEmpty() && !loaded.wait(600000))
         return false;
     QTest::qWait(300);
@@ -487,11 +492,11 @@ int runWide()
     if (!openThroughLoadPath(state, set))
         return 1;
     settle(driver);
-    GridColumns *grid = state->gridColumns();
+    GridColumns *grid = state->grid();
     std::printf("  %-44s %8.1f px, %d cells a row\n", "column width", grid->cellWidth(), grid->slotCount());
     printMemory("opened");
 
-    GroupListModel *model = state->groupList();
+    GroupListModel *model = state->list()->model();
     QFile perfControl(qEnvironmentVariable("TESSALY_PERF_CTL"));
     if (!perfControl.fileName().isEmpty() && perfControl.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         perfControl.write("enable\n");
@@ -499,7 +504,7 @@ int runWide()
         driver.measure([&] { driver.click(driver.row(model->headerRow(0)), {600, 24}); }));
     if (perfControl.isOpen())
         perfControl.write("disable\n");
-    if (!state->isGroupExpanded(0)) {
+    if (!state->list()->model()->isGroupExpanded(0)) {
         std::fprintf(stderr, "the header tap did not expand the group\n");
         return 1;
     }
@@ -559,7 +564,7 @@ int run(const QString &which)
     printMemory("opened");
 
     QQuickItem *list = driver.item("groupList");
-    GroupListModel *model = state->groupList();
+    GroupListModel *model = state->list()->model();
     PerfControl perf;
     // The clock's figures, and the processor's, which other processes on the cores do not inflate.
     Worst worst, worstCpu;
@@ -570,7 +575,7 @@ int run(const QString &which)
     printUntilDrawn("expand, then until every text shows", expanded, framesUntilDrawn(driver));
     worst.expand = expanded.work;
     worstCpu.expand = expanded.workCpu;
-    if (!state->isGroupExpanded(0)) {
+    if (!state->list()->model()->isGroupExpanded(0)) {
         std::fprintf(stderr, "the header tap did not expand the group\n");
         return 1;
     }
@@ -599,7 +604,7 @@ int run(const QString &which)
             driver.measure([&] { list->setProperty("contentY", list->property("contentHeight").toDouble()); }));
         QMetaObject::invokeMethod(list, "positionViewAtEnd");
         settle(driver);
-        std::printf("  %-44s %d of %d\n", "groups with a flag", state->groupFlagCount(), groups);
+        std::printf("  %-44s %d of %d\n", "groups with a flag", state->list()->model()->flagCount(), groups);
         printMemory("before search");
     }
     const Frame searchOn = perf.record("search-on", [&] {
@@ -634,8 +639,8 @@ int run(const QString &which)
         printFrame("tap a row's delete button", deleted);
         deleteStall = deleted.gui;
         settle(driver);
-        QSignalSpy saved(state, &MyHomePageState::saveFinished);
-        saveStall = perf.record("save", [&] { return longestStall(driver.window(), [&] { state->save(); }, saved); });
+        QSignalSpy saved(state->saver(), &SaveController::saveFinished);
+        saveStall = perf.record("save", [&] { return longestStall(driver.window(), [&] { state->saver()->save(); }, saved); });
         std::printf("  %-44s %8.2f ms\n", "save, longest GUI-thread stall", saveStall);
         settle(driver);
     }
@@ -665,6 +670,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
     QApplication app(argc, argv);
+    setApplicationIdentity();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     const QStringList args = app.arguments().mid(1);
     if (!args.isEmpty()) {

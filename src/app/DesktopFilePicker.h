@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/FilePicker.h"
+#include "state/platform/FilePicker.h"
 
 namespace tessaly {
 

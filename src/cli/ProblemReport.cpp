@@ -1,7 +1,6 @@
 #include "ProblemReport.h"
 
 #include "check/KeyPositions.h"
-#include "document/KeyPath.h"
 #include "document/Wtf8.h"
 
 #include <QFile>
@@ -17,16 +16,24 @@ namespace {
 
 void print(std::FILE *out, const QString &text) { std::fputs(text.toUtf8().constData(), out); }
 
+// "menu" › "link" › "create"
 QString quotedKeys(const StringProblem &problem)
 {
-    KeyPath path{std::string(problem.groupKey)};
+    KeyPath path{problem.groupKey};
     path.insert(path.end(), problem.path.begin(), problem.path.end());
     return quotedPath(path);
 }
 
 QString kindName(const StringProblem &problem)
 {
-    return problem.kind == Translation::Missing ? QStringLiteral("missing") : QStringLiteral("placeholders");
+    switch (problem.kind) {
+    case Translation::Missing:
+        return QStringLiteral("missing");
+    case Translation::PluralFormsDiffer:
+        return QStringLiteral("plurals");
+    default:
+        return QStringLiteral("placeholders");
+    }
 }
 
 QString summaryOf(const QString &name, const Completeness &counts, bool source)
@@ -47,7 +54,8 @@ QString summaryOf(const QString &name, const Completeness &counts, bool source)
 }  // namespace
 
 void reportProblems(const FileSet &files, const std::vector<Document> &documents,
-    const std::vector<StringProblem> &problems, ReportFormat format, std::FILE *out, std::FILE *summary)
+    const std::vector<FileLanguage> &languages, const std::vector<StringProblem> &problems, ReportFormat format,
+    std::FILE *out, std::FILE *summary)
 {
     // Positions only for the files with problems; a pipe can be read only once, and reports none.
     std::vector<std::unique_ptr<KeyPositions>> positions(documents.size());
@@ -58,7 +66,7 @@ void reportProblems(const FileSet &files, const std::vector<Document> &documents
             const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
             found = std::make_unique<KeyPositions>(std::string_view(text.constData(), std::size_t(text.size())));
         }
-        return found->of(problem.groupKey, problem.path);
+        return found->of(problem.groupKey, problem.located.empty() ? problem.path : problem.located);
     };
 
     QJsonArray array;
@@ -87,7 +95,7 @@ void reportProblems(const FileSet &files, const std::vector<Document> &documents
     if (format == ReportFormat::Json)
         print(out, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Indented)));
 
-    const std::vector<Completeness> counts = completenessOf(documents);
+    const std::vector<Completeness> counts = completenessOf(documents, languages);
     for (std::size_t file = 0; file < counts.size(); ++file)
         print(summary, summaryOf(displayName(files[qsizetype(file)].path), counts[file], file == 0));
 }

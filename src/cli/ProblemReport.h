@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/Translations.h"
+#include "check/SetChecks.h"
 #include "fileset/PickedFile.h"
 
 #include <cstdio>
@@ -14,6 +14,7 @@ enum class ReportFormat { Lines, Json };
 // file (as compilers print, so that editors and CI systems link it, or as one
 // JSON array for scripts), and one summary line per file to `summary`.
 void reportProblems(const FileSet &files, const std::vector<Document> &documents,
-    const std::vector<StringProblem> &problems, ReportFormat format, std::FILE *out, std::FILE *summary);
+    const std::vector<FileLanguage> &languages, const std::vector<StringProblem> &problems, ReportFormat format,
+    std::FILE *out, std::FILE *summary);
 
 }  // namespace tessaly

@@ -1,4 +1,5 @@
 // tessaly-cli: the editor's load, group check and save for scripts and CI.
+#include "ExchangeCommands.h"
 #include "InPlaceSave.h"
 #include "ProblemReport.h"
 #include "load/Diagnostics.h"
@@ -19,8 +20,10 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
 constexpr char usage[] =
-    "Usage: tessaly-cli check [--align] [--missing] [--placeholders] [--format=json] FILE...\n"
+    "Usage: tessaly-cli check [--align] [--missing] [--placeholders] [--plurals] [--format=json] FILE...\n"
     "       tessaly-cli resave [--align] [--in-place [--dry-run]] FILE...\n"
+    "       tessaly-cli export --target TAG [--missing-only] [--format=xliff|csv] FILE...\n"
+    "       tessaly-cli import [--accept-changed-sources] RETURNED.xlf|RETURNED.csv FILE...\n"
     "\n"
     "check           loads the files as the editor opens them; exit 0 when the set\n"
     "                would open, 1 when it would be refused. A FILE may be a pipe,\n"
@@ -43,20 +46,43 @@ constexpr char usage[] =
     "                lines; exit 1 when there is one.\n"
     "--placeholders  check: the same for texts whose placeholders differ from the\n"
     "                source's ({name}, {{name}}, %s, %1$s, %1, $name, ICU arguments).\n"
+    "--plurals       check: the same for plural forms that a file's language needs\n"
+    "                and it lacks, or that it has and its language does not use:\n"
+    "                i18next's key_one ... key_other, and ICU plural messages. The\n"
+    "                language comes from the file's name or folder; a file whose\n"
+    "                language cannot be told is named on standard error and skipped.\n"
     "--format=json   prints those problems as one JSON array instead.\n"
-    "Both print one summary line per file to standard error. Exit 2 on a usage error.\n";
+    "The checks print one summary line per file to standard error.\n"
+    "export          writes the texts of the first file (the source) for a\n"
+    "                translator of language TAG to standard output, each with the\n"
+    "                translation of the file for TAG where it has one, as XLIFF 2.0\n"
+    "                or as CSV (key, source, target, context); a plural goes out as\n"
+    "                the forms TAG's language needs. The groups are matched by key.\n"
+    "--missing-only  export: only the texts that the file for TAG lacks.\n"
+    "import          merges the translations of RETURNED into the file of its\n"
+    "                target language and writes that file's FILE.1.json as resave\n"
+    "                does; nothing is written when RETURNED is refused.\n"
+    "                Each unit that is left out (a key the set does not have, a\n"
+    "                source text changed since the export) or merged with other\n"
+    "                placeholders than its source's is printed as RETURNED:LINE:COL:\n"
+    "                lines; exit 1 when one is left out or RETURNED is refused.\n"
+    "--accept-changed-sources  import: merges units whose source text changed.\n"
+    "Exit 2 on a usage error.\n";
 
 struct Options {
     QString command;
+    ExportRequest exportRequest;
+    ImportRequest importRequest;
     GroupMatching matching = GroupMatching::ByPosition;
     bool missing = false;
     bool placeholders = false;
+    bool plurals = false;
     bool inPlace = false;
     bool dryRun = false;
     ReportFormat format = ReportFormat::Lines;
     FileSet files;
 
-    bool checksTexts() const { return missing || placeholders; }
+    bool checksTexts() const { return missing || placeholders || plurals; }
 };
 
 // The command, its options and its files; none on a usage error. The paths
@@ -66,8 +92,11 @@ std::optional<Options> parse(int argc, char **argv)
 {
     Options options;
     options.command = QString::fromLocal8Bit(argc > 1 ? argv[1] : "");
-    if (options.command != "check" && options.command != "resave")
+    const QStringList commands{"check", "resave", "export", "import"};
+    if (!commands.contains(options.command))
         return std::nullopt;
+    const bool exporting = options.command == "export";
+    bool hasTarget = false;
     int i = 2;
     for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
         const QByteArray option(argv[i]);
@@ -81,20 +110,37 @@ std::optional<Options> parse(int argc, char **argv)
             options.missing = true;
         else if (option == "--placeholders")
             options.placeholders = true;
+        else if (option == "--plurals")
+            options.plurals = true;
         else if (option == "--in-place")
             options.inPlace = true;
         else if (option == "--dry-run")
             options.dryRun = true;
         else if (option == "--format=json")
             options.format = ReportFormat::Json;
-        else if (option != "--format=lines")
+        else if (exporting && !hasTarget && (option == "--target" || option.startsWith("--target="))) {
+            if (option == "--target" && i + 1 == argc)
+                return std::nullopt;
+            options.exportRequest.target = QString::fromLocal8Bit(option == "--target" ? argv[++i] : argv[i] + 9);
+            hasTarget = true;
+        } else if (exporting && option == "--missing-only")
+            options.exportRequest.missingOnly = true;
+        else if (exporting && option == "--format=csv")
+            options.exportRequest.format = ExportRequest::Format::Csv;
+        else if (options.command == "import" && option == "--accept-changed-sources")
+            options.importRequest.acceptChangedSources = true;
+        else if (option != "--format=lines" && !(exporting && option == "--format=xliff"))
             return std::nullopt;
     }
     const bool reportOptions = options.checksTexts() || options.format == ReportFormat::Json;
     if (reportOptions && (options.command != "check" || !options.checksTexts()))
         return std::nullopt;
+    if (exporting && !hasTarget)
+        return std::nullopt;
     if ((options.inPlace && options.command != "resave") || (options.dryRun && !options.inPlace))
         return std::nullopt;
+    if (options.command == "import" && i < argc)
+        options.importRequest.returned = PickedFile::fromLocalPath(argv[i++]);
     for (; i < argc; ++i)
         options.files.append(PickedFile::fromLocalPath(argv[i]));
     if (options.files.isEmpty())
@@ -106,6 +152,18 @@ void printError(const QString &message)
 {
     std::fputs(message.toUtf8().constData(), stderr);
     std::fputc('\n', stderr);
+}
+
+// Once per file: its plural forms go unchecked, which is no success to keep quiet about.
+void reportUnknownLanguages(const FileSet &files, const std::vector<FileLanguage> &languages)
+{
+    const QStringList names = displayNames(pathsOf(files));
+    for (std::size_t file = 0; file < languages.size(); ++file) {
+        if (!languages[file].tag)
+            printError(QStringLiteral("%1: its language cannot be told from its name or folder; its plural forms "
+                                      "are not checked")
+                           .arg(names[qsizetype(file)]));
+    }
 }
 
 }  // namespace
@@ -131,14 +189,19 @@ int main(int argc, char **argv)
     rules.keepKeyIndex = false;  // the checks build an object's index when they first look in it
     // The documents are left to the system at exit: freeing a million
     // members one by one would only cost time.
-    const LoadedFileSet &loaded = *new LoadedFileSet(loadFileSet(options->files, rules, options->matching));
+    // The exchange with translators reads the set as "Open anyway" does: a
+    // translation that lags its source by a group is what it is for.
+    const bool exchanging = options->command == "export" || options->command == "import";
+    LoadedFileSet &loaded = *new LoadedFileSet(
+        loadFileSet(options->files, rules, exchanging ? GroupMatching::ByKey : options->matching));
     // What the outputs hold as the set is read: one written over meanwhile is not written over again.
     const bool savesOutputs = options->command == "resave" && !options->inPlace;
     const std::vector<std::optional<FileStamp>> outputStamps =
         savesOutputs && loaded.error.isEmpty() ? stampOutputs(options->files) : std::vector<std::optional<FileStamp>>{};
     // The same order as the editor: the message comes between the two lines.
-    // A JSON report keeps standard output to itself.
-    std::FILE *diagnosticOut = options->format == ReportFormat::Json ? stderr : stdout;
+    // A JSON report and an export keep standard output to themselves.
+    std::FILE *diagnosticOut =
+        options->format == ReportFormat::Json || options->command == "export" ? stderr : stdout;
     if (loaded.checkRan)
         diagnostics::writeLine(diagnostics::checkingLine, diagnosticOut);
     if (!loaded.error.isEmpty())
@@ -149,11 +212,18 @@ int main(int argc, char **argv)
         return exitFailure;
 
     if (options->checksTexts()) {
-        const std::vector<StringProblem> problems =
-            problemsOf(loaded.documents, options->missing, options->placeholders);
-        reportProblems(options->files, loaded.documents, problems, options->format, stdout, stderr);
+        const std::vector<FileLanguage> languages = languagesOf(pathsOf(options->files));
+        if (options->plurals)
+            reportUnknownLanguages(options->files, languages);
+        const std::vector<StringProblem> problems = problemsOf(loaded.documents, languages,
+            {options->missing, options->placeholders, options->plurals});
+        reportProblems(options->files, loaded.documents, languages, problems, options->format, stdout, stderr);
         return problems.empty() ? 0 : exitFailure;
     }
+    if (options->command == "export")
+        return exportTexts(options->files, loaded, options->exportRequest);
+    if (options->command == "import")
+        return importTexts(options->files, loaded, options->importRequest);
     if (options->inPlace)
         return saveIntoSourcesFromCli(options->files, loaded, loaded.documents, options->dryRun);
     if (savesOutputs) {

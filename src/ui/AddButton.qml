@@ -9,21 +9,20 @@ import QtQuick.Controls.Material.impl
 Button {
     id: root
 
-    required property MyHomePageState state
+    required property ColorScheme theme
 
     objectName: "addButton"
     text: "+"
-    Accessible.name: "Add a group"
+    Accessible.name: qsTr("Add a group")
     topInset: 6
     bottomInset: 6
     padding: 12
     horizontalPadding: 8
-    onClicked: state.openAddGroupSheet()
 
     contentItem: Label {
         text: root.text
         font: root.font
-        color: root.state.accent
+        color: root.theme.accent
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
@@ -33,9 +32,9 @@ Button {
         implicitWidth: 64
         implicitHeight: root.Material.buttonHeight
         radius: 30
-        color: root.state.buttonBackground
+        color: root.theme.buttonBackground
         border.width: 1
-        border.color: root.state.accentDark
+        border.color: root.theme.accentDark
         layer.enabled: true
         layer.effect: ElevationEffect {
             elevation: 20

@@ -11,18 +11,19 @@ import QtQuick.Layouts
 SheetFrame {
     id: root
 
-    readonly property bool forString: state.addStringMode
-    readonly property bool renaming: state.renameGroupMode
+    required property SheetController sheets
+    readonly property bool forString: sheets.addStringMode
+    readonly property bool renaming: sheets.renameGroupMode
 
     function confirm() {
         if (!renaming)
-            root.state.addGroupOrString()
-        else if (root.state.saveChanges())
+            root.sheets.addGroupOrString()
+        else if (root.sheets.saveChanges())
             root.close()
     }
 
     objectName: "addSheet"
-    title: renaming ? "RENAME GROUP" : forString ? "ADD STRING" : "ADD GROUP"
+    title: renaming ? qsTr("RENAME GROUP") : forString ? qsTr("ADD STRING") : qsTr("ADD GROUP")
     onOpened: (forString ? stringKeyField : groupKeyField).forceActiveFocus()
 
     Shortcut {
@@ -37,30 +38,30 @@ SheetFrame {
 
         RowLayout {
             Label {
-                text: "Group key:"
+                text: qsTr("Group key:")
             }
             KeyField {
                 id: groupKeyField
                 objectName: "groupKeyField"
                 Layout.fillWidth: true
-                controller: root.state.groupKeyController
+                controller: root.sheets.groupKeyController
                 forString: root.forString
                 // The group of a new string is the one whose "+ String" opened the sheet.
                 enabled: !root.forString
-                Accessible.name: "Group key"
+                Accessible.name: qsTr("Group key")
             }
         }
         RowLayout {
             visible: !root.renaming
 
             Label {
-                text: "String key:"
+                text: qsTr("String key:")
             }
             // A duplicate of a nested string stands in the same objects.
             Label {
                 objectName: "addParentKeys"
                 visible: text !== ""
-                text: root.state.sheetParentKeys === "" ? "" : root.state.sheetParentKeys + " \u203a"
+                text: root.sheets.parentKeys === "" ? "" : root.sheets.parentKeys + " \u203a"
                 font.bold: true
                 font.italic: true
             }
@@ -68,16 +69,16 @@ SheetFrame {
                 id: stringKeyField
                 objectName: "stringKeyField"
                 Layout.fillWidth: true
-                controller: root.state.stringKeyController
+                controller: root.sheets.stringKeyController
                 forString: root.forString
-                Accessible.name: "String key"
+                Accessible.name: qsTr("String key")
             }
         }
         ValueRows {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !root.renaming
-            state: root.state
+            sheets: root.sheets
         }
         Item {
             Layout.fillHeight: true
@@ -91,18 +92,18 @@ SheetFrame {
             SheetButton {
                 objectName: "sheetAddButton"
                 visible: !root.renaming
-                text: "Add"
+                text: qsTr("Add")
                 onClicked: root.confirm()
             }
             SheetButton {
                 objectName: "sheetRenameButton"
                 visible: root.renaming
-                text: "Save changes"
+                text: qsTr("Save changes")
                 onClicked: root.confirm()
             }
             SheetButton {
                 objectName: "sheetCloseButton"
-                text: "close"
+                text: qsTr("close")
                 onClicked: root.close()
             }
         }

@@ -8,11 +8,14 @@ import QtQuick.Layouts
 Rectangle {
     id: root
 
-    required property MyHomePageState state
+    required property ColorScheme theme
+
+    // The version link was tapped, or taken with Enter or Space.
+    signal downloadRequested()
 
     objectName: "bottomBar"
     height: 30
-    color: state.accent
+    color: theme.accent
 
     RowLayout {
         anchors.fill: parent
@@ -22,14 +25,14 @@ Rectangle {
 
         Label {
             objectName: "creditLabel"
-            text: "made with care by the tessaly developers"
+            text: qsTr("made with care by the tessaly developers")
             font.italic: true
             font.pixelSize: 12
         }
         Item { Layout.fillWidth: true }
         Label {
             objectName: "titleLabel"
-            text: "the parvel editor"
+            text: qsTr("the parvel editor")
             font.bold: true
         }
         Item { Layout.fillWidth: true }
@@ -40,20 +43,20 @@ Rectangle {
             // Reached with Tab too, and opened with Enter or Space.
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
-            Accessible.name: "Download tessaly"
-            Keys.onReturnPressed: root.state.downloadDialog()
-            Keys.onEnterPressed: root.state.downloadDialog()
-            Keys.onSpacePressed: root.state.downloadDialog()
+            Accessible.name: qsTr("Download tessaly")
+            Keys.onReturnPressed: root.downloadRequested()
+            Keys.onEnterPressed: root.downloadRequested()
+            Keys.onSpacePressed: root.downloadRequested()
 
             FocusFrame {
                 anchors.fill: parent
-                state: root.state
+                theme: root.theme
                 visible: parent.activeFocus
             }
 
             TapArea {
                 anchors.fill: parent
-                onClicked: root.state.downloadDialog()
+                onClicked: root.downloadRequested()
             }
             Row {
                 id: link
@@ -63,7 +66,7 @@ Rectangle {
                 Label {
                     objectName: "versionLabel"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "- v0.4.0 -"
+                    text: "- v" + Qt.application.version + " -"
                     font.pixelSize: 12
                 }
                 Image {

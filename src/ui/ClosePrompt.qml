@@ -12,19 +12,19 @@ Dialog {
     objectName: "closePrompt"
     anchors.centerIn: parent
     modal: true
-    title: "Unsaved changes"
+    title: qsTr("Unsaved changes")
     closePolicy: Popup.CloseOnEscape
 
     onRejected: guard.answer(CloseGuard.Cancel)
 
     Label {
-        text: "The files have changes that are not saved yet."
+        text: qsTr("The files have changes that are not saved yet.")
     }
 
     footer: DialogButtonBox {
         RaisedButton {
             objectName: "closePromptSave"
-            text: "Save"
+            text: qsTr("Save")
             onClicked: {
                 root.close()
                 root.guard.answer(CloseGuard.Save)
@@ -32,7 +32,7 @@ Dialog {
         }
         RaisedButton {
             objectName: "closePromptDiscard"
-            text: "Discard"
+            text: qsTr("Discard")
             onClicked: {
                 root.close()
                 root.guard.answer(CloseGuard.Discard)
@@ -40,7 +40,7 @@ Dialog {
         }
         RaisedButton {
             objectName: "closePromptCancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             onClicked: root.reject()
         }
     }

@@ -8,29 +8,29 @@ import QtQuick.Controls
 Rectangle {
     id: root
 
-    required property MyHomePageState state
+    required property ColorScheme theme
 
     objectName: "darkModeToggle"
     implicitWidth: content.width + 12
     implicitHeight: content.height
     radius: 20
-    color: state.buttonBackground
+    color: theme.buttonBackground
     // Reached with Tab, and switched with Space or Enter.
     activeFocusOnTab: true
     border.width: activeFocus ? 2 : 0
-    border.color: state.darkMode ? Colors.white : Colors.black
+    border.color: theme.focusColor
     Accessible.role: Accessible.CheckBox
-    Accessible.name: "darkmode"
+    Accessible.name: qsTr("darkmode")
     Accessible.checkable: true
-    Accessible.checked: state.darkMode
-    Keys.onSpacePressed: state.toggleDarkMode()
-    Keys.onReturnPressed: state.toggleDarkMode()
-    Keys.onEnterPressed: state.toggleDarkMode()
+    Accessible.checked: theme.darkMode
+    Keys.onSpacePressed: theme.toggleDarkMode()
+    Keys.onReturnPressed: theme.toggleDarkMode()
+    Keys.onEnterPressed: theme.toggleDarkMode()
 
     TapArea {
         anchors.fill: parent
         clipRadius: root.radius
-        onClicked: root.state.toggleDarkMode()
+        onClicked: root.theme.toggleDarkMode()
     }
 
     Row {
@@ -39,14 +39,14 @@ Rectangle {
         CheckBox {
             objectName: "darkModeCheckBox"
             enabled: false
-            checked: root.state.darkMode
+            checked: root.theme.darkMode
         }
         Label {
             objectName: "darkModeLabel"
             anchors.verticalCenter: parent.verticalCenter
-            text: "darkmode"
+            text: qsTr("darkmode")
             font.pixelSize: 12
-            color: root.state.darkModeLabelColor
+            color: root.theme.darkModeLabelColor
         }
     }
 }

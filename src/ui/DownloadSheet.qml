@@ -5,16 +5,16 @@ import QtQuick.Controls
 // "DOWNLOAD": the platforms the editor is offered for, as plain labels.
 SheetFrame {
     objectName: "downloadSheet"
-    title: "DOWNLOAD"
+    title: qsTr("DOWNLOAD")
 
     Column {
         Label {
             objectName: "windowsLabel"
-            text: "WINDOWS"
+            text: qsTr("WINDOWS")
         }
         Label {
             objectName: "macLabel"
-            text: "macOS"
+            text: qsTr("macOS")
         }
     }
 }

@@ -9,14 +9,16 @@ import QtQuick.Layouts
 SheetFrame {
     id: root
 
+    required property SheetController sheets
+
     // A refused key keeps the sheet open, with the reason in the message bar.
     function save() {
-        if (root.state.saveChanges())
+        if (root.sheets.saveChanges())
             root.close()
     }
 
     objectName: "editSheet"
-    title: "EDIT STRING"
+    title: qsTr("EDIT STRING")
     onOpened: stringKeyField.forceActiveFocus()
 
     Shortcut {
@@ -31,26 +33,26 @@ SheetFrame {
 
         RowLayout {
             Label {
-                text: "Group key:"
+                text: qsTr("Group key:")
             }
             Label {
                 objectName: "editGroupKey"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: root.state.sheetGroupKey
+                text: root.sheets.groupKey
                 font.pixelSize: 20
                 font.bold: true
             }
         }
         RowLayout {
             Label {
-                text: "String key:"
+                text: qsTr("String key:")
             }
             // The objects a nested string stands in; its own key follows.
             Label {
                 objectName: "editParentKeys"
                 visible: text !== ""
-                text: root.state.sheetParentKeys === "" ? "" : root.state.sheetParentKeys + " \u203a"
+                text: root.sheets.parentKeys === "" ? "" : root.sheets.parentKeys + " \u203a"
                 font.bold: true
                 font.italic: true
             }
@@ -58,15 +60,15 @@ SheetFrame {
                 id: stringKeyField
                 objectName: "editStringKey"
                 Layout.fillWidth: true
-                controller: root.state.stringKeyController
+                controller: root.sheets.stringKeyController
                 forString: true
-                Accessible.name: "String key"
+                Accessible.name: qsTr("String key")
             }
         }
         ValueRows {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            state: root.state
+            sheets: root.sheets
         }
         Row {
             Layout.alignment: Qt.AlignHCenter
@@ -75,12 +77,12 @@ SheetFrame {
 
             SheetButton {
                 objectName: "saveChangesButton"
-                text: "Save changes"
+                text: qsTr("Save changes")
                 onClicked: root.save()
             }
             SheetButton {
                 objectName: "cancelButton"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 onClicked: root.close()
             }
         }

@@ -10,18 +10,22 @@ import QtQuick.Controls
 Rectangle {
     id: root
 
-    required property MyHomePageState state
+    required property TranslationSet set
+    required property LoadController loader
+    required property TranslationProgress progress
+    required property GridColumns grid
+    required property ColorScheme theme
     property bool tipsShown: true
 
     objectName: "fileStrip"
     height: 50
-    color: state.stripColor
+    color: theme.stripColor
 
     Item {
         id: keyColumn
 
         objectName: "stripKeyColumn"
-        width: root.state.cellWidth
+        width: root.grid.cellWidth
         height: parent.height
 
         Row {
@@ -31,16 +35,16 @@ Rectangle {
             Label {
                 objectName: "unsavedMark"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.state.hasUnsavedChanges
+                visible: root.set.hasUnsavedChanges
                 text: "(*)"
                 color: Colors.white
             }
             RaisedButton {
                 objectName: "addLanguageButton"
-                text: "+ lang"
-                backgroundColor: root.state.buttonBackground
-                enabled: root.state.addLanguageEnabled
-                onClicked: root.state.addLanguage()
+                text: qsTr("+ lang")
+                backgroundColor: root.theme.buttonBackground
+                enabled: root.loader.addLanguageEnabled
+                onClicked: root.loader.addLanguage()
             }
         }
     }
@@ -52,7 +56,7 @@ Rectangle {
         anchors.left: keyColumn.right
         anchors.right: parent.right
         height: parent.height
-        grid: root.state.gridColumns
+        grid: root.grid
 
         cell: Item {
             id: column
@@ -71,7 +75,7 @@ Rectangle {
                 x: 10
                 width: 5
                 height: parent.height
-                color: root.state.columnBarColor
+                color: root.theme.columnBarColor
             }
             // The name, and under it how much of the source the file holds.
             Label {
@@ -81,7 +85,7 @@ Rectangle {
                 anchors.top: name.bottom
                 horizontalAlignment: Text.AlignHCenter
                 visible: text !== ""
-                text: root.state.fileProgress[column.file] ?? ""
+                text: root.progress.labels[column.file] ?? ""
                 color: Colors.white
                 font.pixelSize: 11
                 opacity: 0.85
@@ -92,10 +96,10 @@ Rectangle {
                 anchors.left: bar.right
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: root.state.fileProgress.length > 0 ? -7 : 0
+                anchors.verticalCenterOffset: root.progress.labels.length > 0 ? -7 : 0
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
-                text: root.state.fileNames[column.file] ?? ""
+                text: root.set.fileNames[column.file] ?? ""
                 textFormat: Text.PlainText
                 color: Colors.white
                 font.bold: true
@@ -106,18 +110,18 @@ Rectangle {
                 }
                 ToolTip.visible: root.tipsShown && nameHover.hovered
                 ToolTip.delay: 600
-                ToolTip.text: root.state.filePaths[column.file] ?? ""
+                ToolTip.text: root.set.filePaths[column.file] ?? ""
             }
         }
     }
 
     // Over the strip, any turn of the wheel scrolls the columns sideways.
     GridWheel {
-        grid: root.state.gridColumns
+        grid: root.grid
         verticalToo: true
     }
     GridWheel {
-        grid: root.state.gridColumns
+        grid: root.grid
         orientation: Qt.Horizontal
     }
 }

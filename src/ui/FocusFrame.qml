@@ -3,9 +3,9 @@ import Tessaly
 
 // The frame around what has the keys, in the mode's strongest contrast.
 Rectangle {
-    required property MyHomePageState state
+    required property ColorScheme theme
 
     color: "transparent"
     border.width: 2
-    border.color: state.darkMode ? Colors.white : Colors.black
+    border.color: theme.focusColor
 }

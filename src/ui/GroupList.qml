@@ -12,7 +12,13 @@ import QtQuick.Controls
 ListView {
     id: root
 
-    required property MyHomePageState state
+    required property TranslationSet set
+    required property GroupListController list
+    required property ListKeyboard keyboard
+    required property SetEditor editor
+    required property SheetController sheets
+    required property GridColumns grid
+    required property ColorScheme theme
     property bool tipsShown: true
     // The rows' font: the labels' family and size, whatever the preload sets.
     readonly property font rowFont: Qt.font({family: rowLabel.font.family, pixelSize: rowLabel.font.pixelSize})
@@ -27,18 +33,18 @@ ListView {
         const item = row >= 0 ? itemAtIndex(row) : null
         if (!item)
             return contentY - originY
-        return state.groupList.rowTop(row, headerHeight, stripHeight, stringRowHeight) + contentY - item.y
+        return list.rowTop(row, headerHeight, stripHeight, stringRowHeight) + contentY - item.y
     }
 
     function followOffset() {
-        const offset = state.groupScrollController.offset
+        const offset = list.scrollPosition.offset
         if (Math.abs(offsetOfView() - offset) < 0.5)
             return
-        const row = state.groupList.rowAt(offset, headerHeight, stripHeight, stringRowHeight)
+        const row = list.rowAt(offset, headerHeight, stripHeight, stringRowHeight)
         if (row < 0)
             return
         positionViewAtIndex(row, ListView.Beginning)
-        contentY += offset - state.groupList.rowTop(row, headerHeight, stripHeight, stringRowHeight)
+        contentY += offset - list.rowTop(row, headerHeight, stripHeight, stringRowHeight)
         returnToBounds()
     }
 
@@ -53,8 +59,9 @@ ListView {
         if (!entry || !entry.item)
             return
         rowMenu.groupIndex = entry.groupIndex
+        rowMenu.groupKey = entry.groupKey
         rowMenu.isString = entry.kind === GroupListModel.String
-        rowMenu.path = rowMenu.isString ? entry.item.stringPath : []
+        rowMenu.path = rowMenu.isString ? entry.content.stringPath : []
         rowMenu.popup(entry, x ?? 40, y ?? entry.height)
     }
 
@@ -64,19 +71,19 @@ ListView {
     activeFocusOnTab: true
     keyNavigationEnabled: false
     Accessible.role: Accessible.List
-    Accessible.name: "Groups and strings"
+    Accessible.name: qsTr("Groups and strings")
     Keys.onPressed: event => {
-        event.accepted = state.listKeyboard.keyPressed(event.key, event.modifiers, pageRows())
-        if (event.accepted && state.listKeyboard.currentRow >= 0)
-            positionViewAtIndex(state.listKeyboard.currentRow, ListView.Contain)
+        event.accepted = keyboard.keyPressed(event.key, event.modifiers, pageRows())
+        if (event.accepted && keyboard.currentRow >= 0)
+            positionViewAtIndex(keyboard.currentRow, ListView.Contain)
     }
     clip: true
     reuseItems: true
     // Rows are built as they come into view: a jump of the scroll bar builds a screenful, not three.
     cacheBuffer: 0
     boundsBehavior: Flickable.StopAtBounds
-    model: state.groupList
-    onContentYChanged: state.groupScrollController.offset = offsetOfView()
+    model: list.model
+    onContentYChanged: list.scrollPosition.offset = offsetOfView()
 
     ScrollBar.vertical: AppScrollBar {
         objectName: "groupScrollBar"
@@ -84,12 +91,12 @@ ListView {
 
     // Shift and the wheel, or a sideways swipe, scroll the file columns.
     GridWheel {
-        grid: root.state.gridColumns
+        grid: root.grid
         acceptedModifiers: Qt.ShiftModifier
         verticalToo: true
     }
     GridWheel {
-        grid: root.state.gridColumns
+        grid: root.grid
         orientation: Qt.Horizontal
     }
 
@@ -122,11 +129,11 @@ ListView {
     Timer {
         id: preloadFonts
         interval: 50
-        onTriggered: fontPreload.model = root.state.groupList.sampleTexts()
+        onTriggered: fontPreload.model = root.list.sampleTexts()
     }
 
     Connections {
-        target: root.state
+        target: root.set
         function onFilesChanged() {
             fontPreload.model = []
             preloadFonts.restart()
@@ -134,12 +141,12 @@ ListView {
     }
 
     Connections {
-        target: root.state.groupScrollController
+        target: root.list.scrollPosition
         function onOffsetChanged() { root.followOffset() }
     }
 
     Connections {
-        target: root.state.listKeyboard
+        target: root.keyboard
         function onContextMenuRequested(row) { root.openRowMenu(row) }
     }
 
@@ -155,6 +162,7 @@ ListView {
         id: rowMenu
 
         property int groupIndex: -1
+        property string groupKey
         property bool isString: false
         property var path: []
 
@@ -162,30 +170,30 @@ ListView {
 
         RowMenuItem {
             objectName: "menuEdit"
-            text: "Edit"
-            onTriggered: root.state.editString(rowMenu.groupIndex, rowMenu.path)
+            text: qsTr("Edit")
+            onTriggered: root.sheets.editItemDialog(rowMenu.groupKey, rowMenu.path)
         }
         RowMenuItem {
             objectName: "menuDuplicate"
-            text: "Duplicate"
-            onTriggered: root.state.duplicateString(rowMenu.groupIndex, rowMenu.path)
+            text: qsTr("Duplicate")
+            onTriggered: root.sheets.duplicateString(rowMenu.groupKey, rowMenu.path)
         }
         RowMenuItem {
             objectName: "menuDelete"
-            text: "Delete"
-            onTriggered: root.state.deleteString(rowMenu.groupIndex, rowMenu.path)
+            text: qsTr("Delete")
+            onTriggered: root.editor.deleteItem(rowMenu.groupKey, rowMenu.path)
         }
         RowMenuItem {
             objectName: "menuAddString"
             forString: false
-            text: "+ String"
-            onTriggered: root.state.openAddStringSheet(rowMenu.groupIndex)
+            text: qsTr("+ String")
+            onTriggered: root.sheets.openAddStringSheet(rowMenu.groupIndex)
         }
         RowMenuItem {
             objectName: "menuRenameGroup"
             forString: false
-            text: "Rename group"
-            onTriggered: root.state.openRenameGroupSheet(rowMenu.groupIndex)
+            text: qsTr("Rename group")
+            onTriggered: root.sheets.openRenameGroupSheet(rowMenu.groupIndex)
         }
     }
 
@@ -195,14 +203,16 @@ ListView {
         required property int index
         required property int kind
         required property int groupIndex
+        required property string groupKey
         required property string headerLabel
         required property bool expanded
+        required property stringRowContent content
 
         width: ListView.view.width
         sourceComponent: kind === GroupListModel.String ? stringRow : keyContent
 
         function makeCurrent() {
-            root.state.listKeyboard.currentRow = entry.index
+            root.keyboard.currentRow = entry.index
             root.forceActiveFocus()
         }
 
@@ -211,24 +221,31 @@ ListView {
             objectName: "focusFrame"
             anchors.fill: parent
             z: 1
-            state: root.state
-            visible: root.activeFocus && root.state.listKeyboard.currentRow === entry.index
+            theme: root.theme
+            visible: root.activeFocus && root.keyboard.currentRow === entry.index
         }
 
         // The list builds one of the group's rows: from now on the group has its flag.
-        Component.onCompleted: root.state.ensureGroupFlag(groupIndex)
-        ListView.onReused: root.state.ensureGroupFlag(groupIndex)
+        Component.onCompleted: root.list.model.ensureGroupFlag(groupIndex)
+        ListView.onReused: root.list.model.ensureGroupFlag(groupIndex)
 
         Component {
             id: stringRow
-            // The row reads the rest of what it shows from the list itself, in one go.
             StringRow {
                 height: root.stringRowHeight
-                state: root.state
-                row: entry.index
+                content: entry.content
                 font: root.rowFont
                 textColor: rowLabel.color
+                keyCellColor: root.theme.accent200
+                barColor: root.theme.columnBarColor
+                warningColor: Colors.orange
+                cellWidth: root.grid.cellWidth
+                columnOffset: root.grid.offset
+                firstVisibleFile: root.grid.firstVisibleFile
+                visibleFileCount: root.grid.slotCount
                 tipsShown: root.tipsShown
+                onDeleteRequested: root.editor.deleteItem(content.groupKey, content.stringPath)
+                onEditRequested: root.sheets.editItemDialog(content.groupKey, content.stringPath)
                 onPressedChanged: if (pressed) entry.makeCurrent()
                 onMenuRequested: (x, y) => {
                     entry.makeCurrent()
@@ -240,7 +257,9 @@ ListView {
             id: keyContent
             MainKeyContent {
                 height: entry.kind === GroupListModel.Header ? root.headerHeight : root.stripHeight
-                state: root.state
+                list: root.list
+                sheets: root.sheets
+                theme: root.theme
                 kind: entry.kind
                 groupIndex: entry.groupIndex
                 headerLabel: entry.headerLabel

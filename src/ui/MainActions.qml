@@ -10,7 +10,13 @@ import QtQuick.Controls
 Flickable {
     id: root
 
-    required property MyHomePageState state
+    required property TranslationSet set
+    required property LoadController loader
+    required property SaveController saver
+    required property SearchState search
+    required property ReviewFilter review
+    required property GroupListController list
+    required property ColorScheme theme
     property bool tipsShown: true
 
     signal resetRequested()
@@ -37,77 +43,77 @@ Flickable {
             objectName: "openButton"
             ToolTip.visible: root.tipsShown && hovered && enabled
             ToolTip.delay: 600
-            ToolTip.text: "Open a set of JSON files (Ctrl+O)"
-            text: "open"
-            enabled: root.state.openEnabled
-            backgroundColor: root.state.buttonBackground
-            onClicked: root.state.open()
+            ToolTip.text: qsTr("Open a set of JSON files (Ctrl+O)")
+            text: qsTr("open")
+            enabled: root.loader.openEnabled
+            backgroundColor: root.theme.buttonBackground
+            onClicked: root.loader.open()
         }
         RaisedButton {
             objectName: "saveButton"
             ToolTip.visible: root.tipsShown && hovered && enabled
             ToolTip.delay: 600
-            ToolTip.text: "Save every file as .1.json beside it (Ctrl+S)"
-            text: "save"
-            enabled: root.state.saveEnabled
+            ToolTip.text: qsTr("Save every file as .1.json beside it (Ctrl+S)")
+            text: qsTr("save")
+            enabled: root.saver.saveEnabled
             labelColor: Colors.orange
             labelKeepsColor: true
-            backgroundColor: root.state.buttonBackground
-            onClicked: root.state.save()
+            backgroundColor: root.theme.buttonBackground
+            onClicked: root.saver.save()
         }
         RaisedButton {
             objectName: "resetButton"
-            text: "reset"
-            enabled: root.state.resetEnabled
+            text: qsTr("reset")
+            enabled: root.set.open
             labelColor: Colors.red
             labelKeepsColor: true
-            backgroundColor: root.state.buttonBackground
+            backgroundColor: root.theme.buttonBackground
             onClicked: root.resetRequested()
         }
         RaisedButton {
             objectName: "searchButton"
             ToolTip.visible: root.tipsShown && hovered && enabled
             ToolTip.delay: 600
-            ToolTip.text: "Search keys and texts (Ctrl+F)"
-            text: "search"
-            enabled: root.state.searchEnabled
+            ToolTip.text: qsTr("Search keys and texts (Ctrl+F)")
+            text: qsTr("search")
+            enabled: root.set.open
             labelColor: Colors.blue
             labelKeepsColor: true
-            backgroundColor: root.state.buttonBackground
-            onClicked: root.state.toggleSearch()
+            backgroundColor: root.theme.buttonBackground
+            onClicked: root.search.toggle()
         }
         // "missing", "problems" or off: what is left to translate, alone.
         RaisedButton {
             objectName: "missingButton"
             ToolTip.visible: root.tipsShown && hovered && enabled
             ToolTip.delay: 600
-            ToolTip.text: !root.state.reviewing ? "Show only the strings left to translate"
-                : root.state.reviewLabel === "problems"
-                ? root.state.reviewedRowCount + " strings left to translate or with placeholder problems"
-                : root.state.reviewedRowCount + " strings left to translate"
-            text: root.state.reviewLabel
-            enabled: root.state.searchEnabled
-            labelColor: root.state.reviewing ? Colors.black : Colors.orange
+            ToolTip.text: !root.review.active ? qsTr("Show only the strings left to translate")
+                : root.review.mode === ReviewFilter.Problems
+                ? qsTr("%1 strings left to translate or with placeholder problems").arg(root.list.reviewedRowCount)
+                : qsTr("%1 strings left to translate").arg(root.list.reviewedRowCount)
+            text: root.review.label
+            enabled: root.set.open
+            labelColor: root.review.active ? Colors.black : Colors.orange
             labelKeepsColor: true
-            backgroundColor: root.state.reviewing ? Colors.orange : root.state.buttonBackground
-            Accessible.name: root.state.reviewing ? "Showing " + text + " only" : "Show missing only"
-            onClicked: root.state.toggleMissing()
+            backgroundColor: root.review.active ? Colors.orange : root.theme.buttonBackground
+            Accessible.name: root.review.active ? qsTr("Showing %1 only").arg(text) : qsTr("Show missing only")
+            onClicked: root.review.cycle()
         }
         SearchBox {
             id: searchBox
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.state.searchMode
-            controller: root.state.searchController
+            visible: root.search.searchMode
+            controller: root.search.searchController
         }
         DarkModeToggle {
             anchors.verticalCenter: parent.verticalCenter
-            state: root.state
+            theme: root.theme
         }
     }
 
     Connections {
-        target: root.state
-        function onSearchFocusRequested() {
+        target: root.search
+        function onFocusRequested() {
             searchBox.takeFocus()
         }
     }

@@ -8,7 +8,9 @@ import QtQuick.Controls
 Rectangle {
     id: root
 
-    required property MyHomePageState state
+    required property GroupListController list
+    required property SheetController sheets
+    required property ColorScheme theme
     required property int kind
     required property int groupIndex
     required property string headerLabel
@@ -22,9 +24,9 @@ Rectangle {
     signal menuRequested(real x, real y)
 
     objectName: isHeader ? "groupHeader" : "collapsedStrip"
-    color: state.accent200
+    color: theme.accent200
     Accessible.role: Accessible.ListItem
-    Accessible.name: isHeader ? headerLabel + (expanded ? ", expanded" : ", collapsed") : "tap to expand " + headerLabel
+    Accessible.name: isHeader ? headerLabel + (expanded ? qsTr(", expanded") : qsTr(", collapsed")) : qsTr("tap to expand %1").arg(headerLabel)
 
     TapArea {
         anchors.fill: parent
@@ -35,7 +37,7 @@ Rectangle {
                 return
             }
             root.tapped()
-            root.state.toggleGroup(root.groupIndex)
+            root.list.toggleGroup(root.groupIndex)
         }
     }
 
@@ -47,13 +49,13 @@ Rectangle {
             id: addString
             objectName: "addStringButton"
             anchors.verticalCenter: parent.verticalCenter
-            text: "+ String"
-            labelColor: root.state.accent
-            backgroundColor: root.state.buttonBackground
-            Accessible.name: "Add a string to " + root.headerLabel
+            text: qsTr("+ String")
+            labelColor: root.theme.accent
+            backgroundColor: root.theme.buttonBackground
+            Accessible.name: qsTr("Add a string to %1").arg(root.headerLabel)
             // The list keeps the keys: from the keyboard, the header's menu offers the same.
             focusPolicy: Qt.NoFocus
-            onClicked: root.state.openAddStringSheet(root.groupIndex)
+            onClicked: root.sheets.openAddStringSheet(root.groupIndex)
         }
         ToolButton {
             id: rename
@@ -66,10 +68,10 @@ Rectangle {
             icon.height: 18
             ToolTip.visible: root.tipsShown && hovered
             ToolTip.delay: 600
-            ToolTip.text: "Rename the group"
-            Accessible.name: "Rename the group " + root.headerLabel
+            ToolTip.text: qsTr("Rename the group")
+            Accessible.name: qsTr("Rename the group %1").arg(root.headerLabel)
             focusPolicy: Qt.NoFocus
-            onClicked: root.state.openRenameGroupSheet(root.groupIndex)
+            onClicked: root.sheets.openRenameGroupSheet(root.groupIndex)
         }
         // Centred between the buttons and the arrow, as two equal gaps would put it.
         Label {
@@ -98,7 +100,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: "tap to expand ..."
+        text: qsTr("tap to expand ...")
         color: Colors.white
         font.italic: true
         font.pixelSize: 10

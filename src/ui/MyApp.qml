@@ -3,10 +3,12 @@ import Tessaly
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The application window: title, theme and the only screen.
+// The application window: title, theme and the only screen, over the
+// editor state built for it.
 ApplicationWindow {
     id: root
 
+    required property MyHomePageState state
     property alias page: page
 
     width: 1280
@@ -19,34 +21,33 @@ ApplicationWindow {
     Material.primary: Colors.themeSeed
     Material.accent: Colors.themeSeed
 
-    onClosing: close => close.accepted = closeGuard.mayClose()
+    onClosing: close => close.accepted = root.state.closeGuard.mayClose()
 
     MyHomePage {
         id: page
         anchors.fill: parent
+        state: root.state
         promptOpen: closePrompt.visible
-        onResetRequested: closeGuard.requestReset()
     }
 
-    CloseGuard {
-        id: closeGuard
-        state: page.state
-        onPromptRequested: closePrompt.open()
-        onCloseApproved: root.close()
+    Connections {
+        target: root.state.closeGuard
+        function onPromptRequested() { closePrompt.open() }
+        function onCloseApproved() { root.close() }
     }
 
     ClosePrompt {
         id: closePrompt
-        guard: closeGuard
+        guard: root.state.closeGuard
     }
 
     // Files dropped onto the window open like files picked in the dialog.
     DropArea {
         anchors.fill: parent
-        enabled: page.state.openEnabled
+        enabled: root.state.loader.openEnabled
         onDropped: drop => {
             if (drop.hasUrls) {
-                page.state.openUrls(drop.urls)
+                root.state.loader.openUrls(drop.urls)
                 drop.accept(Qt.CopyAction)
             }
         }
@@ -56,32 +57,32 @@ ApplicationWindow {
     Shortcut {
         sequence: "Ctrl+O"
         context: Qt.ApplicationShortcut
-        enabled: page.state.openEnabled
-        onActivated: page.state.open()
+        enabled: root.state.loader.openEnabled
+        onActivated: root.state.loader.open()
     }
     Shortcut {
         sequence: "Ctrl+S"
         context: Qt.ApplicationShortcut
-        enabled: page.state.saveEnabled
-        onActivated: page.state.save()
+        enabled: root.state.saver.saveEnabled
+        onActivated: root.state.saver.save()
     }
     // Outside a text field, whose own undo comes first, and while no sheet is open.
     Shortcut {
         sequences: [StandardKey.Undo]
         context: Qt.ApplicationShortcut
-        enabled: page.state.canUndo && !page.sheetOpen && !closePrompt.visible
-        onActivated: page.state.undo()
+        enabled: root.state.editor.canUndo && !page.sheetOpen && !closePrompt.visible
+        onActivated: root.state.editor.undo()
     }
     Shortcut {
         sequences: [StandardKey.Redo, "Ctrl+Y"]
         context: Qt.ApplicationShortcut
-        enabled: page.state.canRedo && !page.sheetOpen && !closePrompt.visible
-        onActivated: page.state.redo()
+        enabled: root.state.editor.canRedo && !page.sheetOpen && !closePrompt.visible
+        onActivated: root.state.editor.redo()
     }
     Shortcut {
         sequence: "Ctrl+F"
         context: Qt.ApplicationShortcut
-        enabled: page.state.searchEnabled
-        onActivated: page.state.findShortcut()
+        enabled: root.state.set.open
+        onActivated: root.state.search.find()
     }
 }

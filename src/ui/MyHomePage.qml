@@ -2,13 +2,13 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 
-// The single screen: creates the one editor state and lays out the frame:
-// the top bar with the toolbar, the file strip and the group list, the
-// floating "+", the bottom bar and the message bar.
+// The single screen over the editor state: the top bar with the toolbar,
+// the file strip and the group list, the floating "+", the bottom bar and
+// the message bar. Each part gets the owners it shows.
 Item {
     id: root
 
-    readonly property MyHomePageState state: homeState
+    required property MyHomePageState state
     // The sheets, for the tests and tools that drive them.
     readonly property alias editSheet: editSheet
     readonly property alias addSheet: addSheet
@@ -19,9 +19,6 @@ Item {
     readonly property bool sheetOpen: editSheet.visible || addSheet.visible || downloadSheet.visible
     // Tooltips go while a sheet or a prompt covers the screen.
     readonly property bool tipsShown: !promptOpen && !sheetOpen
-
-    // "reset" was pressed; the window asks first when there is unsaved work.
-    signal resetRequested()
 
     function sheetFor(kind) {
         switch (kind) {
@@ -36,25 +33,38 @@ Item {
         }
     }
 
-    Component.onCompleted: homeState.openLaunchFiles()
+    // The grid's columns split the screen's width.
+    Binding {
+        target: root.state.grid
+        property: "viewportWidth"
+        value: root.width
+    }
 
-    MyHomePageState {
-        id: homeState
-        windowWidth: root.width
-        onMessageShown: text => messageBar.show(text)
-        onOpenAnywayOffered: messageBar.offer("Open anyway", () => homeState.openAnyway())
+    Connections {
+        target: root.state
+        function onMessageShown(text) { messageBar.show(text) }
+    }
+    Connections {
+        target: root.state.loader
+        function onOpenAnywayOffered() { messageBar.offer(qsTr("Open anyway"), () => root.state.loader.openAnyway()) }
         // Another load makes an earlier offer stale.
-        onBusyChanged: if (homeState.loading) messageBar.withdrawAction()
-        onSheetRequested: kind => root.sheetFor(kind).open()
-        onRowRevealRequested: row => groupList.positionViewAtIndex(row, ListView.Contain)
+        function onLoadingChanged() { if (root.state.loader.loading) messageBar.withdrawAction() }
         // A set just opened takes the keys, wherever the pointer opened it from.
-        onLoadFinished: if (homeState.fileSetOpen) groupList.forceActiveFocus()
+        function onLoadFinished() { if (root.state.set.open) groupList.forceActiveFocus() }
+    }
+    Connections {
+        target: root.state.sheets
+        function onSheetRequested(kind) { root.sheetFor(kind).open() }
+    }
+    Connections {
+        target: root.state.list
+        function onRowRevealRequested(row) { groupList.positionViewAtIndex(row, ListView.Contain) }
     }
 
     Rectangle {
         objectName: "screenBackground"
         anchors.fill: parent
-        color: homeState.screenBackground
+        color: root.state.theme.screenBackground
     }
 
     Rectangle {
@@ -64,14 +74,20 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 56
-        color: homeState.accent
+        color: root.state.theme.accent
 
         MainActions {
             anchors.fill: parent
             anchors.leftMargin: 16
-            state: homeState
+            set: root.state.set
+            loader: root.state.loader
+            saver: root.state.saver
+            search: root.state.search
+            review: root.state.review
+            list: root.state.list
+            theme: root.state.theme
             tipsShown: root.tipsShown
-            onResetRequested: root.resetRequested()
+            onResetRequested: root.state.closeGuard.requestReset()
         }
     }
 
@@ -80,8 +96,12 @@ Item {
         anchors.top: topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        visible: homeState.hasFileNames
-        state: homeState
+        visible: root.state.set.open
+        set: root.state.set
+        loader: root.state.loader
+        progress: root.state.progress
+        grid: root.state.grid
+        theme: root.state.theme
         tipsShown: root.tipsShown
     }
 
@@ -91,7 +111,13 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: bottomBar.top
-        state: homeState
+        set: root.state.set
+        list: root.state.list
+        keyboard: root.state.keyboard
+        editor: root.state.editor
+        sheets: root.state.sheets
+        grid: root.state.grid
+        theme: root.state.theme
         tipsShown: root.tipsShown
     }
 
@@ -99,23 +125,23 @@ Item {
     AppScrollBar {
         objectName: "gridScrollBar"
         orientation: Qt.Horizontal
-        x: homeState.cellWidth
+        x: root.state.grid.cellWidth
         width: parent.width - x
         anchors.bottom: groupList.bottom
-        visible: homeState.hasFileNames && homeState.gridColumns.scrolls
-        size: homeState.gridColumns.scrollBarSize
-        position: homeState.gridColumns.scrollBarPosition
+        visible: root.state.set.open && root.state.grid.scrolls
+        size: root.state.grid.scrollBarSize
+        position: root.state.grid.scrollBarPosition
         // Only a drag moves the columns; other changes came from them.
         onPositionChanged: {
             if (pressed)
-                homeState.gridColumns.scrollBarPosition = position
+                root.state.grid.scrollBarPosition = position
         }
     }
 
     Rectangle {
         objectName: "loadProgress"
         anchors.centerIn: parent
-        visible: homeState.loadProgress !== ""
+        visible: root.state.loader.loadProgress !== ""
         width: progressLabel.implicitWidth + 32
         height: 40
         radius: 4
@@ -124,7 +150,7 @@ Item {
         Label {
             id: progressLabel
             anchors.centerIn: parent
-            text: homeState.loadProgress
+            text: root.state.loader.loadProgress
             color: Colors.white
         }
     }
@@ -134,9 +160,10 @@ Item {
         anchors.rightMargin: 80
         anchors.bottom: bottomBar.top
         anchors.bottomMargin: 16
-        visible: homeState.hasFileNames
-        enabled: homeState.fileSetOpen
-        state: homeState
+        visible: root.state.set.open
+        enabled: root.state.set.open
+        theme: root.state.theme
+        onClicked: root.state.sheets.openAddGroupSheet()
     }
 
     BottomBar {
@@ -144,20 +171,23 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        state: homeState
+        theme: root.state.theme
+        onDownloadRequested: root.state.sheets.downloadDialog()
     }
 
     EditSheet {
         id: editSheet
-        state: homeState
+        sheets: root.state.sheets
+        theme: root.state.theme
     }
     AddSheet {
         id: addSheet
-        state: homeState
+        sheets: root.state.sheets
+        theme: root.state.theme
     }
     DownloadSheet {
         id: downloadSheet
-        state: homeState
+        theme: root.state.theme
     }
 
     // In the window's overlay, so that a message of the add sheet shows over it.

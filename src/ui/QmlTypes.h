@@ -1,39 +1,64 @@
 #pragma once
 
 // Registers the core's types with QML. The core library stays free of QML,
-// so its types are declared here as foreign types of this module.
+// so its types are declared here as foreign types of this module. The
+// editor state is built in C++ and handed to the window; QML creates none
+// of them.
 
-#include "state/CloseGuard.h"
-#include "state/GridColumns.h"
-#include "state/GroupListModel.h"
-#include "state/ListKeyboard.h"
 #include "state/MyHomePageState.h"
-#include "state/NamedColors.h"
-#include "state/ScrollPosition.h"
-#include "state/SheetController.h"
-#include "state/TextController.h"
-#include "state/ValueRowsModel.h"
+#include "state/list/GroupListController.h"
+#include "state/list/GroupListModel.h"
+#include "state/list/ListKeyboard.h"
+#include "state/list/ReviewFilter.h"
+#include "state/list/ScrollPosition.h"
+#include "state/list/SearchState.h"
+#include "state/list/StringRowContent.h"
+#include "state/session/CloseGuard.h"
+#include "state/session/LoadController.h"
+#include "state/session/SaveController.h"
+#include "state/session/SetEditor.h"
+#include "state/session/TranslationProgress.h"
+#include "state/session/TranslationSet.h"
+#include "state/sheets/SheetController.h"
+#include "state/sheets/TextController.h"
+#include "state/sheets/ValueRowsModel.h"
+#include "state/view/ColorScheme.h"
+#include "state/view/GridColumns.h"
+#include "state/view/NamedColors.h"
 
 #include <QtQml/qqml.h>
 
-struct MyHomePageStateForeign {
-    Q_GADGET
-    QML_FOREIGN(tessaly::MyHomePageState)
-    QML_NAMED_ELEMENT(MyHomePageState)
-};
+#define TESSALY_OWNER(Type)                                 \
+    struct Type##Foreign {                                  \
+        Q_GADGET                                            \
+        QML_FOREIGN(tessaly::Type)                          \
+        QML_NAMED_ELEMENT(Type)                             \
+        QML_UNCREATABLE("Built by the editor state in C++") \
+    };
 
-struct TextControllerForeign {
-    Q_GADGET
-    QML_FOREIGN(tessaly::TextController)
-    QML_NAMED_ELEMENT(TextController)
-    QML_UNCREATABLE("Text controllers belong to the editor state")
-};
+TESSALY_OWNER(MyHomePageState)
+TESSALY_OWNER(TranslationSet)
+TESSALY_OWNER(SetEditor)
+TESSALY_OWNER(LoadController)
+TESSALY_OWNER(SaveController)
+TESSALY_OWNER(CloseGuard)
+TESSALY_OWNER(SearchState)
+TESSALY_OWNER(ReviewFilter)
+TESSALY_OWNER(TranslationProgress)
+TESSALY_OWNER(SheetController)
+TESSALY_OWNER(GroupListController)
+TESSALY_OWNER(GroupListModel)
+TESSALY_OWNER(ListKeyboard)
+TESSALY_OWNER(GridColumns)
+TESSALY_OWNER(ColorScheme)
+TESSALY_OWNER(ScrollPosition)
+TESSALY_OWNER(TextController)
+TESSALY_OWNER(ValueRowsModel)
 
-struct ScrollPositionForeign {
+struct StringRowContentForeign {
     Q_GADGET
-    QML_FOREIGN(tessaly::ScrollPosition)
-    QML_NAMED_ELEMENT(ScrollPosition)
-    QML_UNCREATABLE("Scroll positions belong to the editor state")
+    QML_FOREIGN(tessaly::StringRowContent)
+    QML_VALUE_TYPE(stringRowContent)
 };
 
 struct NamedColorsForeign {
@@ -41,45 +66,4 @@ struct NamedColorsForeign {
     QML_FOREIGN(tessaly::NamedColors)
     QML_NAMED_ELEMENT(Colors)
     QML_SINGLETON
-};
-
-struct ValueRowsModelForeign {
-    Q_GADGET
-    QML_FOREIGN(tessaly::ValueRowsModel)
-    QML_NAMED_ELEMENT(ValueRowsModel)
-    QML_UNCREATABLE("The value rows belong to the editor state")
-};
-
-struct GroupListModelForeign {
-    Q_GADGET
-    QML_FOREIGN(tessaly::GroupListModel)
-    QML_NAMED_ELEMENT(GroupListModel)
-    QML_UNCREATABLE("The group list belongs to the editor state")
-};
-
-struct SheetControllerForeign {
-    Q_GADGET
-    QML_FOREIGN(tessaly::SheetController)
-    QML_NAMED_ELEMENT(SheetController)
-    QML_UNCREATABLE("The sheets belong to the editor state")
-};
-
-struct CloseGuardForeign {
-    Q_GADGET
-    QML_FOREIGN(tessaly::CloseGuard)
-    QML_NAMED_ELEMENT(CloseGuard)
-};
-
-struct GridColumnsForeign {
-    Q_GADGET
-    QML_FOREIGN(tessaly::GridColumns)
-    QML_NAMED_ELEMENT(GridColumns)
-    QML_UNCREATABLE("The grid's columns belong to the editor state")
-};
-
-struct ListKeyboardForeign {
-    Q_GADGET
-    QML_FOREIGN(tessaly::ListKeyboard)
-    QML_NAMED_ELEMENT(ListKeyboard)
-    QML_UNCREATABLE("The list's keys belong to the editor state")
 };

@@ -35,7 +35,7 @@ Rectangle {
     TextField {
         id: field
         objectName: "searchField"
-        Accessible.name: "Search"
+        Accessible.name: qsTr("Search")
         anchors.fill: parent
         anchors.margins: 5
         topPadding: 0

@@ -10,7 +10,7 @@ import QtQuick.Controls
 Drawer {
     id: root
 
-    required property MyHomePageState state
+    required property ColorScheme theme
     property string title
     default property alias content: body.data
 
@@ -26,7 +26,7 @@ Drawer {
     padding: 0
 
     background: Rectangle {
-        color: root.state.panelBackground
+        color: root.theme.panelBackground
     }
 
     Rectangle {
@@ -35,7 +35,7 @@ Drawer {
         objectName: "sheetHeader"
         width: parent.width
         height: 50
-        color: root.state.accent
+        color: root.theme.accent
 
         Label {
             objectName: "sheetTitle"
@@ -51,7 +51,7 @@ Drawer {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        color: root.state.panelBackground
+        color: root.theme.panelBackground
 
         Item {
             id: body

@@ -21,7 +21,7 @@ StringRowItem {
     objectName: "stringRow"
     onPressedChanged: pressedOnce = pressedOnce || pressed
     Accessible.role: Accessible.ListItem
-    Accessible.name: stringKey
+    Accessible.name: content.stringKey
 
     // Takes the right button alone: the row itself handles the left one.
     MouseArea {

@@ -11,7 +11,7 @@ import QtQuick.Controls.Material
 ListView {
     id: root
 
-    required property MyHomePageState state
+    required property SheetController sheets
 
     // Tab and Shift+Tab move between the fields, as in any form: from row
     // `index` to the next or the one before, built first if it is not yet,
@@ -30,7 +30,7 @@ ListView {
     objectName: "valueRows"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    model: state.valueRows
+    model: sheets.valueRows
 
     ScrollBar.vertical: AppScrollBar {}
 
@@ -59,7 +59,7 @@ ListView {
             objectName: "valueNote"
             anchors.top: nameLabel.bottom
             visible: row.missing || row.readOnly
-            text: row.missing ? "missing" : "read-only"
+            text: row.missing ? qsTr("missing") : qsTr("read-only")
             font.italic: true
             font.pixelSize: 12
             opacity: 0.6
@@ -73,7 +73,7 @@ ListView {
             elide: Text.ElideRight
             visible: text !== ""
             text: row.index > 0 && !row.readOnly
-                ? root.state.placeholderNote(root.state.valueControllers[0]?.text ?? "", row.controller.text) : ""
+                ? root.sheets.placeholderNote(root.sheets.valueControllers[0]?.text ?? "", row.controller.text) : ""
             color: Colors.orange
             font.pixelSize: 12
         }

@@ -2,8 +2,8 @@
 // pass the load's check join the open set as new columns; any refusal leaves
 // the set as it was.
 
-#include "state/FilePicker.h"
-#include "state/MyHomePageState.h"
+#include "state/platform/FilePicker.h"
+#include "StateTestSupport.h"
 
 #include "TestSupport.h"
 
@@ -28,18 +28,18 @@ const QByteArray de = R"({"menu":{"title":"Hallo"},"errors":{"e1":"Fehler"},"ext
 struct OpenPair {
     test::TempFolder folder;
     MyHomePageState state;
-    QAbstractItemModelTester valueRowsTester{state.valueRows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
-    QAbstractItemModelTester groupListTester{state.groupList(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester valueRowsTester{state.sheets()->valueRows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester groupListTester{state.list()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal};
     QStringList messages;
     std::string output;
 
     OpenPair()
     {
-        QSignalSpy loaded(&state, &MyHomePageState::loadFinished);
+        QSignalSpy loaded(state.loader(), &LoadController::loadFinished);
         test::StdoutCapture quiet;
-        state.openFiles({write("en.json", en), write("es.json", es)});
+        state.loader()->openFiles({write("en.json", en), write("es.json", es)});
         EXPECT_TRUE(test::waitForSignal(loaded));
-        EXPECT_TRUE(state.fileSetOpen());
+        EXPECT_TRUE(state.set()->isOpen());
         QObject::connect(&state, &MyHomePageState::messageShown, [this](const QString &text) { messages.append(text); });
     }
 
@@ -52,9 +52,9 @@ struct OpenPair {
     void addLanguage(const QStringList &paths)
     {
         FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(paths));
-        QSignalSpy finished(&state, &MyHomePageState::addLanguageFinished);
+        QSignalSpy finished(state.loader(), &LoadController::addLanguageFinished);
         test::StdoutCapture capture;
-        state.addLanguage();
+        state.loader()->addLanguage();
         EXPECT_TRUE(test::waitForSignal(finished));
         output = capture.text();
     }
@@ -62,10 +62,10 @@ struct OpenPair {
     // The cells of menu/title, the first row of group 0 once it is expanded.
     QStringList titleCells()
     {
-        if (!state.isGroupExpanded(0))
-            state.toggleGroup(0);
+        if (!state.list()->model()->isGroupExpanded(0))
+            state.list()->toggleGroup(0);
         QStringList cells;
-        for (const QVariant &cell : state.groupList()->data(state.groupList()->index(1), GroupListModel::CellsRole).toList())
+        for (const QVariant &cell : state.list()->model()->data(state.list()->model()->index(1), GroupListModel::CellsRole).toList())
             cells.append(cell.isNull() ? QStringLiteral("-") : cell.toString());
         return cells;
     }
@@ -83,16 +83,16 @@ TEST(AddLanguage, AJoiningFileOfAnOpenFilesNameGivesBothTheTailsThatTellThemApar
 
     ASSERT_TRUE(set.messages.isEmpty()) << set.messages.value(0).toStdString();
     const QStringList names{QStringLiteral("set\\en.json"), QStringLiteral("es.json"), QStringLiteral("other/en.json")};
-    EXPECT_EQ(set.state.fileNames(), names);
+    EXPECT_EQ(set.state.set()->fileNameList(), names);
     for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(set.state.valueRows()->data(set.state.valueRows()->index(row), ValueRowsModel::FileNameRole), names[row]);
+        EXPECT_EQ(set.state.sheets()->valueRows()->data(set.state.sheets()->valueRows()->index(row), ValueRowsModel::FileNameRole), names[row]);
 }
 
 TEST(AddLanguage, FilesThatPassTheCheckJoinAsNewColumnsWithoutMarkingTheSet)
 {
     OpenPair set;
-    QSignalSpy rowsReset(set.state.valueRows(), &QAbstractItemModel::modelReset);
-    QSignalSpy rowsInserted(set.state.valueRows(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy rowsReset(set.state.sheets()->valueRows(), &QAbstractItemModel::modelReset);
+    QSignalSpy rowsInserted(set.state.sheets()->valueRows(), &QAbstractItemModel::rowsInserted);
     const QString dePath = set.write("de.json", de);
     const QString frPath = set.write("fr.json", R"({"menu":{"title":"Bonjour"},"errors":{}})");
 
@@ -100,17 +100,17 @@ TEST(AddLanguage, FilesThatPassTheCheckJoinAsNewColumnsWithoutMarkingTheSet)
 
     EXPECT_TRUE(set.messages.isEmpty()) << set.messages.value(0).toStdString();
     EXPECT_EQ(set.output, checkLines);
-    EXPECT_EQ(set.state.fileNames(), (QStringList{"en.json", "es.json", "de.json", "fr.json"}));
-    EXPECT_EQ(set.state.filePaths().mid(2), (QStringList{dePath, frPath}));
+    EXPECT_EQ(set.state.set()->fileNameList(), (QStringList{"en.json", "es.json", "de.json", "fr.json"}));
+    EXPECT_EQ(set.state.set()->filePaths().mid(2), (QStringList{dePath, frPath}));
     ASSERT_EQ(set.state.documents()->size(), 4u);
     EXPECT_EQ((*set.state.documents())[2].size(), 3u) << "a later file keeps its extra group";
-    EXPECT_EQ(set.state.valueControllers().size(), 4);
-    EXPECT_EQ(set.state.columnCount(), 5);
-    EXPECT_EQ(set.state.valueRows()->rowCount(), 4);
+    EXPECT_EQ(set.state.sheets()->valueControllerList().size(), 4);
+    EXPECT_EQ(set.state.grid()->columnCount(), 5);
+    EXPECT_EQ(set.state.sheets()->valueRows()->rowCount(), 4);
     EXPECT_EQ(rowsInserted.count(), 1);
     EXPECT_EQ(rowsReset.count(), 0);
     EXPECT_FALSE(set.state.hasUnsavedChanges());
-    EXPECT_TRUE(set.state.addLanguageEnabled());
+    EXPECT_TRUE(set.state.loader()->addLanguageEnabled());
     EXPECT_EQ(set.titleCells(), (QStringList{"Hello", "Hola", "Hallo", "Bonjour"}));
 }
 
@@ -139,7 +139,7 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
     };
     for (const auto &refusal : refusals) {
         OpenPair set;
-        const QStringList pathsBefore = set.state.filePaths();
+        const QStringList pathsBefore = set.state.set()->filePaths();
         QStringList picked;
         for (const auto &[name, content] : refusal.files)
             picked.append(content.isEmpty() ? set.folder.path(QStringLiteral("set\\") + name) : set.write(name, content));
@@ -148,44 +148,44 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
 
         EXPECT_EQ(set.messages, QStringList{refusal.message}) << refusal.name;
         EXPECT_EQ(set.output, refusal.checkRan ? checkLines : std::string()) << refusal.name;
-        EXPECT_EQ(set.state.filePaths(), pathsBefore) << refusal.name;
-        EXPECT_EQ(set.state.fileNames().size(), 2) << refusal.name;
+        EXPECT_EQ(set.state.set()->filePaths(), pathsBefore) << refusal.name;
+        EXPECT_EQ(set.state.set()->fileNameList().size(), 2) << refusal.name;
         EXPECT_EQ(set.state.documents()->size(), 2u) << refusal.name;
-        EXPECT_EQ(set.state.valueControllers().size(), 2) << refusal.name;
-        EXPECT_EQ(set.state.valueRows()->rowCount(), 2) << refusal.name;
-        EXPECT_FALSE(set.state.loading()) << refusal.name;
+        EXPECT_EQ(set.state.sheets()->valueControllerList().size(), 2) << refusal.name;
+        EXPECT_EQ(set.state.sheets()->valueRows()->rowCount(), 2) << refusal.name;
+        EXPECT_FALSE(set.state.loader()->loading()) << refusal.name;
     }
 }
 
 TEST(AddLanguage, AJoiningFileShowsItsTextInAnOpenEditSheetSoSaveChangesKeepsIt)
 {
     OpenPair set;
-    set.state.editItemDialog(0, QStringLiteral("title"));
+    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("title")});
     set.addLanguage({set.write("de.json", de)});
-    ASSERT_EQ(set.state.valueControllers().size(), 3);
-    EXPECT_EQ(set.state.valueControllers()[2]->text(), QStringLiteral("Hallo"));
+    ASSERT_EQ(set.state.sheets()->valueControllerList().size(), 3);
+    EXPECT_EQ(set.state.sheets()->valueControllerList()[2]->text(), QStringLiteral("Hallo"));
 
-    set.state.saveChanges();
+    set.state.sheets()->saveChanges();
     EXPECT_EQ((*set.state.documents())[2].find("menu")->asObject().find("title")->scalar(), "Hallo");
 }
 
 TEST(AddLanguage, IsOffWhileASaveRunsAndAResetDuringTheReadDropsTheFiles)
 {
     OpenPair set;
-    set.state.deleteItem(QStringLiteral("menu"), QStringLiteral("open"));
-    QSignalSpy saved(&set.state, &MyHomePageState::saveFinished);
-    set.state.save();
-    EXPECT_FALSE(set.state.addLanguageEnabled());
+    set.state.deleteItem(QStringLiteral("menu"), {QStringLiteral("open")});
+    QSignalSpy saved(set.state.saver(), &SaveController::saveFinished);
+    set.state.saver()->save();
+    EXPECT_FALSE(set.state.loader()->addLanguageEnabled());
     ASSERT_TRUE(test::waitForSignal(saved));
-    EXPECT_TRUE(set.state.addLanguageEnabled());
+    EXPECT_TRUE(set.state.loader()->addLanguageEnabled());
 
     FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(QStringList{set.write("de.json", de)}));
-    QSignalSpy finished(&set.state, &MyHomePageState::addLanguageFinished);
-    set.state.addLanguage();
-    EXPECT_FALSE(set.state.addLanguageEnabled()) << "one load at a time";
+    QSignalSpy finished(set.state.loader(), &LoadController::addLanguageFinished);
+    set.state.loader()->addLanguage();
+    EXPECT_FALSE(set.state.loader()->addLanguageEnabled()) << "one load at a time";
     set.state.reset();
     ASSERT_TRUE(test::waitForSignal(finished));
-    EXPECT_FALSE(set.state.fileSetOpen());
-    EXPECT_FALSE(set.state.loading());
-    EXPECT_TRUE(set.state.openEnabled());
+    EXPECT_FALSE(set.state.set()->isOpen());
+    EXPECT_FALSE(set.state.loader()->loading());
+    EXPECT_TRUE(set.state.loader()->openEnabled());
 }

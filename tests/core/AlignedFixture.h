@@ -4,7 +4,7 @@
 // aligned), with nested strings, opened by key in a state, and ways to read
 // the grid and to type as a user would.
 #include "save/JsonWriter.h"
-#include "state/MyHomePageState.h"
+#include "StateTestSupport.h"
 
 #include "TestSupport.h"
 
@@ -38,7 +38,7 @@ struct AlignedSet {
     void load(const std::function<void()> &start)
     {
         StdoutCapture capture;  // the check's diagnostic lines
-        QSignalSpy finished(&state, &MyHomePageState::loadFinished);
+        QSignalSpy finished(state.loader(), &LoadController::loadFinished);
         start();
         ASSERT_TRUE(waitForSignal(finished));
     }
@@ -49,18 +49,18 @@ struct AlignedSet {
         QStringList paths;
         for (const QString &name : names)
             paths.append(path(name));
-        QSignalSpy offered(&state, &MyHomePageState::openAnywayOffered);
-        load([&] { state.openFiles(paths); });
-        ASSERT_FALSE(state.fileSetOpen());
+        QSignalSpy offered(state.loader(), &LoadController::openAnywayOffered);
+        load([&] { state.loader()->openFiles(paths); });
+        ASSERT_FALSE(state.set()->isOpen());
         ASSERT_EQ(offered.count(), 1);
-        load([&] { state.openAnyway(); });
-        ASSERT_TRUE(state.fileSetOpen());
+        load([&] { state.loader()->openAnyway(); });
+        ASSERT_TRUE(state.set()->isOpen());
     }
 
     // Every row of the list: "H:group" or "S:key|cell|cell|..." ("-" for a missing cell).
     QStringList rows()
     {
-        GroupListModel &model = *state.groupList();
+        GroupListModel &model = *state.list()->model();
         QStringList rows;
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex at = model.index(row);
@@ -79,17 +79,17 @@ struct AlignedSet {
 
     void expandAll()
     {
-        for (int g = 0; g < state.groupList()->groupCount(); ++g)
-            state.toggleGroup(g);
+        for (int g = 0; g < state.list()->model()->groupCount(); ++g)
+            state.list()->toggleGroup(g);
     }
 
     // Types the texts into the edit sheet of the string and saves them.
     void type(int groupIndex, const QStringList &path, const QStringList &texts)
     {
-        state.editString(groupIndex, path);
+        state.editItemDialog(state.set()->groupKey(groupIndex), path);
         for (qsizetype i = 0; i < texts.size(); ++i)
-            state.valueControllers()[i]->setText(texts[i]);
-        state.saveChanges();
+            state.sheets()->valueControllerList()[i]->setText(texts[i]);
+        state.sheets()->saveChanges();
     }
 
     QByteArray saved(int file) { return encodeDocument((*state.documents())[std::size_t(file)]); }

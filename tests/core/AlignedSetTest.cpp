@@ -1,7 +1,7 @@
 // A source file ahead of its translations, opened with its groups matched by
 // key, and strings nested in objects: what the grid shows, what typing
 // creates, and what is written back.
-#include "state/FilePicker.h"
+#include "state/platform/FilePicker.h"
 
 #include "AlignedFixture.h"
 
@@ -22,7 +22,7 @@ TEST(AlignedSet, RefusedByPositionItOpensByKeyWithEveryGroupAndNestedString)
     ASSERT_EQ(set.messages.size(), 1);
     EXPECT_EQ(set.messages[0], "Not supported: the files dont match\nfr.json has \"legacy\" where de.json has \"editor\""
                                " (group 2)");
-    QAbstractItemModelTester tester(set.state.groupList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(set.state.list()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     set.expandAll();
     EXPECT_EQ(set.rows(), (QStringList{
                               "H:menu",
@@ -50,7 +50,7 @@ TEST(AlignedSet, TypingCreatesWhatAFileLacksWhereItBelongs)
 {
     AlignedSet set;
     set.openAnyway({"en.json", "de.json", "fr.json"});
-    QAbstractItemModelTester tester(set.state.groupList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(set.state.list()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     set.expandAll();
 
     // A group de and fr lack: each gets it right after the nearest group before it that it has.
@@ -120,11 +120,11 @@ TEST(AlignedSet, ANestedStringIsEditedAndDeletedLikeAnyOther)
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
     set.expandAll();
-    set.state.editString(0, {"link", "edit", "title"});
-    EXPECT_EQ(set.state.sheetStringKey(), "link › edit › title");
-    EXPECT_EQ(set.state.valueControllers()[1]->text(), "Link bearbeiten");
+    set.state.editItemDialog(set.state.set()->groupKey(0), {"link", "edit", "title"});
+    EXPECT_EQ(set.state.sheets()->stringKey(), "link › edit › title");
+    EXPECT_EQ(set.state.sheets()->valueControllerList()[1]->text(), "Link bearbeiten");
 
-    set.state.deleteString(0, {"link", "edit", "title"});
+    set.state.deleteItem(set.state.set()->groupKey(0), {"link", "edit", "title"});
     EXPECT_TRUE(set.state.hasUnsavedChanges());
     EXPECT_EQ(set.rows().mid(0, 5), (QStringList{
                                         "H:menu",
@@ -135,14 +135,14 @@ TEST(AlignedSet, ANestedStringIsEditedAndDeletedLikeAnyOther)
                                     }));
     // de's emptied object stays, and shows nothing of its own.
     EXPECT_TRUE(set.saved(1).contains("\"edit\": {}"));
-    set.state.deleteString(0, {"link", "edit", "hint"});
+    set.state.deleteItem(set.state.set()->groupKey(0), {"link", "edit", "hint"});
     EXPECT_EQ(set.rows()[3], "S:link › edit|-|-") << "an emptied object of the source stays as a read-only string";
 
     // A dot is part of a key, never a separator.
-    set.state.rowAddNewGroupOrString(0);
-    set.state.stringKeyController()->setText("link.create");
-    set.state.valueControllers()[0]->setText("Dotted");
-    set.state.addGroupOrString();
+    set.state.sheets()->rowAddNewGroupOrString(0);
+    set.state.sheets()->stringKeyController()->setText("link.create");
+    set.state.sheets()->valueControllerList()[0]->setText("Dotted");
+    set.state.sheets()->addGroupOrString();
     EXPECT_EQ(set.rows().mid(2, 4), (QStringList{"S:link › create|Create link|Link erstellen", "S:link › edit|-|-",
                                         "S:close|Close|Schließen", "S:link.create|Dotted|"}));
 }
@@ -152,14 +152,14 @@ TEST(AlignedSet, FilesJoinedByKeyBringTheirOwnGroups)
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
     FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(QStringList{set.path("fr.json")}));
-    QSignalSpy joined(&set.state, &MyHomePageState::addLanguageFinished);
+    QSignalSpy joined(set.state.loader(), &LoadController::addLanguageFinished);
     {
         test::StdoutCapture capture;
-        set.state.addLanguage();
+        set.state.loader()->addLanguage();
         ASSERT_TRUE(test::waitForSignal(joined));
     }
     EXPECT_TRUE(set.messages.size() == 1) << "only the refusal before: " << set.messages.join('/').toStdString();
-    EXPECT_EQ(set.state.fileNames(), (QStringList{"en.json", "de.json", "fr.json"}));
+    EXPECT_EQ(set.state.set()->fileNameList(), (QStringList{"en.json", "de.json", "fr.json"}));
     const QStringList rows = set.rows();
     EXPECT_EQ(rows.filter("H:"), (QStringList{"H:menu", "H:editor", "H:help", "H:legacy"}));
 }

@@ -203,6 +203,203 @@ TEST(Cli, CheckReportsMissingTextsAndPlaceholderProblemsWhereTheyStand)
     EXPECT_EQ(usage.exitCode, 2) << "the checks belong to check";
 }
 
+// Each file's plural forms against its language's, for i18next's suffixes
+// and ICU messages alike: lacking and extra forms, a plural a file lacks
+// altogether, and a file whose language its name does not tell.
+TEST(Cli, CheckPluralsNamesTheFormsEachLanguageLacksOrDoesNotUse)
+{
+    const QStringList files{"en.json", "ru.json", "ja.json", "ar.json", "pl.json", "cy.json", "notes.json"};
+    const QString fixtures = QStringLiteral(TESSALY_FIXTURES_DIR "/plurals");
+    const CliRun run = runCli(QStringList{"check", "--missing", "--placeholders", "--plurals"} + files, fixtures);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(run.out),
+        QString::fromUtf8(checkLines)
+            + "ru.json:3:9: \"cart\" › \"items\": lacks the plural forms few, many\n"
+              "ru.json:7:9: \"cart\" › \"summary\": lacks the plural form many\n"
+              "ja.json:6:9: \"cart\" › \"summary\": lacks the plural form other; has the plural form one that "
+              "Japanese does not use\n"
+              "pl.json:9:9: \"cart\" › \"summary\": lacks the plural form few\n"
+              "cy.json:11:9: \"cart\" › \"summary\": lacks the plural form two\n"
+              "notes.json:6:9: \"cart\" › \"summary\": lacks {place}\n"
+              "pl.json:10:9: \"cart\" › \"rank_ordinal\": has the plural form one that Polish does not use\n"
+              "cy.json:12:9: \"cart\" › \"rank_ordinal\": lacks the plural forms zero, many\n"
+              "notes.json:2:5: \"cart\" › \"rank_ordinal\": missing\n");
+    // A plural counts once, translated where every form the language needs has a text.
+    EXPECT_EQ(QString::fromUtf8(run.err),
+        "notes.json: its language cannot be told from its name or folder; its plural forms are not checked\n"
+        "en.json: the source, 6 strings\n"
+        "ru.json: 5 of 6 (83%), 0 placeholder problems\n"
+        "ja.json: 6 of 6 (100%), 0 placeholder problems\n"
+        "ar.json: 6 of 6 (100%), 0 placeholder problems\n"
+        "pl.json: 6 of 6 (100%), 0 placeholder problems\n"
+        "cy.json: 5 of 6 (83%), 0 placeholder problems\n"
+        "notes.json: 4 of 6 (67%), 1 placeholder problem\n");
+
+    const CliRun json = runCli({"check", "--plurals", "--format=json", "en.json", "ru.json"}, fixtures);
+    EXPECT_EQ(json.exitCode, 1);
+    const QJsonArray problems = QJsonDocument::fromJson(json.out).array();
+    ASSERT_EQ(problems.size(), 2) << json.out.toStdString();
+    EXPECT_EQ(problems[0].toObject(),
+        (QJsonObject{{"file", "ru.json"}, {"line", 3}, {"column", 9}, {"group", "cart"}, {"key", "items"},
+            {"kind", "plurals"}, {"detail", "lacks the plural forms few, many"}}));
+
+    const CliRun agreeing = runCli({"check", "--plurals", "en.json", "ar.json"}, fixtures);
+    EXPECT_EQ(agreeing.exitCode, 0) << agreeing.out.toStdString();
+}
+
+namespace {
+
+// The exchange fixture's files, copied where the tool may write beside them.
+void copyExchangeFixtures(const tessaly::test::TempFolder &folder)
+{
+    for (const QString &name : QDir(QStringLiteral(TESSALY_FIXTURES_DIR "/exchange")).entryList(QDir::Files)) {
+        QFile fixture(QStringLiteral(TESSALY_FIXTURES_DIR "/exchange/") + name);
+        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+        folder.write(name, fixture.readAll());
+    }
+}
+
+const QStringList exchangeSet{"en.json", "ru.json", "de.json"};
+
+}  // namespace
+
+// What a translator gets: every text of the source with the target's
+// translation where there is one, a plural as the forms the target's
+// language needs, each key path spelt so that it reads back.
+TEST(Cli, ExportWritesALanguagesTextsAsXliffOrCsv)
+{
+    tessaly::test::TempFolder folder;
+    copyExchangeFixtures(folder);
+    const CliRun xliff = runCli(QStringList{"export", "--target", "ru"} + exchangeSet, folder.root());
+    EXPECT_EQ(xliff.exitCode, 0) << xliff.err.toStdString();
+    EXPECT_EQ(xliff.out, folder.read("ru.xlf"));
+    EXPECT_EQ(xliff.err, checkLines + "10 texts for Russian (ru), 7 of them untranslated\n");
+
+    const CliRun csv = runCli(QStringList{"export", "--target=de", "--format=csv"} + exchangeSet, folder.root());
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out, folder.read("de.csv"));
+
+    const CliRun missing =
+        runCli(QStringList{"export", "--target", "ru", "--missing-only", "--format=csv"} + exchangeSet, folder.root());
+    EXPECT_EQ(missing.out.split('\n').mid(1, 7).join('|').replace("\r", ""),
+        "app/greeting,Hello {name},,|app/files_few,{{count}} files,,\"plural form \"\"few\"\" (the source's "
+        "\"\"other\"\")\"|app/files_many,{{count}} files,,\"plural form \"\"many\"\" (the source's \"\"other\"\")\"|"
+        "app/files_other,{{count}} files,,\"plural form \"\"other\"\"\"|app/link.create,Create a link,,|"
+        "app/menu/save,\"Save \"\"{file}\"\"\",,|errors/disk,\"The disk is full.");
+
+    const CliRun newLanguage = runCli(QStringList{"export", "--target", "pt-BR"} + exchangeSet, folder.root());
+    EXPECT_EQ(newLanguage.exitCode, 0);
+    EXPECT_TRUE(newLanguage.err.endsWith(
+        "9 texts for Portuguese (Brazil) (pt-BR), 9 of them untranslated: no file of the set is for it\n"))
+        << newLanguage.err.toStdString();
+    for (const QStringList &refused : {QStringList{"--target", "en"}, QStringList{"--target", "english!"}}) {
+        const CliRun run = runCli(QStringList{"export"} + refused + exchangeSet, folder.root());
+        EXPECT_EQ(run.exitCode, 1) << refused.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(runCli(QStringList{"export"} + exchangeSet, folder.root()).exitCode, 2) << "--target is needed";
+}
+
+// Translations come back from a translator's tool (groups, inline codes,
+// CDATA, character references, split segments) or a spreadsheet (a byte
+// order mark, LF rows, quoted line breaks) and land in the target's file:
+// changed texts where they stand, new ones in the source's order, new
+// plural forms beside their plural, a missing group where the source has it.
+TEST(Cli, ImportMergesReturnedTextsIntoTheTargetsFileByteForByte)
+{
+    tessaly::test::TempFolder folder;
+    copyExchangeFixtures(folder);
+    const CliRun xliff = runCli(QStringList{"import", "ru.returned.xlf"} + exchangeSet, folder.root());
+    EXPECT_EQ(xliff.exitCode, 0) << xliff.err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(xliff.out),
+        QString::fromUtf8(checkLines) + "ru.returned.xlf:28:7: \"app\" › \"menu\" › \"save\": lacks {file}; merged\n");
+    EXPECT_EQ(xliff.err, "ru.returned.xlf into ru.json: 7 texts set, 0 left out, 0 without a translation, 3 as they were\n");
+    EXPECT_EQ(folder.read("ru.json.1.json"), folder.read("ru.expected.json"));
+    EXPECT_FALSE(QFile::exists(folder.path("en.json.1.json"))) << "only the target's file is written";
+
+    const CliRun csv = runCli(QStringList{"import", "de.returned.csv"} + exchangeSet, folder.root());
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out, checkLines);
+    EXPECT_EQ(folder.read("de.json.1.json"), folder.read("de.expected.json"));
+
+    // An export that comes back as it went changes nothing.
+    for (const char *exported : {"ru.xlf", "de.csv"}) {
+        const CliRun same = runCli(QStringList{"import", exported} + exchangeSet, folder.root());
+        EXPECT_EQ(same.exitCode, 0) << exported;
+        EXPECT_TRUE(same.err.contains(": 0 texts set, 0 left out")) << same.err.toStdString();
+    }
+    const QByteArray imported = folder.read("ru.json.1.json");
+    ASSERT_EQ(runCli({"resave", "--align", "en.json", "ru.json"}, folder.root()).exitCode, 0);
+    EXPECT_EQ(imported, folder.read("ru.json.1.json"));
+}
+
+// Each kind of bad returned file is refused with nothing written, or
+// reported where it stands with the rest merged.
+TEST(Cli, ImportRefusesUnreadableOrForeignFilesAndReportsUnitsItLeavesOut)
+{
+    const QByteArray xliffStart = "<?xml version=\"1.0\"?>\n<xliff xmlns=\"urn:oasis:names:tc:xliff:document:2.0\" "
+                                  "version=\"2.0\" srcLang=\"en\" trgLang=\"ru\">\n<file id=\"f\">\n";
+    const QByteArray title = "<unit id=\"app.title\"><segment><source>Tessaly</source><target>T!</target></segment></unit>\n";
+    const QByteArray xliffEnd = "</file>\n</xliff>\n";
+    const struct {
+        const char *name;
+        QByteArray content;
+        QStringList options;
+        int exitCode;
+        QByteArray out;  // after the check's two lines
+        QByteArray err;
+        QByteArray written;  // the start of ru.json.1.json; empty: none is written
+    } cases[] = {
+        {"malformed.xlf", xliffStart + "<unit id=\"app.title\"><segment><source>x</segment>\n" + xliffEnd, {}, 1, "",
+            "Not imported: malformed.xlf:4:50: malformed XML: Opening and ending tag mismatch.\n", ""},
+        {"malformed.csv", "key,en,ru,context\r\napp/title,Tessaly,\"T,\r\n", {}, 1, "",
+            "Not imported: malformed.csv:2:19: a quoted field is never closed\n", ""},
+        {"columns.csv", "key,en,ru,context\r\napp/title,Tessaly,T,,x\r\n", {}, 1, "",
+            "Not imported: columns.csv:2:22: a row of 5 fields, where the header has key, source, target and context\n",
+            ""},
+        {"french.xlf", QByteArray(xliffStart).replace("trgLang=\"ru\"", "trgLang=\"fr\"") + title + xliffEnd, {}, 1, "",
+            "Not imported: french.xlf is for French (fr), and no file of the set is\n", ""},
+        {"german.csv", "key,de,ru,context\r\napp/title,Tessaly,T,\r\n", {}, 1, "",
+            "Not imported: german.csv was made from German (de), and the source en.json is English (en)\n", ""},
+        {"old.xlf", "<xliff version=\"1.2\" xmlns=\"urn:oasis:names:tc:xliff:document:1.2\"><file/></xliff>", {}, 1, "",
+            "Not imported: old.xlf:1:68: is XLIFF 1.2; XLIFF 2.0 is read\n", ""},
+        {"twice.xlf", xliffStart + title + title + xliffEnd, {}, 1, "",
+            "Not imported: twice.xlf:5:1: the key \"app.title\" stands twice, first at line 4\n", ""},
+        {"unknown.xlf",
+            xliffStart + title
+                + "<unit id=\"app.nothing\"><segment><source>x</source><target>y</target></segment></unit>\n"
+                  "<unit id=\"app.files_two\"><segment><source>x</source><target>y</target></segment></unit>\n"
+                  "<unit id=\"app/title\"><segment><source>x</source><target>y</target></segment></unit>\n"
+                + xliffEnd,
+            {}, 1,
+            "unknown.xlf:5:1: \"app\" › \"nothing\": the set has no such string for Russian; left out\n"
+            "unknown.xlf:6:1: \"app\" › \"files_two\": the set has no such string for Russian; left out\n"
+            "unknown.xlf:7:1: unit \"app/title\": the set has no such string for Russian; left out\n",
+            "unknown.xlf into ru.json: 1 texts set, 3 left out, 0 without a translation, 0 as they were\n",
+            "{\n    \"app\": {\n        \"title\": \"T!\""},
+        {"changed.csv", "key,en,ru,context\napp/title,Tesaly,T!,\napp/menu/save,\"Save \"\"{file}\"\"\",,\n", {}, 1,
+            "changed.csv:2:1: \"app\" › \"title\": its source text was \"Tesaly\" and is now \"Tessaly\"; left out\n",
+            "changed.csv into ru.json: 0 texts set, 1 left out, 1 without a translation, 0 as they were\n",
+            "{\n    \"app\": {\n        \"title\": \"Тессали\""},
+        {"accepted.csv", "key,en,ru,context\napp/title,Tesaly,T!,\n", {"--accept-changed-sources"}, 0,
+            "accepted.csv:2:1: \"app\" › \"title\": its source text was \"Tesaly\" and is now \"Tessaly\"; merged\n",
+            "accepted.csv into ru.json: 1 texts set, 0 left out, 0 without a translation, 0 as they were\n",
+            "{\n    \"app\": {\n        \"title\": \"T!\""},
+    };
+    for (const auto &c : cases) {
+        tessaly::test::TempFolder folder;
+        copyExchangeFixtures(folder);
+        folder.write(c.name, c.content);
+        const CliRun run = runCli(QStringList{"import"} + c.options + QStringList{c.name} + exchangeSet, folder.root());
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.name;
+        EXPECT_EQ(QString::fromUtf8(run.out), QString::fromUtf8(checkLines + c.out)) << c.name;
+        EXPECT_EQ(QString::fromUtf8(run.err), QString::fromUtf8(c.err)) << c.name;
+        EXPECT_EQ(QFile::exists(folder.path("ru.json.1.json")), !c.written.isEmpty()) << c.name;
+        if (!c.written.isEmpty())
+            EXPECT_TRUE(folder.read("ru.json.1.json").startsWith(c.written)) << c.name;
+    }
+}
+
 // Saving into the sources from a script: with nothing edited, no file
 // changes (not even its time) and the tool says so; the dry run lists what a
 // save would change, here nothing, and writes nothing either.

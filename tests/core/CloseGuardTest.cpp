@@ -1,7 +1,7 @@
-#include "state/CloseGuard.h"
+#include "state/session/CloseGuard.h"
 
-#include "state/FilePicker.h"
-#include "state/MyHomePageState.h"
+#include "state/platform/FilePicker.h"
+#include "StateTestSupport.h"
 
 #include "DocumentBuilder.h"
 #include "TestSupport.h"
@@ -21,17 +21,17 @@ namespace {
 struct Fixture {
     test::TempFolder folder;
     MyHomePageState state;
-    CloseGuard guard;
+    CloseGuard &guard = *state.closeGuard();
 
     // Opens en.json and deletes a string, so the set has unsaved changes.
     void openWithUnsavedChange()
     {
         const QString path = folder.write("en.json", R"({"menu": {"open": "Open", "close": "Close"}})");
         FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(QStringList{path}));
-        QSignalSpy loaded(&state, &MyHomePageState::loadFinished);
-        state.open();
+        QSignalSpy loaded(state.loader(), &LoadController::loadFinished);
+        state.loader()->open();
         ASSERT_TRUE(test::waitForSignal(loaded));
-        state.deleteItem("menu", "open");
+        state.deleteItem("menu", {"open"});
         ASSERT_TRUE(state.hasUnsavedChanges());
     }
 };
@@ -41,7 +41,6 @@ struct Fixture {
 TEST(CloseGuard, ClosesAtOnceWithoutUnsavedChanges)
 {
     Fixture f;
-    f.guard.setState(&f.state);
     QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
     EXPECT_TRUE(f.guard.mayClose());
     EXPECT_EQ(prompt.count(), 0);
@@ -64,13 +63,12 @@ TEST(CloseGuard, AnswersToThePrompt)
     for (const auto &c : cases) {
         Fixture f;
         f.openWithUnsavedChange();
-        f.guard.setState(&f.state);
-        if (c.blockOutput)
+            if (c.blockOutput)
             ASSERT_TRUE(QDir(f.folder.root()).mkdir("en.json.1.json"));
 
         QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
         QSignalSpy approved(&f.guard, &CloseGuard::closeApproved);
-        QSignalSpy saved(&f.state, &MyHomePageState::saveFinished);
+        QSignalSpy saved(f.state.saver(), &SaveController::saveFinished);
         QSignalSpy message(&f.state, &MyHomePageState::messageShown);
         EXPECT_FALSE(f.guard.mayClose()) << c.name;
         EXPECT_EQ(prompt.count(), 1) << c.name;
@@ -97,11 +95,10 @@ TEST(CloseGuard, AsksRightAfterSaveChangesBeforeTheMarkShows)
 {
     Fixture f;
     const QString path = f.folder.write("en.json", R"({"menu": {"open": "Open"}})");
-    f.state.openDocuments({path}, {test::makeDocument({{"menu", {{"open", test::text("Open")}}}})});
-    f.guard.setState(&f.state);
-    f.state.editItemDialog(0, "open");
-    f.state.valueControllers()[0]->setText("Öffnen");
-    f.state.saveChanges();
+    test::openDocuments(f.state, {path}, {test::makeDocument({{"menu", {{"open", test::text("Open")}}}})});
+    f.state.editItemDialog(f.state.set()->groupKey(0), {"open"});
+    f.state.sheets()->valueControllerList()[0]->setText("Öffnen");
+    f.state.sheets()->saveChanges();
     ASSERT_FALSE(f.state.hasUnsavedChanges()) << "the mark has not come yet";
 
     QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
@@ -112,9 +109,9 @@ TEST(CloseGuard, AsksRightAfterSaveChangesBeforeTheMarkShows)
     ASSERT_TRUE(test::waitForSignal(approved));
     EXPECT_TRUE(f.folder.read("en.json.1.json").contains("Öffnen"));
 
-    QTest::qWait(MyHomePageState::saveMarkDelayMs + 100);
+    QTest::qWait(SheetController::saveMarkDelayMs + 100);
     EXPECT_FALSE(f.state.hasUnsavedChanges()) << "the saved edit shows no mark when its moment comes";
-    EXPECT_FALSE(f.state.isModified());
+    EXPECT_FALSE(f.state.set()->isModified());
 }
 
 // A reset over unsaved work asks the same question as closing the window.
@@ -133,26 +130,24 @@ TEST(CloseGuard, AResetOverUnsavedWorkAsksFirst)
     for (const auto &c : cases) {
         Fixture f;
         f.openWithUnsavedChange();
-        f.guard.setState(&f.state);
-        QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
-        QSignalSpy saved(&f.state, &MyHomePageState::saveFinished);
+            QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
+        QSignalSpy saved(f.state.saver(), &SaveController::saveFinished);
         f.guard.requestReset();
         EXPECT_EQ(prompt.count(), 1) << c.name;
-        EXPECT_TRUE(f.state.fileSetOpen()) << c.name << ": nothing goes before the answer";
+        EXPECT_TRUE(f.state.set()->isOpen()) << c.name << ": nothing goes before the answer";
         f.guard.answer(*c.answer);
         if (c.answer == CloseGuard::Save)
             ASSERT_TRUE(test::waitForSignal(saved)) << c.name;
-        EXPECT_EQ(f.state.fileSetOpen(), !c.resets) << c.name;
+        EXPECT_EQ(f.state.set()->isOpen(), !c.resets) << c.name;
         EXPECT_EQ(QFileInfo(f.folder.path("en.json.1.json")).isFile(), c.outputWritten) << c.name;
         EXPECT_TRUE(f.guard.mayClose() || !c.resets) << c.name << ": a reset approves no close";
     }
 
     Fixture f;
     f.openWithUnsavedChange();
-    f.state.undo();
-    f.guard.setState(&f.state);
+    f.state.editor()->undo();
     QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
     f.guard.requestReset();
     EXPECT_EQ(prompt.count(), 0) << "nothing unsaved once the change is undone";
-    EXPECT_FALSE(f.state.fileSetOpen());
+    EXPECT_FALSE(f.state.set()->isOpen());
 }

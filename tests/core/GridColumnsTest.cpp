@@ -1,7 +1,7 @@
 // The grid's columns: their width, the sideways scrolling of the file
 // columns under the pinned key column, and which cells a row builds.
 
-#include "state/GridColumns.h"
+#include "state/view/GridColumns.h"
 
 #include <QSignalSpy>
 

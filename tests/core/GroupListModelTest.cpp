@@ -1,6 +1,6 @@
-#include "state/GroupListModel.h"
+#include "state/list/GroupListModel.h"
 
-#include "state/MyHomePageState.h"
+#include "StateTestSupport.h"
 
 #include "DocumentBuilder.h"
 
@@ -41,7 +41,7 @@ void openSet(MyHomePageState &state, std::vector<Document> documents)
     QStringList paths;
     for (std::size_t i = 0; i < documents.size(); ++i)
         paths.append(QStringLiteral("C:\\lang\\file%1.json").arg(i));
-    state.openDocuments(paths, std::move(documents));
+    test::openDocuments(state, paths, std::move(documents));
 }
 
 QVariant roleAt(const GroupListModel &model, int row, GroupListModel::Role role)
@@ -76,7 +76,7 @@ protected:
     }
 
     MyHomePageState state;
-    GroupListModel *model = state.groupList();
+    GroupListModel *model = state.list()->model();
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
@@ -101,7 +101,7 @@ TEST_F(GroupListModelTest, TogglingAGroupReplacesOnlyItsStripByItsRows)
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
 
-    state.toggleGroup(0);
+    state.list()->toggleGroup(0);
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 1);
     EXPECT_EQ(removed[0][2].toInt(), 1);
@@ -117,19 +117,19 @@ TEST_F(GroupListModelTest, TogglingAGroupReplacesOnlyItsStripByItsRows)
         (QStringList{"H:0", "S:0:title", "S:0:open", "S:0:HALT", "S:0:count", "H:1", "strip:1", "H:2", "strip:2"}));
 
     // An empty group has no rows to show: only its header stays.
-    state.toggleGroup(2);
+    state.list()->toggleGroup(2);
     EXPECT_EQ(layout(*model).mid(7), (QStringList{"H:2"}));
 
-    state.toggleGroup(0);
-    state.toggleGroup(2);
+    state.list()->toggleGroup(0);
+    state.list()->toggleGroup(2);
     EXPECT_EQ(layout(*model), (QStringList{"H:0", "strip:0", "H:1", "strip:1", "H:2", "strip:2"}));
-    EXPECT_EQ(*state.groupExpanded(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(reset.count(), 0);
 }
 
 TEST_F(GroupListModelTest, CellsKeepEveryTextUnderItsOwnFile)
 {
-    state.toggleGroup(0);
+    state.list()->toggleGroup(0);
     const auto cells = [this](int row) { return roleAt(*model, row, GroupListModel::CellsRole).toList(); };
     EXPECT_EQ(cells(1), (QVariantList{"Hello", "Hallo", "Hola"}));
     // The German file lacks "open" and holds a number under "count": its cell is empty, the Spanish text stays third.
@@ -153,8 +153,8 @@ TEST(GroupListModel, CellsFollowTheKeysWhereAFileOrdersItsStringsOtherwise)
         test::makeDocument({{"extra", {{"title", text("elsewhere")}}},
             {"menu", {{"HALT", text("Stopp")}, {"title", text("Hallo")}, {"open", text("Öffnen")}}}}),
     });
-    state.toggleGroup(0);
-    const GroupListModel &model = *state.groupList();
+    state.list()->toggleGroup(0);
+    const GroupListModel &model = *state.list()->model();
     const auto cells = [&model](int row) { return roleAt(model, row, GroupListModel::CellsRole).toList(); };
     EXPECT_EQ(cells(1), (QVariantList{"Hello", "Hallo"}));
     EXPECT_EQ(cells(2), (QVariantList{"Open", "Öffnen"}));
@@ -163,44 +163,47 @@ TEST(GroupListModel, CellsFollowTheKeysWhereAFileOrdersItsStringsOtherwise)
 
 TEST_F(GroupListModelTest, RowColoursFollowTheSearchAndTestOnlyTheTextsShown)
 {
-    state.toggleGroup(0);
+    state.list()->toggleGroup(0);
     const auto colour = [this](int row) { return roleAt(*model, row, GroupListModel::RowColorRole).value<QColor>().rgba(); };
     EXPECT_EQ(colour(1), 0xFF9E9E9Eu);
 
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
-    state.toggleSearch();
-    state.searchController()->edit(QStringLiteral("hal"));
+    state.search()->toggle();
+    state.search()->searchController()->edit(QStringLiteral("hal"));
     EXPECT_EQ(colour(model->headerRow(0) + 1), 0xFFF44336u) << "Hallo matches";
     EXPECT_EQ(colour(model->headerRow(0) + 3), 0xFFF44336u) << "the key HALT matches";
     EXPECT_EQ(colour(model->headerRow(0) + 2), 0xFF9E9E9Eu);
     ASSERT_FALSE(changed.isEmpty());
-    EXPECT_EQ(changed.last()[2].value<QList<int>>(), QList<int>{GroupListModel::RowColorRole});
+    EXPECT_EQ(changed.last()[2].value<QList<int>>(), (QList<int>{GroupListModel::RowColorRole, GroupListModel::ContentRole}));
 
     // The German number 5 is no text: it takes no part in the search.
-    state.searchController()->edit(QStringLiteral("5"));
+    state.search()->searchController()->edit(QStringLiteral("5"));
     EXPECT_EQ(colour(model->headerRow(0) + 4), 0xFF9E9E9Eu);
 }
 
 TEST_F(GroupListModelTest, AStringRowReadInOneGoHoldsWhatItsRolesHold)
 {
-    state.toggleGroup(0);
+    state.list()->toggleGroup(0);
     const int row = model->headerRow(0) + 2;
-    const auto content = model->stringRow(row);
-    ASSERT_TRUE(content);
-    EXPECT_EQ(content->groupIndex, 0);
-    EXPECT_EQ(content->stringKey, roleAt(*model, row, GroupListModel::StringKeyRole).toString());
-    EXPECT_EQ(content->stringPath, roleAt(*model, row, GroupListModel::StringPathRole).toStringList());
-    EXPECT_EQ(content->cells, roleAt(*model, row, GroupListModel::CellsRole).toList());
-    EXPECT_EQ(content->rowColor, roleAt(*model, row, GroupListModel::RowColorRole).value<QColor>());
+    const StringRowContent content = roleAt(*model, row, GroupListModel::ContentRole).value<StringRowContent>();
+    ASSERT_TRUE(content.valid());
+    EXPECT_EQ(content, model->stringRow(row));
+    EXPECT_EQ(content.groupIndex, 0);
+    EXPECT_EQ(content.groupKey, QStringLiteral("menu"));
+    EXPECT_EQ(content.stringKey, roleAt(*model, row, GroupListModel::StringKeyRole).toString());
+    EXPECT_EQ(content.stringPath, roleAt(*model, row, GroupListModel::StringPathRole).toStringList());
+    EXPECT_EQ(content.cells, roleAt(*model, row, GroupListModel::CellsRole).toList());
+    EXPECT_EQ(content.cellNotes, roleAt(*model, row, GroupListModel::CellNotesRole).toList());
+    EXPECT_EQ(content.rowColor, roleAt(*model, row, GroupListModel::RowColorRole).value<QColor>());
     for (int other : {model->headerRow(0), model->headerRow(1) + 1, model->rowCount(), -1})
-        EXPECT_FALSE(model->stringRow(other)) << "row " << other << " is no string row";
+        EXPECT_FALSE(model->stringRow(other).valid()) << "row " << other << " is no string row";
 }
 
 // Rows: 0 the menu header, 1 to 4 its strings, 5 the errors header, 6 its
 // strip, 7 the empty group's header, 8 its strip.
 TEST_F(GroupListModelTest, RowTopsAddUpTheHeightsOfTheRowsAboveThem)
 {
-    state.toggleGroup(0);
+    state.list()->toggleGroup(0);
     constexpr double header = 48, strip = 15, string = 45;
     const struct {
         int row;
@@ -208,39 +211,37 @@ TEST_F(GroupListModelTest, RowTopsAddUpTheHeightsOfTheRowsAboveThem)
     } tops[] = {{0, 0}, {1, 48}, {4, 48 + 3 * 45}, {5, 48 + 4 * 45}, {6, 2 * 48 + 4 * 45},
         {8, 3 * 48 + 4 * 45 + 15}, {9, 3 * 48 + 4 * 45 + 2 * 15}};
     for (const auto &t : tops) {
-        EXPECT_DOUBLE_EQ(model->rowTop(t.row, header, strip, string), t.top) << t.row;
+        EXPECT_DOUBLE_EQ(state.list()->rowTop(t.row, header, strip, string), t.top) << t.row;
         if (t.row < model->rowCount()) {
-            EXPECT_EQ(model->rowAt(t.top, header, strip, string), t.row) << t.row;
-            EXPECT_EQ(model->rowAt(t.top + 0.5, header, strip, string), t.row) << t.row;
+            EXPECT_EQ(state.list()->rowAt(t.top, header, strip, string), t.row) << t.row;
+            EXPECT_EQ(state.list()->rowAt(t.top + 0.5, header, strip, string), t.row) << t.row;
         }
         if (t.row > 0)
-            EXPECT_EQ(model->rowAt(t.top - 0.5, header, strip, string), t.row - 1) << t.row;
+            EXPECT_EQ(state.list()->rowAt(t.top - 0.5, header, strip, string), t.row - 1) << t.row;
     }
-    EXPECT_EQ(model->rowAt(-10, header, strip, string), 0);
-    EXPECT_EQ(model->rowAt(1e6, header, strip, string), model->rowCount() - 1) << "past the end: the last row";
+    EXPECT_EQ(state.list()->rowAt(-10, header, strip, string), 0);
+    EXPECT_EQ(state.list()->rowAt(1e6, header, strip, string), model->rowCount() - 1) << "past the end: the last row";
 
     // An expanded group without strings is its header alone.
-    state.toggleGroup(2);
+    state.list()->toggleGroup(2);
     const double emptyTop = 3 * 48 + 4 * 45 + 15 - 48;
-    EXPECT_EQ(model->rowAt(emptyTop + 47, header, strip, string), model->headerRow(2));
-    EXPECT_DOUBLE_EQ(model->rowTop(model->rowCount(), header, strip, string), emptyTop + 48);
+    EXPECT_EQ(state.list()->rowAt(emptyTop + 47, header, strip, string), model->headerRow(2));
+    EXPECT_DOUBLE_EQ(state.list()->rowTop(model->rowCount(), header, strip, string), emptyTop + 48);
     state.reset();
-    EXPECT_EQ(model->rowAt(0, header, strip, string), -1);
+    EXPECT_EQ(state.list()->rowAt(0, header, strip, string), -1);
 }
 
 TEST_F(GroupListModelTest, DeletingAStringRemovesItsOneRowFromAnExpandedGroup)
 {
-    state.toggleGroup(0);
+    state.list()->toggleGroup(0);
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
-    QSignalSpy rebuilt(&state, &MyHomePageState::rebuilt);
 
-    state.deleteItem(QStringLiteral("menu"), QStringLiteral("open"));
+    state.deleteItem(QStringLiteral("menu"), {QStringLiteral("open")});
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 2);
     EXPECT_EQ(removed[0][2].toInt(), 2);
     EXPECT_EQ(reset.count(), 0);
-    EXPECT_EQ(rebuilt.count(), 1);
     EXPECT_TRUE(state.hasUnsavedChanges());
     EXPECT_EQ(layout(*model).mid(0, 5), (QStringList{"H:0", "S:0:title", "S:0:HALT", "S:0:count", "H:1"}));
     for (const Document &document : *state.documents())
@@ -248,7 +249,7 @@ TEST_F(GroupListModelTest, DeletingAStringRemovesItsOneRowFromAnExpandedGroup)
     EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 3u) << "the file that lacked it keeps the rest";
 
     // A collapsed group shows no rows: the documents change, the rows do not.
-    state.deleteItem(QStringLiteral("errors"), QStringLiteral("e1"));
+    state.deleteItem(QStringLiteral("errors"), {QStringLiteral("e1")});
     EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(layout(*model).mid(4), (QStringList{"H:1", "strip:1", "H:2", "strip:2"}));
     for (const Document &document : *state.documents())
@@ -257,27 +258,27 @@ TEST_F(GroupListModelTest, DeletingAStringRemovesItsOneRowFromAnExpandedGroup)
 
 TEST_F(GroupListModelTest, TurningSearchOnLaysTheListOutAgainWithTheBuiltGroupsExpanded)
 {
-    state.ensureGroupFlag(1);
-    state.groupScrollController()->setOffset(120);
+    state.list()->model()->ensureGroupFlag(1);
+    state.list()->scrollPosition()->setOffset(120);
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
-    state.toggleSearch();
+    state.search()->toggle();
     EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(layout(*model), (QStringList{"H:0", "S:0:title", "S:0:open", "S:0:HALT", "S:0:count", "H:1",
                                   "S:1:e1", "H:2", "strip:2"}));
-    EXPECT_EQ(state.groupScrollController()->offset(), 120);
-    state.toggleSearch();
+    EXPECT_EQ(state.list()->scrollPosition()->offset(), 120);
+    state.search()->toggle();
     EXPECT_EQ(layout(*model), (QStringList{"H:0", "strip:0", "H:1", "strip:1", "H:2", "strip:2"}));
 
     // Opened by hand, then searched: no flag changes, so the rows stay as they are.
     for (int g = 0; g < 3; ++g)
-        state.toggleGroup(g);
-    state.toggleSearch();
+        state.list()->toggleGroup(g);
+    state.search()->toggle();
     EXPECT_EQ(reset.count(), 2);
 }
 
 TEST_F(GroupListModelTest, ResetEmptiesTheList)
 {
-    state.toggleGroup(0);
+    state.list()->toggleGroup(0);
     state.reset();
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_EQ(model->groupCount(), 0);
@@ -287,18 +288,18 @@ TEST(GroupListModel, ReadingRowsChangesNoFlagAGroupFirstBuiltAfterSearchStartsCo
 {
     MyHomePageState state;
     openSet(state, {test::makeNumberedDocument(60, 3)});
-    GroupListModel &model = *state.groupList();
+    GroupListModel &model = *state.list()->model();
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     for (int row = 0; row < model.rowCount(); ++row)
         model.data(model.index(row), GroupListModel::KindRole);
-    EXPECT_TRUE(state.groupExpanded()->empty()) << "the view asks for a flag; reading the model makes none";
+    EXPECT_TRUE(state.list()->model()->flags().flags()->empty()) << "the view asks for a flag; reading the model makes none";
 
     // The view builds group 40 first; search then opens only the groups built so far.
-    state.ensureGroupFlag(40);
-    state.toggleSearch();
-    state.ensureGroupFlag(50);
-    EXPECT_TRUE(state.isGroupExpanded(40));
-    EXPECT_FALSE(state.isGroupExpanded(50));
+    state.list()->model()->ensureGroupFlag(40);
+    state.search()->toggle();
+    state.list()->model()->ensureGroupFlag(50);
+    EXPECT_TRUE(state.list()->model()->isGroupExpanded(40));
+    EXPECT_FALSE(state.list()->model()->isGroupExpanded(50));
     EXPECT_EQ(model.data(model.index(model.headerRow(50) + 1), GroupListModel::KindRole).toInt(),
         GroupListModel::CollapsedStrip);
 }
@@ -307,9 +308,9 @@ TEST(GroupListModel, RowsOfLargeGroupsMapToTheirStrings)
 {
     MyHomePageState state;
     openSet(state, {test::makeNumberedDocument(2000, 50), test::makeNumberedDocument(2000, 50)});
-    GroupListModel &model = *state.groupList();
-    state.toggleGroup(3);
-    state.toggleGroup(1500);
+    GroupListModel &model = *state.list()->model();
+    state.list()->toggleGroup(3);
+    state.list()->toggleGroup(1500);
     EXPECT_EQ(model.rowCount(), 2000 * 2 - 2 + 100);
     const int header = model.headerRow(1500);
     EXPECT_EQ(header, 1500 * 2 + 49);
@@ -322,9 +323,9 @@ TEST(GroupListModel, RowsOfLargeGroupsMapToTheirStrings)
 TEST(GroupListModel, SampleTextsAreEachFilesTextOfTheFirstStringOfTheFirstGroupWithStrings)
 {
     MyHomePageState state;
-    EXPECT_TRUE(state.groupList()->sampleTexts().isEmpty()) << "nothing open";
+    EXPECT_TRUE(state.list()->sampleTexts().isEmpty()) << "nothing open";
     openSet(state, threeLanguages());
-    EXPECT_EQ(state.groupList()->sampleTexts(), (QStringList{"Hello", "Hallo", "Hola"}));
+    EXPECT_EQ(state.list()->sampleTexts(), (QStringList{"Hello", "Hallo", "Hola"}));
 
     // A first group without strings gives way to the next; a file without a text there gives none.
     openSet(state, {
@@ -332,5 +333,5 @@ TEST(GroupListModel, SampleTextsAreEachFilesTextOfTheFirstStringOfTheFirstGroupW
         test::makeDocument({{"empty", {}}, {"menu", {{"open", JsonValue::literal("5")}}}}),
         test::makeDocument({{"empty", {}}, {"menu", {{"open", text("Abrir")}}}}),
     });
-    EXPECT_EQ(state.groupList()->sampleTexts(), (QStringList{"Open", "Abrir"}));
+    EXPECT_EQ(state.list()->sampleTexts(), (QStringList{"Open", "Abrir"}));
 }

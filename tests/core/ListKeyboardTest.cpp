@@ -2,7 +2,7 @@
 // Enter, Delete, Left, Right and the Menu key do to the list and the files.
 #include "AlignedFixture.h"
 
-#include "state/ListKeyboard.h"
+#include "state/list/ListKeyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@ namespace {
 // strip, "S:key" for a string; "none" without one.
 QString currentOf(AlignedSet &set)
 {
-    const int row = set.state.listKeyboard()->currentRow();
+    const int row = set.state.keyboard()->currentRow();
     if (row < 0)
         return "none";
-    const QModelIndex at = set.state.groupList()->index(row);
+    const QModelIndex at = set.state.list()->model()->index(row);
     switch (at.data(GroupListModel::KindRole).toInt()) {
     case GroupListModel::Header:
         return "H:" + at.data(GroupListModel::GroupKeyRole).toString();
@@ -31,7 +31,7 @@ QString currentOf(AlignedSet &set)
 
 bool press(AlignedSet &set, int key, int modifiers = Qt::NoModifier)
 {
-    return set.state.listKeyboard()->keyPressed(key, modifiers, 3);
+    return set.state.keyboard()->keyPressed(key, modifiers, 3);
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ TEST(ListKeyboard, KeysMoveTheCurrentRowAndActOnIt)
 {
     AlignedSet set;
     set.openAnyway({"en.json", "de.json", "fr.json"});
-    ListKeyboard &keys = *set.state.listKeyboard();
-    QSignalSpy sheets(&set.state, &MyHomePageState::sheetRequested);
+    ListKeyboard &keys = *set.state.keyboard();
+    QSignalSpy sheets(set.state.sheets(), &SheetController::sheetRequested);
     QSignalSpy menus(&keys, &ListKeyboard::contextMenuRequested);
     EXPECT_EQ(currentOf(set), "none");
     EXPECT_FALSE(press(set, Qt::Key_Return)) << "no row to act on yet";
@@ -67,14 +67,14 @@ TEST(ListKeyboard, KeysMoveTheCurrentRowAndActOnIt)
         EXPECT_TRUE(press(set, step.key)) << step.current;
         EXPECT_EQ(currentOf(set), QString(step.current));
     }
-    EXPECT_TRUE(set.state.isGroupExpanded(0));
-    EXPECT_FALSE(set.state.isGroupExpanded(1));
+    EXPECT_TRUE(set.state.list()->model()->isGroupExpanded(0));
+    EXPECT_FALSE(set.state.list()->model()->isGroupExpanded(1));
 
     // Delete takes the string out of every file; the next row takes its place.
     EXPECT_TRUE(press(set, Qt::Key_Delete));
     EXPECT_EQ(currentOf(set), "S:link › create");
     EXPECT_FALSE(set.saved(0).contains("\"open\""));
-    set.state.undo();
+    set.state.editor()->undo();
     EXPECT_EQ(currentOf(set), "S:open") << "the undone row is current";
     EXPECT_TRUE(set.saved(0).contains("\"open\""));
 
@@ -90,7 +90,7 @@ TEST(ListKeyboard, KeysMoveTheCurrentRowAndActOnIt)
     EXPECT_FALSE(press(set, Qt::Key_Down, Qt::ControlModifier));
     EXPECT_TRUE(press(set, Qt::Key_Home));
     EXPECT_FALSE(press(set, Qt::Key_Delete));
-    EXPECT_EQ(set.state.groupList()->rowCount(), 12);
+    EXPECT_EQ(set.state.list()->model()->rowCount(), 12);
 }
 
 // Rows inserted or removed above the current row keep it on its row.
@@ -98,13 +98,13 @@ TEST(ListKeyboard, TheCurrentRowFollowsChangesAboveIt)
 {
     AlignedSet set;
     set.openAnyway({"en.json", "de.json", "fr.json"});
-    ListKeyboard &keys = *set.state.listKeyboard();
-    keys.setCurrentRow(set.state.groupList()->headerRow(2));
+    ListKeyboard &keys = *set.state.keyboard();
+    keys.setCurrentRow(set.state.list()->model()->headerRow(2));
     EXPECT_EQ(currentOf(set), "H:help");
-    set.state.toggleGroup(0);
+    set.state.list()->toggleGroup(0);
     EXPECT_EQ(currentOf(set), "H:help");
-    set.state.deleteString(0, {"close"});
+    set.state.deleteItem(set.state.set()->groupKey(0), {"close"});
     EXPECT_EQ(currentOf(set), "H:help");
-    set.state.toggleGroup(0);
+    set.state.list()->toggleGroup(0);
     EXPECT_EQ(currentOf(set), "H:help");
 }

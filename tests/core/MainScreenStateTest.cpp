@@ -2,7 +2,7 @@
 // mode, the grid's column width, the row highlight, the search toggle and
 // field, group toggling and the sheet requests.
 
-#include "state/MyHomePageState.h"
+#include "StateTestSupport.h"
 
 #include "DocumentBuilder.h"
 
@@ -19,7 +19,7 @@ QRgb argb(const QColor &colour) { return colour.rgba(); }
 
 void openTwoFiles(MyHomePageState &state)
 {
-    state.openDocuments({QStringLiteral("C:\\lang\\en.json"), QStringLiteral("C:\\lang\\de.json")},
+    test::openDocuments(state, {QStringLiteral("C:\\lang\\en.json"), QStringLiteral("C:\\lang\\de.json")},
         {test::makeNumberedDocument(4, 2), test::makeNumberedDocument(4, 2)});
 }
 
@@ -38,17 +38,17 @@ TEST(MainScreenState, ColoursFollowTheModeAndTheUnsavedMark)
     };
     MyHomePageState state;
     openTwoFiles(state);
-    QSignalSpy stripChanged(&state, &MyHomePageState::stripColorChanged);
+    QSignalSpy stripChanged(state.theme(), &ColorScheme::stripColorChanged);
     for (const auto &c : cases) {
         if (state.darkMode() != c.dark)
-            state.toggleDarkMode();
+            state.theme()->toggleDarkMode();
         if (c.unsaved && !state.hasUnsavedChanges())
-            state.deleteItem(QStringLiteral("group0"), QStringLiteral("key0"));
-        EXPECT_EQ(argb(state.stripColor()), c.strip) << c.dark << c.unsaved;
-        EXPECT_EQ(argb(state.screenBackground()), c.screen) << c.dark;
-        EXPECT_EQ(argb(state.columnBarColor()), c.bar) << c.dark;
-        EXPECT_EQ(argb(state.darkModeLabelColor()), c.label) << c.dark;
-        EXPECT_EQ(argb(state.accent200()), (argb(state.accent()) & 0xFFFFFFu) | 0xC8000000u) << c.dark;
+            state.deleteItem(QStringLiteral("group0"), {QStringLiteral("key0")});
+        EXPECT_EQ(argb(state.theme()->stripColor()), c.strip) << c.dark << c.unsaved;
+        EXPECT_EQ(argb(state.theme()->screenBackground()), c.screen) << c.dark;
+        EXPECT_EQ(argb(state.theme()->columnBarColor()), c.bar) << c.dark;
+        EXPECT_EQ(argb(state.theme()->darkModeLabelColor()), c.label) << c.dark;
+        EXPECT_EQ(argb(state.theme()->accent200()), (argb(state.theme()->accent()) & 0xFFFFFFu) | 0xC8000000u) << c.dark;
     }
     EXPECT_EQ(stripChanged.count(), 4);
 }
@@ -56,16 +56,16 @@ TEST(MainScreenState, ColoursFollowTheModeAndTheUnsavedMark)
 TEST(MainScreenState, CellWidthSplitsTheWindowIntoTheKeyColumnAndOneColumnPerFile)
 {
     MyHomePageState state;
-    state.setWindowWidth(900);
-    EXPECT_EQ(state.columnCount(), 0);
-    EXPECT_EQ(state.cellWidth(), 0);
+    state.grid()->setViewportWidth(900);
+    EXPECT_EQ(state.grid()->columnCount(), 0);
+    EXPECT_EQ(state.grid()->cellWidth(), 0);
 
-    QSignalSpy widthChanged(&state, &MyHomePageState::cellWidthChanged);
+    QSignalSpy widthChanged(state.grid(), &GridColumns::cellWidthChanged);
     openTwoFiles(state);
-    EXPECT_EQ(state.columnCount(), 3);
-    EXPECT_DOUBLE_EQ(state.cellWidth(), 300);
-    state.setWindowWidth(1000);
-    EXPECT_DOUBLE_EQ(state.cellWidth(), 1000.0 / 3);
+    EXPECT_EQ(state.grid()->columnCount(), 3);
+    EXPECT_DOUBLE_EQ(state.grid()->cellWidth(), 300);
+    state.grid()->setViewportWidth(1000);
+    EXPECT_DOUBLE_EQ(state.grid()->cellWidth(), 1000.0 / 3);
     EXPECT_EQ(widthChanged.count(), 2);
 }
 
@@ -95,13 +95,13 @@ TEST(MainScreenState, RowColourIsRedOnlyForASearchHitInTheKeyOrAShownText)
         MyHomePageState state;
         openTwoFiles(state);
         if (!c.dark)
-            state.toggleDarkMode();
-        state.toggleSearch();
+            state.theme()->toggleDarkMode();
+        state.search()->toggle();
         if (c.typed)
-            state.searchController()->edit(QString::fromUtf8(c.typed));
+            state.search()->searchController()->edit(QString::fromUtf8(c.typed));
         if (!c.search)
-            state.toggleSearch();
-        EXPECT_EQ(argb(state.getRowColor(QString::fromUtf8(c.key), c.texts)), c.colour)
+            state.search()->toggle();
+        EXPECT_EQ(argb(state.list()->getRowColor(QString::fromUtf8(c.key), c.texts)), c.colour)
             << c.search << " " << (c.typed ? c.typed : "(none)") << " " << c.key;
     }
 }
@@ -109,102 +109,95 @@ TEST(MainScreenState, RowColourIsRedOnlyForASearchHitInTheKeyOrAShownText)
 TEST(MainScreenState, SearchToggleSetsTheBuiltFlagsAndClearsTheFieldWhenTurnedOff)
 {
     MyHomePageState state;
-    state.toggleSearch();  // nothing open: no flag to set, the rest still happens
+    state.search()->toggle();  // nothing open: no flag to set, the rest still happens
     EXPECT_TRUE(state.searchMode());
-    state.toggleSearch();
+    state.search()->toggle();
 
     openTwoFiles(state);
-    state.ensureGroupFlag(1);
-    state.toggleGroup(0);
-    QSignalSpy rebuilt(&state, &MyHomePageState::rebuilt);
-    state.toggleSearch();
+    state.list()->model()->ensureGroupFlag(1);
+    state.list()->toggleGroup(0);
+    state.search()->toggle();
     EXPECT_TRUE(state.searchMode());
-    EXPECT_EQ(*state.groupExpanded(), (std::vector<bool>{true, true}));
-    EXPECT_EQ(state.searchText(), MyHomePageState::SEARCH_NONE);
-    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(state.search()->searchText(), SearchState::SEARCH_NONE);
 
-    state.searchController()->edit(QStringLiteral("ha"));
-    EXPECT_EQ(state.searchText(), QStringLiteral("ha"));
-    state.searchController()->edit(QStringLiteral("h"));
-    state.searchController()->edit(QString());
-    EXPECT_EQ(state.searchText(), QStringLiteral("---**")) << "an emptied field is no empty needle";
+    state.search()->searchController()->edit(QStringLiteral("ha"));
+    EXPECT_EQ(state.search()->searchText(), QStringLiteral("ha"));
+    state.search()->searchController()->edit(QStringLiteral("h"));
+    state.search()->searchController()->edit(QString());
+    EXPECT_EQ(state.search()->searchText(), QStringLiteral("---**")) << "an emptied field is no empty needle";
 
-    state.searchController()->edit(QStringLiteral("ha"));
-    state.toggleSearch();
+    state.search()->searchController()->edit(QStringLiteral("ha"));
+    state.search()->toggle();
     EXPECT_FALSE(state.searchMode());
-    EXPECT_TRUE(state.searchController()->text().isEmpty());
-    EXPECT_EQ(state.searchText(), QStringLiteral("---**"));
-    EXPECT_EQ(*state.groupExpanded(), (std::vector<bool>{false, false}));
+    EXPECT_TRUE(state.search()->searchController()->text().isEmpty());
+    EXPECT_EQ(state.search()->searchText(), QStringLiteral("---**"));
+    EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{false, false}));
 
-    state.toggleSearch();
-    EXPECT_TRUE(state.searchController()->text().isEmpty());
-    EXPECT_EQ(state.searchText(), QStringLiteral("---**"));
+    state.search()->toggle();
+    EXPECT_TRUE(state.search()->searchController()->text().isEmpty());
+    EXPECT_EQ(state.search()->searchText(), QStringLiteral("---**"));
 }
 
 TEST(MainScreenState, TogglingAGroupFlipsOnlyItsFlagAndKeepsTheOthersThroughDarkMode)
 {
     MyHomePageState state;
     openTwoFiles(state);
-    QSignalSpy rebuilt(&state, &MyHomePageState::rebuilt);
-    state.toggleGroup(2);  // a group the list has not built yet gets its flags first
-    EXPECT_EQ(*state.groupExpanded(), (std::vector<bool>{false, false, true}));
-    state.toggleGroup(0);
-    state.toggleGroup(2);
-    EXPECT_EQ(*state.groupExpanded(), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(rebuilt.count(), 3);
-    state.toggleDarkMode();
-    EXPECT_EQ(*state.groupExpanded(), (std::vector<bool>{true, false, false}));
-    state.toggleGroup(7);  // no such group
-    EXPECT_EQ(state.groupExpanded()->size(), 3u);
+    state.list()->toggleGroup(2);  // a group the list has not built yet gets its flags first
+    EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{false, false, true}));
+    state.list()->toggleGroup(0);
+    state.list()->toggleGroup(2);
+    EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{true, false, false}));
+    state.theme()->toggleDarkMode();
+    EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{true, false, false}));
+    state.list()->toggleGroup(7);  // no such group
+    EXPECT_EQ(state.list()->model()->flags().flags()->size(), 3u);
 }
 
 TEST(MainScreenState, DeletingAStringLeavesTheOtherStateAsItWas)
 {
     MyHomePageState state;
-    state.openDocuments({QStringLiteral("en.json"), QStringLiteral("de.json")},
+    test::openDocuments(state, {QStringLiteral("en.json"), QStringLiteral("de.json")},
         {test::makeDocument({{"menu", {{"title", text("Hello")}, {"open", text("Open")}}}}),
             test::makeDocument({{"menu", {{"open", text("Öffnen")}, {"only", text("Nur hier")}}}})});
-    state.valueControllers()[0]->setText(QStringLiteral("typed"));
-    state.toggleGroup(0);
+    state.sheets()->valueControllerList()[0]->setText(QStringLiteral("typed"));
+    state.list()->toggleGroup(0);
 
-    state.deleteItem(QStringLiteral("menu"), QStringLiteral("title"));
+    state.deleteItem(QStringLiteral("menu"), {QStringLiteral("title")});
     EXPECT_TRUE(state.hasUnsavedChanges());
-    EXPECT_TRUE(state.saveEnabled());
+    EXPECT_TRUE(state.saver()->saveEnabled());
     EXPECT_EQ((*state.documents())[0].find("menu")->asObject().size(), 1u);
     EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 2u) << "de never held title";
-    EXPECT_EQ(state.valueControllers()[0]->text(), QStringLiteral("typed"));
-    EXPECT_EQ(*state.groupExpanded(), (std::vector<bool>{true}));
+    EXPECT_EQ(state.sheets()->valueControllerList()[0]->text(), QStringLiteral("typed"));
+    EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{true}));
 
     // A key that only a later file's group holds goes from that file alone.
-    state.deleteItem(QStringLiteral("menu"), QStringLiteral("only"));
+    state.deleteItem(QStringLiteral("menu"), {QStringLiteral("only")});
     EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 1u);
-    EXPECT_EQ(state.groupList()->rowCount(), 2);
+    EXPECT_EQ(state.list()->model()->rowCount(), 2);
 }
 
 TEST(MainScreenState, SheetButtonsSetTheGroupKeyFieldAndAskForTheirSheet)
 {
     MyHomePageState state;
     openTwoFiles(state);
-    QSignalSpy requested(&state, &MyHomePageState::sheetRequested);
-    QSignalSpy rebuilt(&state, &MyHomePageState::rebuilt);
-
-    state.openAddStringSheet(2);
-    EXPECT_EQ(state.groupKeyController()->text(), QStringLiteral("group2"));
-    EXPECT_EQ(rebuilt.count(), 0) << "\"+ String\" asks for no rebuild";
-
-    state.openAddGroupSheet();
-    EXPECT_TRUE(state.groupKeyController()->text().isEmpty());
-    EXPECT_EQ(rebuilt.count(), 1);
-
-    state.editItemDialog(1, QStringLiteral("key1"));
-    state.downloadDialog();
+    QSignalSpy requested(state.sheets(), &SheetController::sheetRequested);
     const auto kind = [&](int i) { return requested[i][0].value<SheetController::SheetKind>(); };
+
+    state.sheets()->openAddStringSheet(2);
+    EXPECT_EQ(state.sheets()->groupKeyController()->text(), QStringLiteral("group2"));
+    EXPECT_EQ(state.sheets()->groupKey(), QStringLiteral("group2"));
+
+    state.sheets()->openAddGroupSheet();
+    EXPECT_TRUE(state.sheets()->groupKeyController()->text().isEmpty());
+
+    state.editItemDialog(QStringLiteral("group1"), {QStringLiteral("key1")});
+    EXPECT_EQ(state.sheets()->stringKey(), QStringLiteral("key1"));
+    state.sheets()->downloadDialog();
     ASSERT_EQ(requested.count(), 4);
     EXPECT_EQ(kind(0), SheetController::AddString);
-    EXPECT_EQ(requested[0][1].toInt(), 2);
     EXPECT_EQ(kind(1), SheetController::AddGroup);
     EXPECT_EQ(kind(2), SheetController::EditString);
-    EXPECT_EQ(requested[2][2].toString(), QStringLiteral("key1"));
     EXPECT_EQ(kind(3), SheetController::Download);
-    EXPECT_TRUE(state.groupExpanded()->empty()) << "no sheet toggles a group";
+    EXPECT_TRUE(state.list()->model()->flags().flags()->empty()) << "no sheet toggles a group";
 }

@@ -1,6 +1,6 @@
-#include "state/MyHomePageState.h"
+#include "StateTestSupport.h"
 
-#include "state/FilePicker.h"
+#include "state/platform/FilePicker.h"
 
 #include "TestSupport.h"
 
@@ -22,31 +22,31 @@ TEST(MyHomePageState, StartsWithNothingOpenInTheDarkPalette)
     EXPECT_TRUE(state.darkMode());
     EXPECT_FALSE(state.hasUnsavedChanges());
     EXPECT_FALSE(state.searchMode());
-    EXPECT_EQ(state.searchText(), QStringLiteral("---**"));
+    EXPECT_EQ(state.search()->searchText(), QStringLiteral("---**"));
     EXPECT_FALSE(state.files().has_value());
-    EXPECT_FALSE(state.hasFileNames());
-    EXPECT_FALSE(state.hasValueControllers());
+    EXPECT_FALSE(state.set()->fileNames().has_value());
+    EXPECT_FALSE(state.sheets()->valueControllers().has_value());
     EXPECT_EQ(state.documents(), nullptr);
-    EXPECT_FALSE(state.groupExpanded().has_value());
-    EXPECT_TRUE(state.groupKeyController()->text().isEmpty());
-    EXPECT_TRUE(state.stringKeyController()->text().isEmpty());
-    EXPECT_TRUE(state.searchController()->text().isEmpty());
-    EXPECT_EQ(state.groupScrollController()->offset(), 0);
-    EXPECT_TRUE(state.openEnabled());
-    EXPECT_FALSE(state.saveEnabled());
-    EXPECT_FALSE(state.resetEnabled());
-    EXPECT_FALSE(state.searchEnabled());
+    EXPECT_FALSE(state.list()->model()->flags().flags().has_value());
+    EXPECT_TRUE(state.sheets()->groupKeyController()->text().isEmpty());
+    EXPECT_TRUE(state.sheets()->stringKeyController()->text().isEmpty());
+    EXPECT_TRUE(state.search()->searchController()->text().isEmpty());
+    EXPECT_EQ(state.list()->scrollPosition()->offset(), 0);
+    EXPECT_TRUE(state.loader()->openEnabled());
+    EXPECT_FALSE(state.saver()->saveEnabled());
+    EXPECT_FALSE(state.set()->isOpen());
+    EXPECT_FALSE(state.set()->isOpen());
 }
 
 TEST(MyHomePageState, PaletteAndDerivedColoursFollowDarkMode)
 {
     MyHomePageState state;
-    EXPECT_EQ(argb(state.accentLight()), 0xFF1E88E5u);
-    EXPECT_EQ(argb(state.accentDark()), 0xFF0D47A1u);
-    EXPECT_EQ(argb(state.buttonLight()), 0xFFF5F5F5u);
-    EXPECT_EQ(argb(state.panelLight()), 0xFFF5F5F5u);
-    EXPECT_EQ(argb(state.panelDark()), 0xFF9E9E9Eu);
-    EXPECT_EQ(argb(state.unsavedDark()), 0xFFB71C1Cu);
+    EXPECT_EQ(argb(state.theme()->accentLight()), 0xFF1E88E5u);
+    EXPECT_EQ(argb(state.theme()->accentDark()), 0xFF0D47A1u);
+    EXPECT_EQ(argb(state.theme()->buttonLight()), 0xFFF5F5F5u);
+    EXPECT_EQ(argb(state.theme()->panelLight()), 0xFFF5F5F5u);
+    EXPECT_EQ(argb(state.theme()->panelDark()), 0xFF9E9E9Eu);
+    EXPECT_EQ(argb(state.theme()->unsavedDark()), 0xFFB71C1Cu);
 
     const struct {
         bool dark;
@@ -55,14 +55,14 @@ TEST(MyHomePageState, PaletteAndDerivedColoursFollowDarkMode)
         {true, 0xFF0D47A1, 0xFF000000, 0xFF9E9E9E, 0xC80D47A1},
         {false, 0xFF1E88E5, 0xFFF5F5F5, 0xFFF5F5F5, 0xC81E88E5},
     };
-    QSignalSpy darkModeSpy(&state, &MyHomePageState::darkModeChanged);
+    QSignalSpy darkModeSpy(state.theme(), &ColorScheme::darkModeChanged);
     for (const auto &mode : modes) {
         if (state.darkMode() != mode.dark)
-            state.toggleDarkMode();
-        EXPECT_EQ(argb(state.accent()), mode.accent) << mode.dark;
-        EXPECT_EQ(argb(state.buttonBackground()), mode.button) << mode.dark;
-        EXPECT_EQ(argb(state.panelBackground()), mode.panel) << mode.dark;
-        EXPECT_EQ(argb(MyHomePageState::withAlpha200(state.accent())), mode.accent200) << mode.dark;
+            state.theme()->toggleDarkMode();
+        EXPECT_EQ(argb(state.theme()->accent()), mode.accent) << mode.dark;
+        EXPECT_EQ(argb(state.theme()->buttonBackground()), mode.button) << mode.dark;
+        EXPECT_EQ(argb(state.theme()->panelBackground()), mode.panel) << mode.dark;
+        EXPECT_EQ(argb(ColorScheme::withAlpha200(state.theme()->accent())), mode.accent200) << mode.dark;
     }
     EXPECT_EQ(darkModeSpy.count(), 1);
 }
@@ -73,42 +73,42 @@ namespace {
 void openOneFile(MyHomePageState &state, test::TempFolder &folder)
 {
     FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(QStringList{folder.write("en.json", "{}")}));
-    QSignalSpy loaded(&state, &MyHomePageState::loadFinished);
-    state.open();
+    QSignalSpy loaded(state.loader(), &LoadController::loadFinished);
+    state.loader()->open();
     ASSERT_TRUE(test::waitForSignal(loaded));
-    ASSERT_TRUE(state.fileSetOpen());
+    ASSERT_TRUE(state.set()->isOpen());
 }
 
 }  // namespace
 
-TEST(MyHomePageState, ResetDropsTheSetInOneRebuildAndKeepsDarkMode)
+TEST(MyHomePageState, ResetDropsTheSetInOneChangeAndKeepsDarkMode)
 {
     test::TempFolder folder;
     MyHomePageState state;
-    state.toggleDarkMode();  // light
+    state.theme()->toggleDarkMode();  // light
     openOneFile(state, folder);
-    state.toggleSearch();
-    state.searchController()->edit(QStringLiteral("hal"));
-    ASSERT_EQ(state.searchText(), QStringLiteral("hal"));
-    state.groupKeyController()->setText(QStringLiteral("kept"));
+    state.search()->toggle();
+    state.search()->searchController()->edit(QStringLiteral("hal"));
+    ASSERT_EQ(state.search()->searchText(), QStringLiteral("hal"));
+    state.sheets()->groupKeyController()->setText(QStringLiteral("kept"));
 
-    QSignalSpy rebuilt(&state, &MyHomePageState::rebuilt);
-    QSignalSpy searchEdited(state.searchController(), &TextController::edited);
+    QSignalSpy filesChanged(state.set(), &TranslationSet::filesChanged);
+    QSignalSpy searchEdited(state.search()->searchController(), &TextController::edited);
     state.reset();
 
-    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_EQ(filesChanged.count(), 1);
     EXPECT_EQ(searchEdited.count(), 0) << "a program change of the field is no user edit";
-    EXPECT_FALSE(state.fileSetOpen());
-    EXPECT_FALSE(state.hasFileNames());
-    EXPECT_FALSE(state.hasValueControllers());
+    EXPECT_FALSE(state.set()->isOpen());
+    EXPECT_FALSE(state.set()->fileNames().has_value());
+    EXPECT_FALSE(state.sheets()->valueControllers().has_value());
     EXPECT_EQ(state.documents(), nullptr);
-    EXPECT_FALSE(state.groupExpanded().has_value());
+    EXPECT_FALSE(state.list()->model()->flags().flags().has_value());
     EXPECT_FALSE(state.hasUnsavedChanges());
     EXPECT_FALSE(state.searchMode());
-    EXPECT_TRUE(state.searchController()->text().isEmpty());
-    EXPECT_EQ(state.searchText(), QStringLiteral("---**"));
+    EXPECT_TRUE(state.search()->searchController()->text().isEmpty());
+    EXPECT_EQ(state.search()->searchText(), QStringLiteral("---**"));
     EXPECT_FALSE(state.darkMode());
-    EXPECT_EQ(state.groupKeyController()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(state.sheets()->groupKeyController()->text(), QStringLiteral("kept"));
     EXPECT_TRUE(folder.entries() == QStringList{QStringLiteral("en.json")}) << "reset writes nothing";
 }
 
@@ -117,15 +117,15 @@ TEST(MyHomePageState, GroupFlagsGrowToTheFirstGroupShown)
     test::TempFolder folder;
     MyHomePageState state;
     openOneFile(state, folder);
-    ASSERT_TRUE(state.groupExpanded().has_value());
-    EXPECT_TRUE(state.groupExpanded()->empty());
+    ASSERT_TRUE(state.list()->model()->flags().flags().has_value());
+    EXPECT_TRUE(state.list()->model()->flags().flags()->empty());
 
-    QSignalSpy rebuilt(&state, &MyHomePageState::rebuilt);
-    state.ensureGroupFlag(3);
-    EXPECT_EQ(*state.groupExpanded(), (std::vector<bool>{false, false, false, false}));
-    state.ensureGroupFlag(1);
-    EXPECT_EQ(state.groupExpanded()->size(), 4u);
-    EXPECT_EQ(rebuilt.count(), 0) << "growing the flags asks for no rebuild";
+    QSignalSpy changed(state.list()->model(), &QAbstractItemModel::dataChanged);
+    state.list()->model()->ensureGroupFlag(3);
+    EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{false, false, false, false}));
+    state.list()->model()->ensureGroupFlag(1);
+    EXPECT_EQ(state.list()->model()->flags().flags()->size(), 4u);
+    EXPECT_EQ(changed.count(), 0) << "growing the flags changes no row";
 }
 
 TEST(TextController, ProgramTextReplacesAllAndLeavesNoSelection)

@@ -1,7 +1,7 @@
 // Opening a file set through the real open handler, with the test file picker.
 #include "document/JsonObject.h"
-#include "state/FilePicker.h"
-#include "state/MyHomePageState.h"
+#include "state/platform/FilePicker.h"
+#include "StateTestSupport.h"
 
 #include "TestSupport.h"
 
@@ -34,12 +34,12 @@ Outcome openThroughHandler(MyHomePageState &state, const QStringList &paths)
     FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(paths));
     Outcome outcome;
     test::StdoutCapture capture;
-    QSignalSpy finished(&state, &MyHomePageState::loadFinished);
+    QSignalSpy finished(state.loader(), &LoadController::loadFinished);
     const auto connection = QObject::connect(&state, &MyHomePageState::messageShown, [&](const QString &text) {
         outcome.messages.append(text);
         outcome.outputAtMessage = capture.text();
     });
-    state.open();
+    state.loader()->open();
     EXPECT_TRUE(test::waitForSignal(finished));
     QObject::disconnect(connection);
     outcome.output = capture.text();
@@ -49,11 +49,11 @@ Outcome openThroughHandler(MyHomePageState &state, const QStringList &paths)
 void expectNothingOpen(const MyHomePageState &state, const std::string &context)
 {
     EXPECT_FALSE(state.files().has_value()) << context;
-    EXPECT_FALSE(state.hasFileNames()) << context;
-    EXPECT_FALSE(state.hasValueControllers()) << context;
+    EXPECT_FALSE(state.set()->fileNames().has_value()) << context;
+    EXPECT_FALSE(state.sheets()->valueControllers().has_value()) << context;
     EXPECT_EQ(state.documents(), nullptr) << context;
-    EXPECT_FALSE(state.groupExpanded().has_value()) << context;
-    EXPECT_TRUE(state.openEnabled()) << context;
+    EXPECT_FALSE(state.list()->model()->flags().flags().has_value()) << context;
+    EXPECT_TRUE(state.loader()->openEnabled()) << context;
 }
 
 // Writes the files under names behind a backslash, so their display names are short.
@@ -112,7 +112,7 @@ TEST(OpenFileSet, GroupCheckDecidesWhetherTheSetOpens)
         EXPECT_EQ(outcome.output, checking + checked) << c.name;
         if (c.difference.isEmpty()) {
             EXPECT_TRUE(outcome.messages.isEmpty()) << c.name << ": " << outcome.messages.value(0).toStdString();
-            ASSERT_TRUE(state.fileSetOpen()) << c.name;
+            ASSERT_TRUE(state.set()->isOpen()) << c.name;
             EXPECT_EQ(state.documents()->size(), c.files.size()) << c.name;
         } else {
             EXPECT_EQ(outcome.messages, QStringList{mismatchMessage + '\n' + c.difference}) << c.name;
@@ -132,15 +132,15 @@ TEST(OpenFileSet, ALoadLeavesAlignedListsAndKeepsLaterFilesExtraGroups)
             {"de.json", R"({"menu":{"open":"Öffnen"},"errors":{}})"},
         });
     MyHomePageState state;
-    state.toggleDarkMode();
-    state.toggleSearch();
+    state.theme()->toggleDarkMode();
+    state.search()->toggle();
     const Outcome outcome = openThroughHandler(state, paths);
     ASSERT_TRUE(outcome.messages.isEmpty()) << outcome.messages.value(0).toStdString();
 
-    ASSERT_EQ(state.filePaths(), paths);
-    EXPECT_EQ(state.fileNames(), (QStringList{"en.json", "es.json", "de.json"}));
-    ASSERT_EQ(state.valueControllers().size(), 3);
-    for (const TextController *controller : state.valueControllers())
+    ASSERT_EQ(state.set()->filePaths(), paths);
+    EXPECT_EQ(state.set()->fileNameList(), (QStringList{"en.json", "es.json", "de.json"}));
+    ASSERT_EQ(state.sheets()->valueControllerList().size(), 3);
+    for (const TextController *controller : state.sheets()->valueControllerList())
         EXPECT_TRUE(controller->text().isEmpty());
     ASSERT_EQ(state.documents()->size(), 3u);
     const char *const opened[] = {"Open", "Abrir", "Öffnen"};
@@ -151,12 +151,12 @@ TEST(OpenFileSet, ALoadLeavesAlignedListsAndKeepsLaterFilesExtraGroups)
     EXPECT_EQ(spanish.at(2).key, "help");
     EXPECT_EQ(spanish.at(2).value.asObject().find("h")->scalar(), "Ayuda");
 
-    ASSERT_TRUE(state.groupExpanded().has_value());
-    EXPECT_TRUE(state.groupExpanded()->empty());
+    ASSERT_TRUE(state.list()->model()->flags().flags().has_value());
+    EXPECT_TRUE(state.list()->model()->flags().flags()->empty());
     EXPECT_FALSE(state.hasUnsavedChanges());
     EXPECT_FALSE(state.darkMode()) << "the load leaves the palette alone";
     EXPECT_TRUE(state.searchMode()) << "the load leaves search mode alone";
-    EXPECT_FALSE(state.openEnabled());
+    EXPECT_FALSE(state.loader()->openEnabled());
 }
 
 TEST(OpenFileSet, DisplayNameIsWhatFollowsTheLastSlashOrBackslash)
@@ -182,7 +182,7 @@ TEST(OpenFileSet, DisplayNameIsWhatFollowsTheLastSlashOrBackslash)
     MyHomePageState state;
     const Outcome outcome = openThroughHandler(state, paths);
     ASSERT_TRUE(outcome.messages.isEmpty()) << outcome.messages.value(0).toStdString();
-    EXPECT_EQ(state.fileNames(), expected);
+    EXPECT_EQ(state.set()->fileNameList(), expected);
 }
 
 TEST(OpenFileSet, ABadFileDropsTheSetWithItsReasonAndAGoodSetOpensAfterwards)
@@ -228,7 +228,7 @@ TEST(OpenFileSet, ABadFileDropsTheSetWithItsReasonAndAGoodSetOpensAfterwards)
     const auto openGoodSetAfterwards = [&](MyHomePageState &state, const std::string &context) {
         const Outcome outcome = openThroughHandler(state, goodSet);
         EXPECT_TRUE(outcome.messages.isEmpty()) << context;
-        EXPECT_TRUE(state.fileSetOpen()) << context;
+        EXPECT_TRUE(state.set()->isOpen()) << context;
         EXPECT_EQ(outcome.output, checking + checked) << context;
         state.reset();
     };
@@ -275,16 +275,16 @@ TEST(OpenFileSet, ALargeSetShowsItsProgressAndNothingBeforeItIsComplete)
     FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(paths));
 
     MyHomePageState state;
-    QSignalSpy finished(&state, &MyHomePageState::loadFinished);
+    QSignalSpy finished(state.loader(), &LoadController::loadFinished);
     QStringList progress;
-    QObject::connect(&state, &MyHomePageState::loadProgressChanged, [&] { progress.append(state.loadProgress()); });
+    QObject::connect(state.loader(), &LoadController::loadProgressChanged, [&] { progress.append(state.loader()->loadProgress()); });
     struct {
         bool loading, openEnabled, resetEnabled, open;
     } whileLoading{};
     {
         test::StdoutCapture capture;  // keeps the diagnostic lines out of the test's output
-        state.open();
-        whileLoading = {state.loading(), state.openEnabled(), state.resetEnabled(), state.fileSetOpen()};
+        state.loader()->open();
+        whileLoading = {state.loader()->loading(), state.loader()->openEnabled(), state.set()->isOpen(), state.set()->isOpen()};
         test::waitForSignal(finished);
     }
     EXPECT_TRUE(whileLoading.loading);
@@ -293,8 +293,8 @@ TEST(OpenFileSet, ALargeSetShowsItsProgressAndNothingBeforeItIsComplete)
     EXPECT_FALSE(whileLoading.resetEnabled) << "nothing to reset before the set is complete";
     ASSERT_EQ(finished.count(), 1);
 
-    EXPECT_TRUE(state.fileSetOpen());
-    EXPECT_FALSE(state.loading());
+    EXPECT_TRUE(state.set()->isOpen());
+    EXPECT_FALSE(state.loader()->loading());
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.front(), QStringLiteral("Loading file 1 of 2"));
     EXPECT_EQ(progress.back(), QString());

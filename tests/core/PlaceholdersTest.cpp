@@ -50,6 +50,14 @@ TEST(Placeholders, ComparesTheSourcesPlaceholdersWithTheTranslations)
         {"an apostrophe of plain text", "Don't open {file}", "N'ouvrez pas {file}", ""},
         {"braces of plain text", "a { b } c", "a { b } c", ""},
         {"a lone brace", "{", "}", ""},
+        {"ICU plural that lacks other", "{count, plural, one {# file} other {# files}}",
+            "{count, plural, one {# Datei}}", ""},
+        {"printf inside an ICU branch", "{n, plural, other {%s has # files}}", "{n, plural, other {# Dateien}}",
+            "lacks %s"},
+        {"nested ICU arguments", "{g, select, other {{n, plural, other {{who} has #}}}}",
+            "{g, select, other {{n, plural, other {hat #}}}}", "lacks {who}"},
+        {"an argument ICU cannot read counts by hand", "{user.name, select, other {x}} and {{y}}",
+            "{user.name} und {{y}}", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(describe(comparePlaceholders(c.source, c.translation)), QString::fromUtf8(c.note)) << c.name;

@@ -2,7 +2,7 @@
 // fields filled on opening, "Save changes" with its delayed mark, the add
 // sheet's modes, and what "Add" adds or refuses.
 
-#include "state/MyHomePageState.h"
+#include "StateTestSupport.h"
 
 #include "document/Wtf8.h"
 #include "load/FileSetLoader.h"
@@ -47,26 +47,26 @@ std::vector<Document> threeLanguages()
 struct OpenSheets {
     test::TempFolder folder;
     MyHomePageState state;
-    QAbstractItemModelTester groupListTester{state.groupList(), QAbstractItemModelTester::FailureReportingMode::Fatal};
-    QAbstractItemModelTester valueRowsTester{state.valueRows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester groupListTester{state.list()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester valueRowsTester{state.sheets()->valueRows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
 
     OpenSheets()
     {
         QStringList paths;
         for (const char *name : {"en.json", "de.json", "es.json"})
             paths.append(folder.write(QString::fromLatin1(name), "{}"));
-        state.openDocuments(paths, threeLanguages());
+        test::openDocuments(state, paths, threeLanguages());
     }
 
     QStringList valueTexts() const
     {
         QStringList texts;
-        for (const TextController *controller : state.valueControllers())
+        for (const TextController *controller : state.sheets()->valueControllerList())
             texts.append(controller->text());
         return texts;
     }
 
-    void type(int file, const QString &text) { state.valueControllers()[file]->edit(text, text.size(), text.size()); }
+    void type(int file, const QString &text) { state.sheets()->valueControllerList()[file]->edit(text, text.size(), text.size()); }
 
     const JsonObject &group(int file, const char *key) const
     {
@@ -91,7 +91,7 @@ struct OpenSheets {
 
     QVariant valueRow(int row, ValueRowsModel::Role role) const
     {
-        return state.valueRows()->data(state.valueRows()->index(row), role);
+        return state.sheets()->valueRows()->data(state.sheets()->valueRows()->index(row), role);
     }
 };
 
@@ -101,44 +101,44 @@ TEST(EditSheet, OpeningFillsEveryFieldFromItsFileWhateverWasTypedBefore)
 {
     OpenSheets set;
     set.type(0, QStringLiteral("typed before"));
-    QSignalSpy requested(&set.state, &MyHomePageState::sheetRequested);
+    QSignalSpy requested(set.state.sheets(), &SheetController::sheetRequested);
 
-    set.state.editItemDialog(0, QStringLiteral("open"));
+    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("open")});
     EXPECT_EQ(set.valueTexts(), (QStringList{"Open", "", "Abrir"}));
-    EXPECT_FALSE(set.state.valueControllers()[0]->hasSelection());
+    EXPECT_FALSE(set.state.sheets()->valueControllerList()[0]->hasSelection());
     EXPECT_TRUE(set.valueRow(1, ValueRowsModel::MissingRole).toBool()) << "de lacks the string";
     EXPECT_FALSE(set.valueRow(0, ValueRowsModel::MissingRole).toBool());
-    EXPECT_EQ(set.state.sheetGroupKey(), QStringLiteral("menu"));
-    EXPECT_EQ(set.state.sheetStringKey(), QStringLiteral("open"));
+    EXPECT_EQ(set.state.sheets()->groupKey(), QStringLiteral("menu"));
+    EXPECT_EQ(set.state.sheets()->stringKey(), QStringLiteral("open"));
     ASSERT_EQ(requested.count(), 1);
 
-    set.state.editItemDialog(0, QStringLiteral("count"));
+    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("count")});
     EXPECT_EQ(set.valueTexts(), (QStringList{"Count", "Anzahl", "5"}));
     EXPECT_TRUE(set.valueRow(2, ValueRowsModel::ReadOnlyRole).toBool()) << "a number is shown, not edited";
     EXPECT_FALSE(set.valueRow(1, ValueRowsModel::MissingRole).toBool());
-    EXPECT_EQ(set.valueRow(2, ValueRowsModel::FileNameRole).toString(), set.state.fileNames()[2]);
+    EXPECT_EQ(set.valueRow(2, ValueRowsModel::FileNameRole).toString(), set.state.set()->fileNameList()[2]);
 }
 
 TEST(EditSheet, SaveChangesStoresInPlaceShowsTheRowAndMarksHalfASecondLater)
 {
     OpenSheets set;
-    set.state.toggleGroup(0);
-    QSignalSpy rowChanged(set.state.groupList(), &QAbstractItemModel::dataChanged);
-    QSignalSpy reset(set.state.groupList(), &QAbstractItemModel::modelReset);
-    QSignalSpy marked(&set.state, &MyHomePageState::hasUnsavedChangesChanged);
+    set.state.list()->toggleGroup(0);
+    QSignalSpy rowChanged(set.state.list()->model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(set.state.list()->model(), &QAbstractItemModel::modelReset);
+    QSignalSpy marked(set.state.set(), &TranslationSet::hasUnsavedChangesChanged);
 
-    set.state.editItemDialog(0, QStringLiteral("title"));
+    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("title")});
     set.type(0, QStringLiteral("Hello!"));
     set.type(1, QString());
-    set.state.saveChanges();
+    set.state.sheets()->saveChanges();
 
     EXPECT_EQ(set.keys(0, "menu"), (std::vector<std::string>{"title", "open", "count"}));
     EXPECT_EQ(set.group(0, "menu").find("title")->scalar(), "Hello!");
     ASSERT_TRUE(set.group(1, "menu").contains("title")) << "an emptied field stores the empty text";
     EXPECT_EQ(set.group(1, "menu").find("title")->scalar(), "");
     EXPECT_EQ(set.keys(1, "menu"), (std::vector<std::string>{"title", "count"}));
-    const QModelIndex titleRow = set.state.groupList()->index(1);
-    EXPECT_EQ(set.state.groupList()->data(titleRow, GroupListModel::CellsRole).toList().value(0).toString(),
+    const QModelIndex titleRow = set.state.list()->model()->index(1);
+    EXPECT_EQ(set.state.list()->model()->data(titleRow, GroupListModel::CellsRole).toList().value(0).toString(),
         QStringLiteral("Hello!"));
     ASSERT_EQ(rowChanged.count(), 1);
     EXPECT_EQ(rowChanged[0][0].toModelIndex(), titleRow);
@@ -147,24 +147,24 @@ TEST(EditSheet, SaveChangesStoresInPlaceShowsTheRowAndMarksHalfASecondLater)
     EXPECT_FALSE(set.state.hasUnsavedChanges()) << "the mark waits";
     ASSERT_TRUE(test::waitForSignal(marked));
     EXPECT_TRUE(set.state.hasUnsavedChanges());
-    EXPECT_TRUE(set.state.saveEnabled());
+    EXPECT_TRUE(set.state.saver()->saveEnabled());
 }
 
 TEST(EditSheet, SaveChangesKeepsMissingStringsMissingAndNumbersNumbers)
 {
     OpenSheets set;
-    set.state.editItemDialog(0, QStringLiteral("open"));
-    set.state.saveChanges();
+    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("open")});
+    set.state.sheets()->saveChanges();
     EXPECT_FALSE(set.group(1, "menu").contains("open")) << "an untouched empty field adds nothing";
 
-    set.state.editItemDialog(0, QStringLiteral("open"));
+    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("open")});
     set.type(1, QStringLiteral("Öffnen"));
-    set.state.saveChanges();
+    set.state.sheets()->saveChanges();
     EXPECT_EQ(set.keys(1, "menu"), (std::vector<std::string>{"title", "count", "open"}));
 
-    set.state.editItemDialog(0, QStringLiteral("count"));
+    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("count")});
     set.type(2, QStringLiteral("typed over"));
-    set.state.saveChanges();
+    set.state.sheets()->saveChanges();
     EXPECT_EQ(set.group(2, "menu").find("count")->kind(), JsonValue::Kind::Literal);
     EXPECT_EQ(set.group(2, "menu").find("count")->scalar(), "5");
 }
@@ -173,56 +173,56 @@ TEST(EditSheet, TheDelayedMarkIsDroppedWhenTheSetIsResetOrReplacedMeanwhile)
 {
     for (const bool reopen : {false, true}) {
         OpenSheets set;
-        set.state.editItemDialog(0, QStringLiteral("title"));
-        set.state.saveChanges();
+        set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("title")});
+        set.state.sheets()->saveChanges();
         set.state.reset();
         if (reopen)
-            set.state.openDocuments({set.folder.path("en.json")}, {threeLanguages().front()});
-        QTest::qWait(MyHomePageState::saveMarkDelayMs * 2);
+            test::openDocuments(set.state, {set.folder.path("en.json")}, {threeLanguages().front()});
+        QTest::qWait(SheetController::saveMarkDelayMs * 2);
         EXPECT_FALSE(set.state.hasUnsavedChanges()) << (reopen ? "another set opened" : "reset");
-        EXPECT_FALSE(set.state.saveEnabled());
+        EXPECT_FALSE(set.state.saver()->saveEnabled());
     }
 }
 
 TEST(AddSheet, OpensEmptiedInEitherModeAndLeavesTheGroupKeyToItsCaller)
 {
     OpenSheets set;
-    set.state.editItemDialog(0, QStringLiteral("count"));
-    set.state.stringKeyController()->edit(QStringLiteral("typed"));
+    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("count")});
+    set.state.sheets()->stringKeyController()->edit(QStringLiteral("typed"));
 
-    set.state.openAddStringSheet(1);
-    EXPECT_TRUE(set.state.addStringMode());
-    EXPECT_EQ(set.state.groupKeyController()->text(), QStringLiteral("errors"));
-    EXPECT_TRUE(set.state.stringKeyController()->text().isEmpty());
+    set.state.sheets()->openAddStringSheet(1);
+    EXPECT_TRUE(set.state.sheets()->addStringMode());
+    EXPECT_EQ(set.state.sheets()->groupKeyController()->text(), QStringLiteral("errors"));
+    EXPECT_TRUE(set.state.sheets()->stringKeyController()->text().isEmpty());
     EXPECT_EQ(set.valueTexts(), (QStringList{"", "", ""})) << "texts of the edit sheet are gone";
     EXPECT_FALSE(set.valueRow(2, ValueRowsModel::ReadOnlyRole).toBool()) << "every new text is editable";
 
-    set.state.openAddGroupSheet();
-    EXPECT_FALSE(set.state.addStringMode());
-    EXPECT_TRUE(set.state.groupKeyController()->text().isEmpty());
+    set.state.sheets()->openAddGroupSheet();
+    EXPECT_FALSE(set.state.sheets()->addStringMode());
+    EXPECT_TRUE(set.state.sheets()->groupKeyController()->text().isEmpty());
 
     // With nothing open only the string key field has anything to empty.
     MyHomePageState nothingOpen;
-    nothingOpen.groupKeyController()->edit(QStringLiteral("kept"));
-    nothingOpen.stringKeyController()->edit(QStringLiteral("typed"));
-    nothingOpen.clearEditTexts();
-    EXPECT_TRUE(nothingOpen.stringKeyController()->text().isEmpty());
-    EXPECT_EQ(nothingOpen.groupKeyController()->text(), QStringLiteral("kept"));
+    nothingOpen.sheets()->groupKeyController()->edit(QStringLiteral("kept"));
+    nothingOpen.sheets()->stringKeyController()->edit(QStringLiteral("typed"));
+    nothingOpen.sheets()->clearEditTexts();
+    EXPECT_TRUE(nothingOpen.sheets()->stringKeyController()->text().isEmpty());
+    EXPECT_EQ(nothingOpen.sheets()->groupKeyController()->text(), QStringLiteral("kept"));
 }
 
 TEST(AddSheet, AddingAStringAppendsItsRowMarksTheSetAndEmptiesTheFields)
 {
     OpenSheets set;
-    set.state.toggleGroup(0);
-    QSignalSpy inserted(set.state.groupList(), &QAbstractItemModel::rowsInserted);
-    QSignalSpy reset(set.state.groupList(), &QAbstractItemModel::modelReset);
+    set.state.list()->toggleGroup(0);
+    QSignalSpy inserted(set.state.list()->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(set.state.list()->model(), &QAbstractItemModel::modelReset);
     QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
 
-    set.state.openAddStringSheet(0);
-    set.state.stringKeyController()->edit(QStringLiteral("quit"));
+    set.state.sheets()->openAddStringSheet(0);
+    set.state.sheets()->stringKeyController()->edit(QStringLiteral("quit"));
     set.type(0, QStringLiteral("Quit"));
     set.type(2, QStringLiteral("Salir"));
-    set.state.addGroupOrString();
+    set.state.sheets()->addGroupOrString();
 
     for (int file = 0; file < 3; ++file)
         EXPECT_EQ(set.keys(file, "menu").back(), "quit") << file;
@@ -230,19 +230,19 @@ TEST(AddSheet, AddingAStringAppendsItsRowMarksTheSetAndEmptiesTheFields)
     EXPECT_EQ(set.group(2, "menu").find("quit")->scalar(), "Salir");
     EXPECT_TRUE(set.state.hasUnsavedChanges());
     EXPECT_EQ(messages.value(0).value(0).toString(), QStringLiteral(R"(Added the string "quit" to "menu")"));
-    EXPECT_TRUE(set.state.stringKeyController()->text().isEmpty());
+    EXPECT_TRUE(set.state.sheets()->stringKeyController()->text().isEmpty());
     EXPECT_EQ(set.valueTexts(), (QStringList{"", "", ""}));
-    EXPECT_EQ(set.state.groupKeyController()->text(), QStringLiteral("menu"));
+    EXPECT_EQ(set.state.sheets()->groupKeyController()->text(), QStringLiteral("menu"));
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 4) << "after the header and the group's three rows";
     EXPECT_EQ(reset.count(), 0);
-    EXPECT_EQ(set.state.groupList()->data(set.state.groupList()->index(4), GroupListModel::StringKeyRole).toString(),
+    EXPECT_EQ(set.state.list()->model()->data(set.state.list()->model()->index(4), GroupListModel::StringKeyRole).toString(),
         QStringLiteral("quit"));
 
     // A collapsed group shows no rows, so none join.
-    set.state.openAddStringSheet(1);
-    set.state.stringKeyController()->edit(QStringLiteral("e2"));
-    set.state.addGroupOrString();
+    set.state.sheets()->openAddStringSheet(1);
+    set.state.sheets()->stringKeyController()->edit(QStringLiteral("e2"));
+    set.state.sheets()->addGroupOrString();
     EXPECT_EQ(set.keys(0, "errors").back(), "e2");
     EXPECT_EQ(inserted.count(), 1);
 }
@@ -250,14 +250,14 @@ TEST(AddSheet, AddingAStringAppendsItsRowMarksTheSetAndEmptiesTheFields)
 TEST(AddSheet, AnAddedGroupFollowsTheFirstFilesGroupsAndTheSavedSetOpensAgain)
 {
     OpenSheets set;
-    QSignalSpy inserted(set.state.groupList(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy inserted(set.state.list()->model(), &QAbstractItemModel::rowsInserted);
     QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
 
-    set.state.openAddGroupSheet();
-    set.state.groupKeyController()->edit(QStringLiteral("help"));
-    set.state.stringKeyController()->edit(QStringLiteral("about"));
+    set.state.sheets()->openAddGroupSheet();
+    set.state.sheets()->groupKeyController()->edit(QStringLiteral("help"));
+    set.state.sheets()->stringKeyController()->edit(QStringLiteral("about"));
     set.type(1, QStringLiteral("Über"));
-    set.state.addGroupOrString();
+    set.state.sheets()->addGroupOrString();
 
     EXPECT_EQ(messages.value(0).value(0).toString(), QStringLiteral(R"(Added the group "help" with the string "about")"));
     EXPECT_EQ(set.groupKeys(0), (std::vector<std::string>{"menu", "errors", "help"}));
@@ -266,20 +266,20 @@ TEST(AddSheet, AnAddedGroupFollowsTheFirstFilesGroupsAndTheSavedSetOpensAgain)
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 4);
     EXPECT_EQ(inserted[0][2].toInt(), 5) << "its header and collapsed strip";
-    EXPECT_EQ(set.state.groupList()->groupCount(), 3);
-    EXPECT_EQ(set.state.groupKeyController()->text(), QStringLiteral("help")) << "the group key stays";
-    EXPECT_TRUE(set.state.stringKeyController()->text().isEmpty());
+    EXPECT_EQ(set.state.list()->model()->groupCount(), 3);
+    EXPECT_EQ(set.state.sheets()->groupKeyController()->text(), QStringLiteral("help")) << "the group key stays";
+    EXPECT_TRUE(set.state.sheets()->stringKeyController()->text().isEmpty());
 
-    set.state.openAddGroupSheet();
-    set.state.groupKeyController()->edit(QStringLiteral("empty"));
-    set.state.addGroupOrString();
+    set.state.sheets()->openAddGroupSheet();
+    set.state.sheets()->groupKeyController()->edit(QStringLiteral("empty"));
+    set.state.sheets()->addGroupOrString();
     EXPECT_TRUE(set.group(2, "empty").empty());
 
-    QSignalSpy saved(&set.state, &MyHomePageState::saveFinished);
-    set.state.save();
+    QSignalSpy saved(set.state.saver(), &SaveController::saveFinished);
+    set.state.saver()->save();
     ASSERT_TRUE(test::waitForSignal(saved));
     QStringList outputs;
-    for (const QString &path : set.state.filePaths())
+    for (const QString &path : set.state.set()->filePaths())
         outputs.append(outputPathFor(path));
     test::StdoutCapture quiet;
     EXPECT_EQ(loadFileSet(fileSetOf(outputs)).error, QString()) << "the saved set passes the group check";
@@ -306,25 +306,25 @@ TEST(AddSheet, ARefusedAddSaysWhyAndChangesNothing)
     };
     for (const auto &refusal : refusals) {
         OpenSheets set;
-        set.state.toggleGroup(0);
+        set.state.list()->toggleGroup(0);
         const std::vector<Document> before = *set.state.documents();
         QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
-        QSignalSpy inserted(set.state.groupList(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy inserted(set.state.list()->model(), &QAbstractItemModel::rowsInserted);
         if (refusal.groupIndex < 0) {
-            set.state.openAddGroupSheet();
-            set.state.groupKeyController()->edit(refusal.groupKey);
+            set.state.sheets()->openAddGroupSheet();
+            set.state.sheets()->groupKeyController()->edit(refusal.groupKey);
         } else {
-            set.state.openAddStringSheet(refusal.groupIndex);
+            set.state.sheets()->openAddStringSheet(refusal.groupIndex);
         }
-        set.state.stringKeyController()->edit(refusal.stringKey);
+        set.state.sheets()->stringKeyController()->edit(refusal.stringKey);
         set.type(0, QStringLiteral("typed"));
-        set.state.addGroupOrString();
+        set.state.sheets()->addGroupOrString();
 
         EXPECT_EQ(messages.value(0).value(0).toString(), refusal.message) << refusal.name;
         EXPECT_TRUE(*set.state.documents() == before) << refusal.name;
         EXPECT_FALSE(set.state.hasUnsavedChanges()) << refusal.name;
         EXPECT_EQ(inserted.count(), 0) << refusal.name;
-        EXPECT_EQ(set.state.stringKeyController()->text(), refusal.stringKey) << refusal.name << ": the typing stays";
+        EXPECT_EQ(set.state.sheets()->stringKeyController()->text(), refusal.stringKey) << refusal.name << ": the typing stays";
         EXPECT_EQ(set.valueTexts().value(0), QStringLiteral("typed")) << refusal.name;
     }
 }

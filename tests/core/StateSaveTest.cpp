@@ -1,4 +1,4 @@
-#include "state/MyHomePageState.h"
+#include "StateTestSupport.h"
 
 #include "save/JsonWriter.h"
 
@@ -25,20 +25,20 @@ struct OpenSet {
 
     OpenSet()
     {
-        state.openDocuments({folder.write("en.json", "{}"), folder.write("es.json", "{}")},
+        test::openDocuments(state, {folder.write("en.json", "{}"), folder.write("es.json", "{}")},
             {makeDocument({{"menu", {{"open", text("Open")}, {"close", text("Close")}, {"quit", text("Quit")}}}}),
                 makeDocument({{"menu", {{"open", text("Abrir")}, {"close", text("Cerrar")}, {"quit", text("Salir")}}}})});
-        state.deleteItem(QStringLiteral("menu"), QStringLiteral("quit"));
+        state.deleteItem(QStringLiteral("menu"), {QStringLiteral("quit")});
     }
 
     QString save()
     {
-        QSignalSpy finished(&state, &MyHomePageState::saveFinished);
-        state.save();
-        EXPECT_TRUE(state.saving());
-        EXPECT_FALSE(state.saveEnabled()) << "two saves never overlap";
+        QSignalSpy finished(state.saver(), &SaveController::saveFinished);
+        state.saver()->save();
+        EXPECT_TRUE(state.saver()->saving());
+        EXPECT_FALSE(state.saver()->saveEnabled()) << "two saves never overlap";
         EXPECT_TRUE(test::waitForSignal(finished));
-        EXPECT_FALSE(state.saving());
+        EXPECT_FALSE(state.saver()->saving());
         return finished.isEmpty() ? QStringLiteral("<no end>") : finished.first().first().toString();
     }
 
@@ -52,20 +52,20 @@ const QStringList allFour = {"en.json", "en.json.1.json", "es.json", "es.json.1.
 TEST(StateSave, ClearsTheMarkWhenEveryFileIsWrittenAndRewritesTheSameFiles)
 {
     OpenSet set;
-    ASSERT_TRUE(set.state.saveEnabled());
+    ASSERT_TRUE(set.state.saver()->saveEnabled());
     QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
 
     EXPECT_EQ(set.save(), QString());
     EXPECT_FALSE(set.state.hasUnsavedChanges());
-    EXPECT_FALSE(set.state.saveEnabled());
-    EXPECT_TRUE(set.state.fileSetOpen()) << "the set stays open";
+    EXPECT_FALSE(set.state.saver()->saveEnabled());
+    EXPECT_TRUE(set.state.set()->isOpen()) << "the set stays open";
     EXPECT_EQ(set.folder.read("en.json.1.json"),
         "{\n    \"menu\": {\n        \"open\": \"Open\",\n        \"close\": \"Close\"\n    }\n}");
     EXPECT_EQ(set.folder.read("es.json.1.json"), set.expectedOutput(1));
     EXPECT_EQ(set.folder.read("en.json"), "{}");
     EXPECT_EQ(messages.count(), 0);
 
-    set.state.deleteItem(QStringLiteral("menu"), QStringLiteral("close"));
+    set.state.deleteItem(QStringLiteral("menu"), {QStringLiteral("close")});
     EXPECT_EQ(set.save(), QString());
     EXPECT_EQ(set.folder.entries(), allFour) << "a second save replaces the same files";
     EXPECT_EQ(set.folder.read("es.json.1.json"), "{\n    \"menu\": {\n        \"open\": \"Abrir\"\n    }\n}");
@@ -74,15 +74,15 @@ TEST(StateSave, ClearsTheMarkWhenEveryFileIsWrittenAndRewritesTheSameFiles)
 TEST(StateSave, AnEditWhileTheSaveRunsKeepsTheMark)
 {
     OpenSet set;
-    QSignalSpy finished(&set.state, &MyHomePageState::saveFinished);
-    set.state.save();
-    ASSERT_TRUE(set.state.saving());
-    set.state.deleteItem(QStringLiteral("menu"), QStringLiteral("close"));
+    QSignalSpy finished(set.state.saver(), &SaveController::saveFinished);
+    set.state.saver()->save();
+    ASSERT_TRUE(set.state.saver()->saving());
+    set.state.deleteItem(QStringLiteral("menu"), {QStringLiteral("close")});
     ASSERT_TRUE(test::waitForSignal(finished));
 
     EXPECT_EQ(finished.first().first().toString(), QString());
     EXPECT_TRUE(set.state.hasUnsavedChanges());
-    EXPECT_TRUE(set.state.saveEnabled());
+    EXPECT_TRUE(set.state.saver()->saveEnabled());
 }
 
 TEST(StateSave, AFailedWriteShowsWhyKeepsTheMarkAndTheNextSaveCanSucceed)
@@ -97,7 +97,7 @@ TEST(StateSave, AFailedWriteShowsWhyKeepsTheMarkAndTheNextSaveCanSucceed)
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.first().first().toString(), message);
     EXPECT_TRUE(set.state.hasUnsavedChanges());
-    EXPECT_TRUE(set.state.saveEnabled());
+    EXPECT_TRUE(set.state.saver()->saveEnabled());
     EXPECT_FALSE(QFile::exists(set.folder.path("en.json.1.json"))) << "all files or none";
 
     ASSERT_TRUE(QDir(set.folder.root()).rmdir("es.json.1.json"));
@@ -110,13 +110,13 @@ TEST(StateSave, AResetWhileTheSaveRunsStillWritesTheDocumentsAndOpensNothing)
 {
     OpenSet set;
     const QByteArray expected = set.expectedOutput(1);
-    QSignalSpy finished(&set.state, &MyHomePageState::saveFinished);
-    set.state.save();
+    QSignalSpy finished(set.state.saver(), &SaveController::saveFinished);
+    set.state.saver()->save();
     set.state.reset();
     ASSERT_TRUE(test::waitForSignal(finished));
 
-    EXPECT_FALSE(set.state.fileSetOpen());
+    EXPECT_FALSE(set.state.set()->isOpen());
     EXPECT_FALSE(set.state.hasUnsavedChanges());
-    EXPECT_FALSE(set.state.saveEnabled());
+    EXPECT_FALSE(set.state.saver()->saveEnabled());
     EXPECT_EQ(set.folder.read("es.json.1.json"), expected);
 }

@@ -30,10 +30,10 @@ Picture pictureOf(AlignedSet &set)
 // Fills in the add sheet opened before and presses "Add".
 void add(AlignedSet &set, const QString &key, const QStringList &texts)
 {
-    set.state.stringKeyController()->setText(key);
+    set.state.sheets()->stringKeyController()->setText(key);
     for (qsizetype i = 0; i < texts.size(); ++i)
-        set.state.valueControllers()[i]->setText(texts[i]);
-    set.state.addGroupOrString();
+        set.state.sheets()->valueControllerList()[i]->setText(texts[i]);
+    set.state.sheets()->addGroupOrString();
 }
 
 }  // namespace
@@ -45,17 +45,17 @@ TEST(Undo, EveryChangeUndoesAndRedoesToTheSameBytesAndRows)
         std::function<void(AlignedSet &)> change;
         QString undone;  // the message of its undo
     } changes[] = {
-        {"delete a string", [](AlignedSet &set) { set.state.deleteString(0, {"open"}); },
+        {"delete a string", [](AlignedSet &set) { set.state.deleteItem(set.state.set()->groupKey(0), {"open"}); },
             R"(Undid: deleted "open" from "menu")"},
-        {"delete a nested string", [](AlignedSet &set) { set.state.deleteString(0, {"link", "edit", "title"}); },
+        {"delete a nested string", [](AlignedSet &set) { set.state.deleteItem(set.state.set()->groupKey(0), {"link", "edit", "title"}); },
             R"(Undid: deleted "link › edit › title" from "menu")"},
         {"edit texts", [](AlignedSet &set) { set.type(0, {"close"}, {"Close!", "Zu", ""}); },
             R"(Undid: edited "close" in "menu")"},
         {"edit and rename", [](AlignedSet &set) {
-             set.state.editString(0, {"close"});
-             set.state.stringKeyController()->setText("quit");
-             set.state.valueControllers()[1]->setText("Beenden");
-             set.state.saveChanges();
+             set.state.editItemDialog(set.state.set()->groupKey(0), {"close"});
+             set.state.sheets()->stringKeyController()->setText("quit");
+             set.state.sheets()->valueControllerList()[1]->setText("Beenden");
+             set.state.sheets()->saveChanges();
          }, R"(Undid: renamed "close" to "quit" in "menu")"},
         {"type into a group a file lacks", [](AlignedSet &set) { set.type(2, {"about"}, {"About", "Über", ""}); },
             R"(Undid: edited "about" in "help")"},
@@ -63,51 +63,51 @@ TEST(Undo, EveryChangeUndoesAndRedoesToTheSameBytesAndRows)
             [](AlignedSet &set) { set.type(0, {"link", "edit", "hint"}, {"Paste {url}", "", "Coller {url}"}); },
             R"(Undid: edited "link › edit › hint" in "menu")"},
         {"add a string", [](AlignedSet &set) {
-             set.state.openAddStringSheet(0);
+             set.state.sheets()->openAddStringSheet(0);
              add(set, "save", {"Save", "Speichern", ""});
          },
             R"(Undid: added "save" to "menu")"},
         {"add a string to a group a file lacks", [](AlignedSet &set) {
-             set.state.openAddStringSheet(2);
+             set.state.sheets()->openAddStringSheet(2);
              add(set, "faq", {"FAQ", "", "FAQ"});
          },
             R"(Undid: added "faq" to "help")"},
         {"add a group", [](AlignedSet &set) {
-             set.state.openAddGroupSheet();
-             set.state.groupKeyController()->setText("view");
+             set.state.sheets()->openAddGroupSheet();
+             set.state.sheets()->groupKeyController()->setText("view");
              add(set, "zoom", {"Zoom", "", ""});
          }, R"(Undid: added the group "view")"},
         {"rename a group", [](AlignedSet &set) {
-             set.state.openRenameGroupSheet(1);
-             set.state.groupKeyController()->setText("edit");
-             set.state.saveChanges();
+             set.state.sheets()->openRenameGroupSheet(1);
+             set.state.sheets()->groupKeyController()->setText("edit");
+             set.state.sheets()->saveChanges();
          }, R"(Undid: renamed the group "editor" to "edit")"},
         {"duplicate a nested string", [](AlignedSet &set) {
-             set.state.duplicateString(0, {"link", "create"});
-             set.state.addGroupOrString();
+             set.state.sheets()->duplicateString(set.state.set()->groupKey(0), {"link", "create"});
+             set.state.sheets()->addGroupOrString();
          }, R"(Undid: added "link › create copy" to "menu")"},
     };
     for (const auto &c : changes) {
         SCOPED_TRACE(c.name);
         AlignedSet set;
         set.openAnyway({"en.json", "de.json", "fr.json"});
-        QAbstractItemModelTester tester(set.state.groupList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester tester(set.state.list()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         set.expandAll();
         const Picture before = pictureOf(set);
         c.change(set);
         const Picture after = pictureOf(set);
         ASSERT_NE(after, before) << "the change changed something";
-        ASSERT_TRUE(set.state.canUndo());
+        ASSERT_TRUE(set.state.editor()->canUndo());
 
         set.messages.clear();
-        set.state.undo();
+        set.state.editor()->undo();
         EXPECT_EQ(set.messages, QStringList{c.undone});
         EXPECT_EQ(pictureOf(set), before);
-        EXPECT_FALSE(set.state.isModified()) << "back at the revision it was opened with";
-        set.state.redo();
+        EXPECT_FALSE(set.state.set()->isModified()) << "back at the revision it was opened with";
+        set.state.editor()->redo();
         EXPECT_EQ(pictureOf(set), after);
-        EXPECT_TRUE(set.state.isModified());
-        set.state.undo();
+        EXPECT_TRUE(set.state.set()->isModified());
+        set.state.editor()->undo();
         EXPECT_EQ(pictureOf(set), before) << "a second undo";
     }
 }
@@ -116,48 +116,48 @@ TEST(Undo, TheMarkFollowsTheRevisionAcrossASave)
 {
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
-    set.state.deleteString(0, {"open"});
-    set.state.deleteString(0, {"close"});
+    set.state.deleteItem(set.state.set()->groupKey(0), {"open"});
+    set.state.deleteItem(set.state.set()->groupKey(0), {"close"});
     ASSERT_TRUE(set.state.hasUnsavedChanges());
-    QSignalSpy saved(&set.state, &MyHomePageState::saveFinished);
-    set.state.save();
+    QSignalSpy saved(set.state.saver(), &SaveController::saveFinished);
+    set.state.saver()->save();
     ASSERT_TRUE(test::waitForSignal(saved));
     EXPECT_FALSE(set.state.hasUnsavedChanges());
 
-    set.state.undo();
+    set.state.editor()->undo();
     EXPECT_TRUE(set.state.hasUnsavedChanges()) << "undone past the save";
-    EXPECT_TRUE(set.state.isModified());
-    set.state.redo();
+    EXPECT_TRUE(set.state.set()->isModified());
+    set.state.editor()->redo();
     EXPECT_FALSE(set.state.hasUnsavedChanges()) << "redone to the saved revision";
-    set.state.undo();
-    set.state.undo();
+    set.state.editor()->undo();
+    set.state.editor()->undo();
     EXPECT_TRUE(set.state.hasUnsavedChanges());
 
     // A new change after undoing drops what could be redone.
-    set.state.deleteString(0, {"link", "create"});
-    EXPECT_FALSE(set.state.canRedo());
-    EXPECT_TRUE(set.state.canUndo());
+    set.state.deleteItem(set.state.set()->groupKey(0), {"link", "create"});
+    EXPECT_FALSE(set.state.editor()->canRedo());
+    EXPECT_TRUE(set.state.editor()->canUndo());
 
     // Reset and a new set start without a history.
     set.state.reset();
-    EXPECT_FALSE(set.state.canUndo());
-    EXPECT_FALSE(set.state.canRedo());
+    EXPECT_FALSE(set.state.editor()->canUndo());
+    EXPECT_FALSE(set.state.editor()->canRedo());
 }
 
 TEST(Undo, AnUndoBringsItsRowIntoView)
 {
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
-    set.state.toggleGroup(0);
-    set.state.deleteString(0, {"close"});
-    set.state.toggleGroup(0);
-    ASSERT_FALSE(set.state.isGroupExpanded(0));
-    QSignalSpy revealed(&set.state, &MyHomePageState::rowRevealRequested);
-    set.state.undo();
-    EXPECT_TRUE(set.state.isGroupExpanded(0)) << "its group opens";
+    set.state.list()->toggleGroup(0);
+    set.state.deleteItem(set.state.set()->groupKey(0), {"close"});
+    set.state.list()->toggleGroup(0);
+    ASSERT_FALSE(set.state.list()->model()->isGroupExpanded(0));
+    QSignalSpy revealed(set.state.list(), &GroupListController::rowRevealRequested);
+    set.state.editor()->undo();
+    EXPECT_TRUE(set.state.list()->model()->isGroupExpanded(0)) << "its group opens";
     ASSERT_EQ(revealed.count(), 1);
     const int row = revealed[0][0].toInt();
-    EXPECT_EQ(set.state.groupList()->data(set.state.groupList()->index(row), GroupListModel::StringKeyRole).toString(),
+    EXPECT_EQ(set.state.list()->model()->data(set.state.list()->model()->index(row), GroupListModel::StringKeyRole).toString(),
         "close");
 }
 
@@ -168,8 +168,8 @@ TEST(Undo, AnUndoBringsItsRowIntoViewWhileTheListIsFiltered)
 {
     AlignedSet set;
     set.openAnyway({"en.json", "de.json", "fr.json"});
-    set.state.toggleMissing();
-    GroupListModel &rows = *set.state.groupList();
+    set.state.review()->cycle();
+    GroupListModel &rows = *set.state.list()->model();
     const auto keyOf = [&rows](int row) { return rows.data(rows.index(row), GroupListModel::StringKeyRole).toString(); };
     int redo = 0;
     while (redo < rows.rowCount() && keyOf(redo) != "redo")
@@ -177,11 +177,11 @@ TEST(Undo, AnUndoBringsItsRowIntoViewWhileTheListIsFiltered)
     ASSERT_LT(redo, rows.rowCount());
     const int group = rows.data(rows.index(redo), GroupListModel::GroupIndexRole).toInt();
     const QStringList path = rows.data(rows.index(redo), GroupListModel::StringPathRole).toStringList();
-    set.state.editString(group, path);
-    set.state.valueControllers()[0]->setText("Changed");
-    set.state.saveChanges();
-    QSignalSpy revealed(&set.state, &MyHomePageState::rowRevealRequested);
-    set.state.undo();
+    set.state.editItemDialog(set.state.set()->groupKey(group), path);
+    set.state.sheets()->valueControllerList()[0]->setText("Changed");
+    set.state.sheets()->saveChanges();
+    QSignalSpy revealed(set.state.list(), &GroupListController::rowRevealRequested);
+    set.state.editor()->undo();
     ASSERT_EQ(revealed.count(), 1);
     EXPECT_EQ(keyOf(revealed[0][0].toInt()), "redo");
 }
@@ -201,17 +201,17 @@ TEST(Undo, RefusedRenamesChangeNothingAndPushNothing)
         AlignedSet set;
         set.openAnyway({"en.json", "de.json"});
         const Picture before = pictureOf(set);
-        set.state.editString(0, {"close"});
-        set.state.stringKeyController()->setText(refusal.newKey);
-        EXPECT_FALSE(set.state.saveChanges()) << refusal.name;
+        set.state.editItemDialog(set.state.set()->groupKey(0), {"close"});
+        set.state.sheets()->stringKeyController()->setText(refusal.newKey);
+        EXPECT_FALSE(set.state.sheets()->saveChanges()) << refusal.name;
         EXPECT_EQ(set.messages.last(), refusal.message) << refusal.name;
         EXPECT_EQ(pictureOf(set), before) << refusal.name;
-        EXPECT_FALSE(set.state.canUndo()) << refusal.name;
+        EXPECT_FALSE(set.state.editor()->canUndo()) << refusal.name;
     }
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
-    set.state.openRenameGroupSheet(0);
-    set.state.groupKeyController()->setText("help");
-    EXPECT_FALSE(set.state.saveChanges());
+    set.state.sheets()->openRenameGroupSheet(0);
+    set.state.sheets()->groupKeyController()->setText("help");
+    EXPECT_FALSE(set.state.sheets()->saveChanges());
     EXPECT_EQ(set.messages.last(), R"(Not supported: the group key "help" already exists)");
 }

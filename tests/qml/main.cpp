@@ -1,5 +1,7 @@
-#include "state/FilePicker.h"
-#include "state/LaunchFiles.h"
+#include "AppIdentity.h"
+#include "state/MyHomePageState.h"
+#include "state/platform/FilePicker.h"
+#include "state/session/LoadController.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,8 +31,18 @@ public:
         tessaly::FilePicker::setProvider(std::make_unique<tessaly::GivenPathsFilePicker>(paths));
     }
 
-    // The next window to be created opens these, as if given on the command line.
-    Q_INVOKABLE void setLaunchFiles(const QStringList &paths) { tessaly::setLaunchFiles(tessaly::fileSetOf(paths)); }
+    // The next state made opens these, as if the editor was started with them on the command line.
+    Q_INVOKABLE void setLaunchFiles(const QStringList &paths) { m_launchFiles = paths; }
+
+    // A new editor state for a window, built as the editor's main builds
+    // it, and opening the launch files if any were set.
+    Q_INVOKABLE tessaly::MyHomePageState *newState()
+    {
+        auto *state = new tessaly::MyHomePageState(this);
+        if (!m_launchFiles.isEmpty())
+            state->loader()->openFiles(std::exchange(m_launchFiles, {}));
+        return state;
+    }
 
     Q_INVOKABLE QString fixture(const QString &name) const
     {
@@ -59,6 +71,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QStringList m_launchFiles;
 };
 
 // A warning from the QML engine (a failed binding, a type error, a binding
@@ -70,7 +83,11 @@ class Setup : public QObject {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    void applicationAvailable()
+    {
+        tessaly::setApplicationIdentity();
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+    }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {

@@ -21,11 +21,11 @@ TestCase {
     }
 
     function createApp() {
-        app = createTemporaryObject(appComponent, testCase)
+        app = createTemporaryObject(appComponent, testCase, {state: TestSupport.newState()})
         verify(app)
-        state = app.page.state
+        state = app.state
         messages.target = state
-        loaded.target = state
+        loaded.target = state.loader
         // The launch files load off the GUI thread: nothing has arrived yet.
         messages.clear()
         loaded.clear()
@@ -34,9 +34,9 @@ TestCase {
     function openWithUnsavedChange() {
         TestSupport.setLaunchFiles(tempSet({"en.json": '{"menu": {"open": "Open", "quit": "Quit"}}'}))
         createApp()
-        tryVerify(() => state.fileSetOpen, 5000)
-        state.deleteItem("menu", "open")
-        verify(state.hasUnsavedChanges)
+        tryVerify(() => state.set.open, 5000)
+        state.deleteItem("menu", ["open"])
+        verify(state.set.hasUnsavedChanges)
     }
 
     name: "Desktop"
@@ -72,9 +72,9 @@ TestCase {
         createApp()
         if (paths.length > 0)
             tryCompare(loaded, "count", 1, 5000)
-        compare(state.fileSetOpen, data.open)
+        compare(state.set.open, data.open)
         if (data.open)
-            compare(state.fileNames.length, paths.length)
+            compare(state.set.fileNames.length, paths.length)
         compare(messages.count, data.message ? 1 : 0)
         if (!data.message)
             return
@@ -95,12 +95,12 @@ TestCase {
         TestSupport.setPickedFiles(tempSet({"en.json": '{"menu": {"open": "Open"}}'}))
 
         keySequence("Ctrl+F")
-        verify(!state.searchMode, "search is disabled with nothing open")
+        verify(!state.search.searchMode, "search is disabled with nothing open")
         keySequence("Ctrl+S")
-        verify(!state.saving)
+        verify(!state.saver.saving)
         keySequence("Ctrl+O")
         loaded.wait(5000)
-        verify(state.fileSetOpen)
+        verify(state.set.open)
 
         loaded.clear()
         keySequence("Ctrl+O")
@@ -109,22 +109,22 @@ TestCase {
 
         // One Ctrl+F turns search on and takes what is typed next.
         keySequence("Ctrl+F")
-        verify(state.searchMode)
+        verify(state.search.searchMode)
         keyClick(Qt.Key_H)
         keyClick(Qt.Key_A)
-        compare(state.searchText, "ha")
+        compare(state.search.searchText, "ha")
         // With search on, Ctrl+F brings the cursor back from elsewhere.
         find("groupList").forceActiveFocus()
         keySequence("Ctrl+F")
-        verify(state.searchMode, "a second Ctrl+F keeps search on")
+        verify(state.search.searchMode, "a second Ctrl+F keeps search on")
         verify(find("searchField").activeFocus)
         keyClick(Qt.Key_L)
-        compare(state.searchText, "hal")
+        compare(state.search.searchText, "hal")
 
-        state.deleteItem("menu", "open")
+        state.deleteItem("menu", ["open"])
         keySequence("Ctrl+S")
-        tryVerify(() => !state.hasUnsavedChanges, 5000)
-        compare(TestSupport.readFile(state.filePaths[0] + ".1.json"), '{\n    "menu": {}\n}')
+        tryVerify(() => !state.set.hasUnsavedChanges, 5000)
+        compare(TestSupport.readFile(state.set.filePaths[0] + ".1.json"), '{\n    "menu": {}\n}')
     }
 
     function test_closingAsksOnlyWithUnsavedChanges() {
@@ -141,13 +141,13 @@ TestCase {
         mouseClick(find("closePromptCancel"))
         tryVerify(() => !prompt.visible)
         verify(app.visible, "Cancel stays")
-        verify(state.hasUnsavedChanges)
+        verify(state.set.hasUnsavedChanges)
 
         app.close()
         tryVerify(() => prompt.opened)
         mouseClick(find("closePromptSave"))
         tryVerify(() => !app.visible, 5000)
-        verify(TestSupport.exists(state.filePaths[0] + ".1.json"), "Save wrote the files before closing")
+        verify(TestSupport.exists(state.set.filePaths[0] + ".1.json"), "Save wrote the files before closing")
     }
 
     function test_fileNameShowsItsFullPathOnHover() {
@@ -171,10 +171,10 @@ TestCase {
         createApp()
         tryCompare(loaded, "count", 1, 5000)
         app.width = 500
-        state.toggleGroup(0)
+        state.list.toggleGroup(0)
         const list = findChild(app.contentItem, "groupList")
         const rowOf = position => {
-            const row = state.groupList.headerRow(0) + 1 + position
+            const row = state.list.model.headerRow(0) + 1 + position
             list.positionViewAtIndex(row, ListView.Contain)
             list.forceLayout()
             tryVerify(() => list.itemAtIndex(row) && list.itemAtIndex(row).item, 10000)
@@ -189,7 +189,7 @@ TestCase {
         ]
         for (const c of cases) {
             const row = rowOf(c.position)
-            const part = c.part === "key" ? row.keyRect() : row.cellRect(0)
+            const part = c.part === "key" ? row.cellRect(-1) : row.cellRect(0)
             const tip = findChild(row, "rowTip")
             mouseMove(row, part.x + part.width / 2, part.y + part.height / 2)
             if (c.shows) {
@@ -217,7 +217,7 @@ TestCase {
         open.hoverEnabled = true
         mouseMove(open, open.width / 2, open.height / 2)
         tryVerify(() => open.ToolTip.visible, 3000)
-        state.openFiles(tempSet({"en.json": '{"menu": {"open": "Open"}}'}))
+        state.loader.openFiles(tempSet({"en.json": '{"menu": {"open": "Open"}}'}))
         tryCompare(loaded, "count", 1, 5000)
         verify(!open.enabled)
         tryVerify(() => !open.ToolTip.toolTip.visible, 3000, "a disabled control shows no tooltip")
@@ -226,7 +226,7 @@ TestCase {
         const name = findChild(find("fileStripColumns").cellOf(0), "fileName")
         mouseMove(name, name.width / 2, name.height / 2)
         tryVerify(() => name.ToolTip.visible, 3000)
-        state.downloadDialog()
+        state.sheets.downloadDialog()
         tryVerify(() => !name.ToolTip.toolTip.visible, 3000, "a sheet covers the tooltip's control")
     }
 
@@ -239,7 +239,7 @@ TestCase {
         createApp()
         tryCompare(loaded, "count", 1, 5000)
         app.width = 500
-        state.toggleGroup(0)
+        state.list.toggleGroup(0)
         const list = findChild(app.contentItem, "groupList")
         list.forceLayout()
         tryVerify(() => list.itemAtIndex(1) && list.itemAtIndex(1).item, 5000)
@@ -249,7 +249,7 @@ TestCase {
         const cell = row.cellRect(0)
         mouseMove(row, cell.x + cell.width / 2, cell.y + cell.height / 2)
         tryVerify(() => tip.ToolTip.visible, 5000)
-        state.toggleGroup(0)
+        state.list.toggleGroup(0)
         waitForRendering(app.contentItem)
         tryVerify(() => !tip.ToolTip.toolTip.visible, 3000)
         app.close()

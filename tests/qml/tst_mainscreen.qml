@@ -32,7 +32,7 @@ TestCase {
         loaded.clear()
         mouseClick(find("openButton"))
         loaded.wait(10000)
-        verify(state.fileSetOpen, "the set opened")
+        verify(state.set.open, "the set opened")
         waitForRendering(app.contentItem)
     }
 
@@ -68,11 +68,11 @@ TestCase {
     }
 
     function headerOf(group) {
-        return rowItem(state.groupList.headerRow(group))
+        return rowItem(state.list.model.headerRow(group))
     }
 
     function stringRow(group, position) {
-        return rowItem(state.groupList.headerRow(group) + 1 + position)
+        return rowItem(state.list.model.headerRow(group) + 1 + position)
     }
 
     // A tap in the middle of a part of a string row, given by its rect: the
@@ -83,9 +83,9 @@ TestCase {
     }
 
     function init() {
-        app = createTemporaryObject(appComponent, testCase)
+        app = createTemporaryObject(appComponent, testCase, {state: TestSupport.newState()})
         verify(app)
-        state = app.page.state
+        state = app.state
         sheetRequests.clear()
         waitForRendering(app.contentItem)
     }
@@ -104,20 +104,14 @@ TestCase {
 
     SignalSpy {
         id: loaded
-        target: testCase.state
+        target: testCase.state?.loader ?? null
         signalName: "loadFinished"
     }
 
     SignalSpy {
         id: sheetRequests
-        target: testCase.state
+        target: testCase.state?.sheets ?? null
         signalName: "sheetRequested"
-    }
-
-    SignalSpy {
-        id: rebuilds
-        target: testCase.state
-        signalName: "rebuilt"
     }
 
     function test_toolbarFollowsTheThreeStates() {
@@ -147,24 +141,24 @@ TestCase {
         verify(find("searchBox").visible)
         compare(find("searchField").text, "")
         for (let g = 0; g < 4; ++g)
-            verify(state.isGroupExpanded(g), "group " + g + " opened")
+            verify(state.list.model.isGroupExpanded(g), "group " + g + " opened")
 
         const field = find("searchField")
         mouseClick(field)
         keyClick(Qt.Key_H)
         keyClick(Qt.Key_A)
-        compare(state.searchText, "ha")
+        compare(state.search.searchText, "ha")
         keyClick(Qt.Key_Backspace)
         keyClick(Qt.Key_Backspace)
-        compare(state.searchText, "---**")
+        compare(state.search.searchText, "---**")
 
         keyClick(Qt.Key_X)
         mouseClick(find("searchButton"))
         verify(!find("searchBox").visible)
-        compare(state.searchText, "---**")
-        compare(state.searchController.text, "")
+        compare(state.search.searchText, "---**")
+        compare(state.search.searchController.text, "")
         for (let g = 0; g < 4; ++g)
-            verify(!state.isGroupExpanded(g), "group " + g + " closed")
+            verify(!state.list.model.isGroupExpanded(g), "group " + g + " closed")
         mouseClick(find("searchButton"))
         compare(find("searchField").text, "")
     }
@@ -177,14 +171,14 @@ TestCase {
         compare(label.color, Qt.color("white"))
         compare(box.color, Qt.color("black"))
         mouseClick(label)
-        verify(!state.darkMode)
+        verify(!state.theme.darkMode)
         verify(!checkBox.checked)
         compare(label.color, Qt.color("black"))
         compare(box.color, Qt.color("#f5f5f5"))
         mouseClick(checkBox)
-        verify(state.darkMode)
+        verify(state.theme.darkMode)
         mouseClick(box, box.width - 3, box.height / 2)
-        verify(!state.darkMode)
+        verify(!state.theme.darkMode)
     }
 
     function test_frameColoursByMode_data() {
@@ -196,7 +190,7 @@ TestCase {
 
     function test_frameColoursByMode(data) {
         openThreeLanguages()
-        if (state.darkMode !== data.dark)
+        if (state.theme.darkMode !== data.dark)
             mouseClick(find("darkModeLabel"))
         compare(find("topBar").color, Qt.color(data.accent))
         compare(find("bottomBar").color, Qt.color(data.accent))
@@ -214,9 +208,9 @@ TestCase {
         const add = find("addButton")
         verify(add.visible)
         verify(add.enabled)
-        state.groupKeyController.text = "typed before"
+        state.sheets.groupKeyController.text = "typed before"
         mouseClick(add)
-        compare(state.groupKeyController.text, "")
+        compare(state.sheets.groupKeyController.text, "")
         compare(sheetTitle(), "ADD GROUP")
         keyClick(Qt.Key_Escape)
         tryVerify(() => sheetTitle() === "", 2000, "Escape dismisses the sheet")
@@ -228,8 +222,8 @@ TestCase {
         openThreeLanguages()
         const strip = find("fileStrip")
         const columns = find("fileStripColumns")
-        compare(state.columnCount, 4)
-        compare(state.cellWidth, app.width / 4)
+        compare(state.grid.columnCount, 4)
+        compare(state.grid.cellWidth, app.width / 4)
         const second = columns.cellOf(1)
         compare(second.width, app.width / 4)
         compare(second.mapToItem(null, 0, 0).x, 2 * app.width / 4)
@@ -250,52 +244,52 @@ TestCase {
     function test_headerLabelToggleAndBodyHeight() {
         openNumberedGroups(12, 3)
         compare(find("headerLabel", headerOf(11)).text, "(12)  group11")
-        const strip = rowItem(state.groupList.headerRow(11) + 1)
+        const strip = rowItem(state.list.model.headerRow(11) + 1)
         compare(strip.objectName, "collapsedStrip")
         compare(find("groupArrow", headerOf(11)).source.toString().slice(-14), "arrow-down.svg")
 
         mouseClick(strip)
-        verify(state.isGroupExpanded(11))
-        const header = state.groupList.headerRow(11)
+        verify(state.list.model.isGroupExpanded(11))
+        const header = state.list.model.headerRow(11)
         const last = rowDelegate(header + 3)
         const body = last.y + last.height - (rowDelegate(header).y + rowDelegate(header).height)
         compare(body, 3 * 45, "the body is 45 per string")
         compare(find("groupArrow", headerOf(11)).source.toString().slice(-12), "arrow-up.svg")
 
         mouseClick(headerOf(11), 200, 10)
-        verify(!state.isGroupExpanded(11))
-        compare(rowItem(state.groupList.headerRow(11) + 1).objectName, "collapsedStrip")
+        verify(!state.list.model.isGroupExpanded(11))
+        compare(rowItem(state.list.model.headerRow(11) + 1).objectName, "collapsedStrip")
 
         // "+ String" opens the add sheet for its group and leaves the panel as it was.
         mouseClick(find("addStringButton", headerOf(2)))
-        compare(state.groupKeyController.text, "group2")
+        compare(state.sheets.groupKeyController.text, "group2")
         compare(sheetTitle(), "ADD STRING")
-        verify(!state.isGroupExpanded(2))
+        verify(!state.list.model.isGroupExpanded(2))
     }
 
     function test_flagsGrowWhenTheListJumpsToGroup40Of60() {
         openNumberedGroups(60, 3)
-        const builtBefore = state.groupFlagCount()
+        const builtBefore = state.list.model.flagCount()
         verify(builtBefore < 40, "only the first screenful is built: " + builtBefore)
-        list().positionViewAtIndex(state.groupList.headerRow(40), ListView.Beginning)
+        list().positionViewAtIndex(state.list.model.headerRow(40), ListView.Beginning)
         list().forceLayout()
-        verify(state.groupFlagCount() >= 41)
+        verify(state.list.model.flagCount() >= 41)
         let highestBuilt = -1
         const built = list().contentItem.children
         for (let i = 0; i < built.length; ++i) {
             if (built[i].groupIndex !== undefined)
                 highestBuilt = Math.max(highestBuilt, built[i].groupIndex)
         }
-        compare(state.groupFlagCount(), highestBuilt + 1, "flags reach the highest group built")
+        compare(state.list.model.flagCount(), highestBuilt + 1, "flags reach the highest group built")
         for (let g = 10; g <= 40; ++g)
-            verify(!state.isGroupExpanded(g))
-        compare(rowItem(state.groupList.headerRow(40) + 1).objectName, "collapsedStrip")
+            verify(!state.list.model.isGroupExpanded(g))
+        compare(rowItem(state.list.model.headerRow(40) + 1).objectName, "collapsedStrip")
     }
 
     function test_rowColoursFollowTheSearch() {
         openThreeLanguages()
         mouseClick(headerOf(0))
-        const colour = position => stringRow(0, position).rowColor
+        const colour = position => stringRow(0, position).content.rowColor
         compare(colour(0), Qt.color("#9e9e9e"))
         mouseClick(find("searchButton"))
         mouseClick(find("searchField"))
@@ -323,7 +317,7 @@ TestCase {
 
     function test_aRowDrawsItsPartsInTheirColours(data) {
         openThreeLanguages()
-        if (state.darkMode !== data.dark)
+        if (state.theme.darkMode !== data.dark)
             mouseClick(find("darkModeLabel"))
         mouseClick(headerOf(0))
         if (data.search) {
@@ -348,11 +342,11 @@ TestCase {
             for (const channel of ["r", "g", "b"])
                 fuzzyCompare(pixel[channel], expected[channel], 0.02, what + " " + channel)
         }
-        const background = over(Qt.color(state.screenBackground), Qt.rgba(1, 1, 1, 1))
+        const background = over(Qt.color(state.theme.screenBackground), Qt.rgba(1, 1, 1, 1))
         const band = Qt.color(data.band)
         const cell = row.cellRect(1)
         near(pixel(cell.x + cell.width - 3, 4), band, "band")
-        near(pixel(row.keyRect().x + row.keyRect().width - 3, 4), over(Qt.color(data.key), band), "key cell")
+        near(pixel(row.cellRect(-1).x + row.cellRect(-1).width - 3, 4), over(Qt.color(data.key), band), "key cell")
         near(pixel(cell.x + 2, 20), Qt.color(data.bar), "bar")
         near(pixel(cell.x + 2, 1), background, "the gap above the band")
     }
@@ -363,8 +357,8 @@ TestCase {
         const cellTexts = row => {
             const result = []
             for (let file = 0; file < 3; ++file) {
-                compare(row.cellRect(file).width, state.cellWidth)
-                result.push(row.cellText(file))
+                compare(row.cellRect(file).width, state.grid.cellWidth)
+                result.push(row.content.cells[file])
             }
             return result
         }
@@ -387,23 +381,23 @@ TestCase {
         openFiles([TestSupport.writeTempFile("long.json", JSON.stringify({"menu": {
             "a.key.that.is.far.too.long.for.its.cell.so.it.is.cut": longText, "short": threeLines}}))])
         app.width = 640
-        tryCompare(state, "cellWidth", 320)
+        tryCompare(state.grid, "cellWidth", 320)
         mouseClick(headerOf(0))
         const cut = stringRow(0, 0)
-        verify(cut.keyTruncated())
-        verify(cut.shownKey().endsWith("\u2026"), cut.shownKey())
-        verify(cut.shownKey().indexOf("\n") < 0, "one line")
-        verify(cut.cellTruncated(0))
+        verify(cut.truncated(-1))
+        verify(cut.shownText(-1).endsWith("\u2026"), cut.shownText(-1))
+        verify(cut.shownText(-1).indexOf("\n") < 0, "one line")
+        verify(cut.truncated(0))
         const lines = cut.shownText(0).split("\n")
         compare(lines.length, 2)
         verify(lines[1].endsWith("\u2026"), lines[1])
         verify(longText.startsWith(lines[0]), lines[0])
 
         const three = stringRow(0, 1)
-        verify(!three.keyTruncated())
-        compare(three.shownKey(), "short")
+        verify(!three.truncated(-1))
+        compare(three.shownText(-1), "short")
         compare(three.shownText(0), "The first line of the text\nthe second line of it\u2026")
-        verify(three.cellTruncated(0))
+        verify(three.truncated(0))
     }
 
     // Keys and texts are shown as typed, never as markup.
@@ -415,15 +409,15 @@ TestCase {
         metrics.text = "(1)  <b>g</b>"
         fuzzyCompare(header.implicitWidth - header.leftPadding - header.rightPadding, metrics.advanceWidth, 1)
         const row = stringRow(0, 0)
-        compare(row.shownKey(), "<i>k</i>")
+        compare(row.shownText(-1), "<i>k</i>")
         compare(row.shownText(0), "<u>t</u>")
         // Drawn as wide as the plain characters are, with the glyphs' margin of 3 at each side.
         metrics.font = Qt.font({family: row.font.family, pixelSize: row.font.pixelSize, bold: true, italic: true})
         metrics.text = "<i>k</i>"
-        fuzzyCompare(row.keyTextRect().width - 6, metrics.advanceWidth, 2)
+        fuzzyCompare(row.textRect(-1).width - 6, metrics.advanceWidth, 2)
         metrics.font = row.font
         metrics.text = "<u>t</u>"
-        fuzzyCompare(row.cellTextRect(0).width - 6, metrics.advanceWidth, 2)
+        fuzzyCompare(row.textRect(0).width - 6, metrics.advanceWidth, 2)
     }
 
     function test_deleteRemovesTheRowAndOpensNoSheet() {
@@ -435,14 +429,14 @@ TestCase {
         compare(sheetRequests.count, 0)
         compare(sheetTitle(), "")
         compare(list().count, rowsBefore - 1)
-        compare(stringRow(0, 1).stringKey, "HALT")
-        verify(state.hasUnsavedChanges)
+        compare(stringRow(0, 1).content.stringKey, "HALT")
+        verify(state.set.hasUnsavedChanges)
         verify(find("unsavedMark").visible)
 
         // A tap on the row itself opens the edit sheet.
-        tapIn(stringRow(0, 1), stringRow(0, 1).keyRect())
+        tapIn(stringRow(0, 1), stringRow(0, 1).cellRect(-1))
         compare(sheetRequests.count, 1)
-        compare(sheetRequests.signalArguments[0][2], "HALT")
+        compare(state.sheets.stringKey, "HALT")
         compare(sheetTitle(), "EDIT STRING")
     }
 
@@ -451,15 +445,15 @@ TestCase {
     function test_listKeepsItsOffsetWhenSearchLaysItOutAgain() {
         openNumberedGroups(60, 3)
         list().contentY = list().originY + 400
-        fuzzyCompare(state.groupScrollController.offset, 400, 1)
+        fuzzyCompare(state.list.scrollPosition.offset, 400, 1)
         // Collapsed, a group is a header of 48 and a strip of 15: 400 is in the seventh header.
         const topRow = () => list().indexAt(0, list().contentY)
-        compare(topRow(), state.groupList.headerRow(6))
+        compare(topRow(), state.list.model.headerRow(6))
         mouseClick(find("searchButton"))
         list().forceLayout()
-        fuzzyCompare(state.groupScrollController.offset, 400, 1)
+        fuzzyCompare(state.list.scrollPosition.offset, 400, 1)
         // Expanded, a group is a header and three rows of 45: 400 is 34 into the third header.
-        compare(topRow(), state.groupList.headerRow(2))
+        compare(topRow(), state.list.model.headerRow(2))
         fuzzyCompare(list().itemAtIndex(topRow()).y - list().contentY, -34, 1)
     }
 
@@ -470,7 +464,7 @@ TestCase {
         verify(toolbar.interactive)
         toolbar.contentX = toolbar.contentWidth - toolbar.width
         mouseClick(find("darkModeLabel"))
-        verify(!state.darkMode, "the control scrolled into view works")
+        verify(!state.theme.darkMode, "the control scrolled into view works")
     }
 
     function test_versionLinkOpensTheDownloadSheet() {
@@ -532,14 +526,14 @@ TestCase {
         const row = inView[inView.length - 1]
         const position = inView.length - 1
         verify(row.shownText(1).startsWith("1." + position + " "), row.shownText(1))
-        verify(row.cellTruncated(1))
+        verify(row.truncated(1))
     }
 
     function test_manyFilesScrollSidewaysTogetherUnderThePinnedKeyColumn() {
         openManyLanguages(60)
         mouseClick(headerOf(0))
-        const grid = state.gridColumns
-        compare(state.cellWidth, 160, "columns keep a readable width")
+        const grid = state.grid
+        compare(state.grid.cellWidth, 160, "columns keep a readable width")
         const bar = find("gridScrollBar")
         verify(bar.visible)
         const row = stringRow(0, 0)
@@ -600,7 +594,7 @@ TestCase {
         for (let f = 0; f < 3; ++f) {
             // Left to right, the text starts after the cell's padding of 9; right to left, it ends at the cell's end.
             const cell = row.cellRect(f)
-            const text = row.cellTextRect(f)
+            const text = row.textRect(f)
             const rightToLeft = aligned[f] === Text.AlignRight
             const gap = rightToLeft ? cell.x + cell.width - (text.x + text.width) : text.x - (cell.x + 9)
             verify(Math.abs(gap + 3) <= 2, texts[f][0] + " cell: " + gap)
@@ -632,7 +626,7 @@ TestCase {
         openThreeLanguages()
         mouseClick(headerOf(0))
         const row = stringRow(0, 0)
-        const target = data.file === undefined ? row.keyRect() : row.cellRect(data.file)
+        const target = data.file === undefined ? row.cellRect(-1) : row.cellRect(data.file)
         mouseClick(row, target.x + target.width - 12, target.y + target.height - 1)
         compare(sheetRequests.count, 1)
         compare(sheetTitle(), "EDIT STRING")
@@ -654,7 +648,7 @@ TestCase {
         for (let row = 0; row < list().count; ++row) {
             const shown = rowItem(row)
             if (shown.objectName === "stringRow")
-                keys.push(shown.stringKey)
+                keys.push(shown.content.stringKey)
         }
         return keys
     }
@@ -670,23 +664,23 @@ TestCase {
         mouseClick(button)
         compare(button.text, "missing")
         compare(shownStringKeys(), ["count", "title", "about"])
-        compare(state.reviewedRowCount, 3)
+        compare(state.list.reviewedRowCount, 3)
         mouseClick(button)
         compare(button.text, "problems")
         compare(shownStringKeys(), ["open", "count", "greet", "title", "about"])
 
         const open = stringRow(0, 0)
-        compare(open.stringKey, "open")
-        verify(open.cellNote(1) !== "", "de names {datei} where en has {file}")
-        compare(open.cellNote(2), "", "fr keeps {file}")
+        compare(open.content.stringKey, "open")
+        verify(open.content.cellNotes[1] !== "", "de names {datei} where en has {file}")
+        compare(open.content.cellNotes[2], "", "fr keeps {file}")
         const cell = open.cellRect(1)
         mouseMove(open, cell.x + cell.width / 2, cell.y + cell.height / 2)
-        tryCompare(open, "hoveredText", open.cellNote(1))
+        tryCompare(open, "hoveredText", open.content.cellNotes[1])
         mouseMove(open, open.cellRect(2).x + 20, cell.y + cell.height / 2)
         tryCompare(open, "hoveredText", "")
 
         mouseClick(button)
-        verify(!state.reviewing)
+        verify(!state.review.active)
         for (let group = 0; group < 2; ++group)
             mouseClick(headerOf(group))
         compare(shownStringKeys(), ["open", "count", "greet", "title", "about"])

@@ -31,15 +31,15 @@ TestCase {
 
     function open(languages) {
         loaded.clear()
-        state.openFiles(languages.map(languageFile))
+        state.loader.openFiles(languages.map(languageFile))
         loaded.wait(10000)
-        verify(state.fileSetOpen)
+        verify(state.set.open)
     }
 
     // The string row at `position` of group 0, expanded and built.
     function menuRow(position) {
-        if (!state.isGroupExpanded(0))
-            state.toggleGroup(0)
+        if (!state.list.model.isGroupExpanded(0))
+            state.list.toggleGroup(0)
         const list = item("groupList")
         list.positionViewAtIndex(1 + position, ListView.Contain)
         list.forceLayout()
@@ -75,19 +75,19 @@ TestCase {
 
     // The first file's text that a string row of group 0 shows.
     function firstCell(position) {
-        return menuRow(position).cellText(0)
+        return menuRow(position).content.cells[0]
     }
 
     // A tap on a string row's key opens its edit sheet.
     function tapKey(row) {
-        const key = row.keyRect()
+        const key = row.cellRect(-1)
         mouseClick(row, key.x + key.width / 2, key.y + key.height / 2)
     }
 
     function init() {
-        app = createTemporaryObject(appComponent, testCase)
+        app = createTemporaryObject(appComponent, testCase, {state: TestSupport.newState()})
         verify(app)
-        state = app.page.state
+        state = app.state
         waitForRendering(app.contentItem)
     }
 
@@ -101,13 +101,13 @@ TestCase {
 
     SignalSpy {
         id: loaded
-        target: testCase.state
+        target: testCase.state?.loader ?? null
         signalName: "loadFinished"
     }
 
     SignalSpy {
         id: languagesAdded
-        target: testCase.state
+        target: testCase.state?.loader ?? null
         signalName: "addLanguageFinished"
     }
 
@@ -139,12 +139,12 @@ TestCase {
         compare(field.height, 140)
 
         typeInto(areas[0], "Open!")
-        compare(state.valueControllers[0].text, "Open!")
+        compare(state.sheets.valueControllers[0].text, "Open!")
         mouseClick(item("saveChangesButton", edit.contentItem))
         waitClosed(edit)
         compare(firstCell(1), "Open!")
-        verify(!state.hasUnsavedChanges, "the mark waits half a second")
-        tryVerify(() => state.hasUnsavedChanges, 2000)
+        verify(!state.set.hasUnsavedChanges, "the mark waits half a second")
+        tryVerify(() => state.set.hasUnsavedChanges, 2000)
         verify(item("unsavedMark").visible)
     }
 
@@ -171,7 +171,7 @@ TestCase {
         waitClosed(edit)
         compare(firstCell(0), "Hello")
         wait(700)
-        verify(!state.hasUnsavedChanges)
+        verify(!state.set.hasUnsavedChanges)
 
         // Opening again shows the stored text, not what was typed.
         tapKey(menuRow(0))
@@ -204,8 +204,8 @@ TestCase {
         compare(stringKey.text, "")
         compare(valueAreas(add).map(area => area.text), ["", "", ""])
         compare(groupKey.text, "help")
-        verify(state.hasUnsavedChanges)
-        compare(state.groupList.headerRow(4), state.groupList.rowCount() - 2, "the new group is the last")
+        verify(state.set.hasUnsavedChanges)
+        compare(state.list.model.headerRow(4), state.list.model.rowCount() - 2, "the new group is the last")
         mouseClick(item("sheetCloseButton", add.contentItem))
         waitClosed(add)
     }
@@ -234,7 +234,7 @@ TestCase {
         mouseClick(item("sheetAddButton", add.contentItem))
         compare(item("messageText", app.Overlay.overlay).text, 'Not supported: the string key "title" already exists')
         compare(stringKey.text, "title", "a refusal keeps the typing")
-        verify(!state.hasUnsavedChanges)
+        verify(!state.set.hasUnsavedChanges)
 
         // What was typed is gone at the next opening.
         keyClick(Qt.Key_Escape)
@@ -273,17 +273,17 @@ TestCase {
         mouseClick(item("addLanguageButton"))
         languagesAdded.wait(10000)
         const columns = item("fileStripColumns")
-        tryCompare(state, "columnCount", 4)
+        tryCompare(state.grid, "columnCount", 4)
         compare(item("fileName", columns.cellOf(2)).text, "es.json")
-        compare([0, 1, 2].map(file => menuRow(0).cellText(file)), ["Hello", "Hallo", "Hola"])
-        verify(!state.hasUnsavedChanges)
+        compare([0, 1, 2].map(file => menuRow(0).content.cells[file]), ["Hello", "Hallo", "Hola"])
+        verify(!state.set.hasUnsavedChanges)
 
         TestSupport.setPickedFiles([languageFile("en")])
         languagesAdded.clear()
         mouseClick(item("addLanguageButton"))
         languagesAdded.wait(10000)
         compare(item("messageText", app.Overlay.overlay).text, "Not supported: en.json is already open")
-        compare(state.columnCount, 4)
+        compare(state.grid.columnCount, 4)
     }
 
     // The source ahead of its translation: refused by position, then opened
@@ -293,18 +293,18 @@ TestCase {
         const paths = ["en", "de"].map(language => TestSupport.writeTempFile("aligned\\" + language + ".json",
             TestSupport.readFile(TestSupport.fixture("aligned/" + language + ".json"))))
         loaded.clear()
-        state.openFiles(paths)
+        state.loader.openFiles(paths)
         loaded.wait(10000)
-        verify(!state.fileSetOpen)
+        verify(!state.set.open)
         const action = item("messageAction", app.Overlay.overlay)
         tryVerify(() => action.visible, 2000, "the refusal offers to open anyway")
         compare(action.text, "Open anyway")
         loaded.clear()
         mouseClick(action)
         loaded.wait(10000)
-        verify(state.fileSetOpen)
+        verify(state.set.open)
         verify(!action.visible, "the action went with its use")
-        verify(state.groupList.headerRow(2) > 0, "the source's third group shows")
+        verify(state.list.model.headerRow(2) > 0, "the source's third group shows")
 
         tapKey(menuRow(2))
         const edit = sheet("editSheet")
@@ -319,18 +319,18 @@ TestCase {
     function test_aSetIsEditedAndSavedWithTheKeyboardAlone() {
         const paths = ["en", "de", "es"].map(languageFile)
         loaded.clear()
-        state.openFiles(paths)
+        state.loader.openFiles(paths)
         loaded.wait(10000)
         const list = item("groupList")
         tryVerify(() => list.activeFocus, 2000, "the list has the keys")
 
         keyClick(Qt.Key_Down)
-        compare(state.listKeyboard.currentRow, 0)
+        compare(state.keyboard.currentRow, 0)
         keyClick(Qt.Key_Right)
-        verify(state.isGroupExpanded(0))
+        verify(state.list.model.isGroupExpanded(0))
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
-        compare(list.itemAtIndex(state.listKeyboard.currentRow).item.stringKey, "open")
+        compare(list.itemAtIndex(state.keyboard.currentRow).item.content.stringKey, "open")
         verify(item("focusFrame", list.itemAtIndex(2)).visible, "the current row shows its frame")
         verify(!item("focusFrame", list.itemAtIndex(1)).visible)
 
@@ -348,11 +348,11 @@ TestCase {
         tryVerify(() => list.activeFocus, 2000, "the list has the keys again")
 
         keyClick(Qt.Key_Down)
-        compare(list.itemAtIndex(state.listKeyboard.currentRow).item.stringKey, "HALT")
+        compare(list.itemAtIndex(state.keyboard.currentRow).item.content.stringKey, "HALT")
         keyClick(Qt.Key_Delete)
-        compare(list.itemAtIndex(state.listKeyboard.currentRow).item.stringKey, "count")
+        compare(list.itemAtIndex(state.keyboard.currentRow).item.content.stringKey, "count")
         keyClick(Qt.Key_Z, Qt.ControlModifier)
-        compare(list.itemAtIndex(state.listKeyboard.currentRow).item.stringKey, "HALT")
+        compare(list.itemAtIndex(state.keyboard.currentRow).item.content.stringKey, "HALT")
 
         saved.clear()
         keyClick(Qt.Key_S, Qt.ControlModifier)
@@ -371,7 +371,7 @@ TestCase {
     function test_aRowsMenuDuplicatesAndAHeadersPencilRenames() {
         open(["en", "de", "es"])
         const row = menuRow(1)
-        const key = row.keyRect()
+        const key = row.cellRect(-1)
         mouseClick(row, key.x + 20, key.y + 10, Qt.RightButton)
         const menu = item("rowMenu", item("groupList"))
         tryVerify(() => menu.opened, 3000, "the row's menu opens")
@@ -393,7 +393,7 @@ TestCase {
 
     SignalSpy {
         id: saved
-        target: testCase.state
+        target: testCase.state?.saver ?? null
         signalName: "saveFinished"
     }
 }

@@ -16,13 +16,13 @@ TestCase {
     }
 
     function test_startsDarkWithNothingOpen() {
-        const app = createTemporaryObject(appComponent, testCase)
+        const app = createTemporaryObject(appComponent, testCase, {state: TestSupport.newState()})
         verify(app)
         compare(app.title, "tessaly")
-        const state = app.page.state
-        verify(state.darkMode)
-        verify(!state.fileSetOpen)
-        compare(state.searchText, "---**")
+        const state = app.state
+        verify(state.theme.darkMode)
+        verify(!state.set.open)
+        compare(state.search.searchText, "---**")
         const open = findChild(app.contentItem, "openButton")
         verify(open.enabled)
         compare(open.text, "open")

@@ -2,10 +2,13 @@
 //   tessaly-screenshot OUT.png [--light] [--size WxH] [--js CODE]... [FILE...]
 // FILE... are opened through the real open handler with a file picker that
 // returns them. Each CODE is run in the window's context after loading (the
-// window is `root`, the state `root.page.state`), to drive it as a user would.
+// window is `root`, the state `root.state`), to drive it as a user would.
 
-#include "state/FilePicker.h"
+#include "AppIdentity.h"
 #include "state/MyHomePageState.h"
+#include "state/platform/FilePicker.h"
+#include "state/session/LoadController.h"
+#include "state/view/ColorScheme.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,6 +39,7 @@ void settle(int ms)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    tessaly::setApplicationIdentity();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
@@ -64,22 +68,22 @@ int main(int argc, char *argv[])
     }
 
     tessaly::FilePicker::setProvider(std::make_unique<tessaly::GivenPathsFilePicker>(files));
+    tessaly::MyHomePageState state;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties({{QStringLiteral("state"), QVariant::fromValue(&state)}});
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tessaly/MyApp.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     window->resize(size);
-    auto *page = window->property("page").value<QObject *>();
-    auto *state = page->property("state").value<tessaly::MyHomePageState *>();
     settle(300);
 
     if (light)
-        state->toggleDarkMode();
+        state.theme()->toggleDarkMode();
     if (!files.isEmpty()) {
-        QSignalSpy loaded(state, &tessaly::MyHomePageState::loadFinished);
-        state->open();
+        QSignalSpy loaded(state.loader(), &tessaly::LoadController::loadFinished);
+        state.loader()->open();
         if (loaded.isEmpty() && !loaded.wait(60000)) {
             std::fprintf(stderr, "the files did not load\n");
             return 1;

@@ -1,10 +1,12 @@
 #include "Placeholders.h"
 
+#include "plural/IcuMessage.h"
+
 #include <QStringList>
 
 #include <algorithm>
 #include <iterator>
-#include <set>
+#include <optional>
 
 namespace tessaly {
 
@@ -15,24 +17,26 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isIdentifierChar(char c) { return isIdentifierStart(c) || isDigit(c) || c == '.' || c == '-'; }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-// Reads the placeholders of a text, or of one ICU sub-message.
+// Reads the placeholders of a text by hand: of every text that ICU cannot
+// read as a message (i18next's {{name}}, a brace left open), and of the
+// literal text between an ICU message's arguments, where braces are plain.
 class Scanner {
 public:
-    explicit Scanner(std::string_view text)
+    enum class Braces { Placeholders, Plain };
+
+    Scanner(std::string_view text, Braces braces)
         : m_text(text)
+        , m_braces(braces)
     {
     }
 
-    // Reads up to the end, or up to the '}' that closes a sub-message.
-    void scan(std::vector<std::string> &found, bool inSubMessage)
+    void scan(std::vector<std::string> &found)
     {
         while (m_at < m_text.size()) {
             const char c = m_text[m_at];
-            if (c == '}' && inSubMessage)
-                return;
-            if (c == '\'' && quoteStarts()) {
+            if (c == '\'' && m_braces == Braces::Placeholders && quoteStarts()) {
                 skipQuoted();
-            } else if (c == '{') {
+            } else if (c == '{' && m_braces == Braces::Placeholders) {
                 readBrace(found);
             } else if (c == '%') {
                 readPercent(found);
@@ -113,40 +117,9 @@ private:
         }
         found.emplace_back("{" + std::string(m_text.substr(nameStart, end - nameStart)) + "}");
         m_at = after + 1;
+        // "{name, ...}" that ICU could not read: the argument counts, what follows up to its brace does not.
         if (at(after) == ',')
-            readArgumentRest(found);
-    }
-
-    // After "{name,": the type, and for plural and select their branches,
-    // up to and past the argument's closing brace.
-    void readArgumentRest(std::vector<std::string> &found)
-    {
-        const std::size_t typeStart = skipBlanks(m_at);
-        const std::size_t typeEnd = nameEnd(typeStart);
-        const std::string_view type = m_text.substr(typeStart, typeEnd - typeStart);
-        m_at = skipBlanks(typeEnd);
-        if (type != "plural" && type != "select" && type != "selectordinal") {
-            skipToClose();  // number, date, time: a style, no placeholders
-            return;
-        }
-        if (at(m_at) == ',')
-            ++m_at;
-        std::set<std::string> inBranches;
-        while (m_at < m_text.size() && m_text[m_at] != '}') {
-            if (m_text[m_at] != '{') {
-                ++m_at;  // the selectors: one, other, =0, offset:1
-                continue;
-            }
-            ++m_at;
-            std::vector<std::string> branch;
-            scan(branch, true);
-            inBranches.insert(branch.begin(), branch.end());
-            if (m_at < m_text.size())
-                ++m_at;  // the branch's closing brace
-        }
-        if (m_at < m_text.size())
-            ++m_at;  // the argument's closing brace
-        found.insert(found.end(), inBranches.begin(), inBranches.end());
+            skipToClose();
     }
 
     void skipToClose()
@@ -202,6 +175,7 @@ private:
     }
 
     std::string_view m_text;
+    Braces m_braces;
     std::size_t m_at = 0;
 };
 
@@ -220,7 +194,16 @@ std::vector<std::string> placeholdersOf(std::string_view text)
     // Most texts hold none of the characters that start one.
     if (text.find_first_of("{%$") == std::string_view::npos)
         return found;
-    Scanner(text).scan(found, false);
+    std::optional<IcuMessage> message;
+    if (text.find('{') != std::string_view::npos)
+        message = IcuMessage::read(text);
+    if (message) {
+        found = message->placeholders([](std::string_view literal, std::vector<std::string> &inText) {
+            Scanner(literal, Scanner::Braces::Plain).scan(inText);
+        });
+    } else {
+        Scanner(text, Scanner::Braces::Placeholders).scan(found);
+    }
     std::sort(found.begin(), found.end());
     return found;
 }

@@ -12,10 +12,11 @@ namespace tessaly {
 // fills in and a translation must keep, in whatever order its language
 // needs. Recognised: {name} and {0}, {{name}}, printf's %s, %d, %1$s and the
 // like (not %% and not a percent sign before a blank, as in "100 %"), Qt's
-// %1, $name, and ICU message arguments: {count, plural, ...} counts as
-// {count}, and the placeholders inside its branches count once each however
-// many branches hold them (languages have different numbers of plural forms).
-// ICU's quoting ('{' or '{...}') makes braces plain text.
+// %1, $name, and ICU message arguments, read by ICU: {count, plural, ...}
+// counts as {count}, and the placeholders inside its branches count once
+// each however many branches hold them (languages have different numbers of
+// plural forms). ICU's quoting ('{' or '{...}') makes braces plain text. A
+// text ICU cannot read is read by hand, {name, ...} counting as {name}.
 std::vector<std::string> placeholdersOf(std::string_view text);
 
 // How a translation's placeholders differ from its source's.

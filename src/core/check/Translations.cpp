@@ -108,22 +108,4 @@ std::vector<Completeness> completenessOf(const std::vector<Document> &documents)
     return result;
 }
 
-std::vector<StringProblem> problemsOf(const std::vector<Document> &documents, bool missing, bool placeholders)
-{
-    std::vector<StringProblem> problems;
-    if (documents.empty())
-        return problems;
-    forEachSourceString(documents.front(), [&](const SourceString &string) {
-        for (std::size_t file = 1; file < documents.size(); ++file) {
-            QString note;
-            const Translation translation =
-                translationOf(*string.text, valueIn(documents[file], *string.groupKey, string.path), &note);
-            if ((translation == Translation::Missing && missing)
-                || (translation == Translation::PlaceholdersDiffer && placeholders))
-                problems.push_back({file, *string.groupKey, string.path, translation, note});
-        }
-    });
-    return problems;
-}
-
 }  // namespace tessaly

@@ -28,7 +28,7 @@ struct SourceString {
 void forEachSourceString(const Document &source, const std::function<void(const SourceString &)> &visit);
 
 // How a file stands for one string of the source.
-enum class Translation { Done, Missing, PlaceholdersDiffer };
+enum class Translation { Done, Missing, PlaceholdersDiffer, PluralFormsDiffer };
 
 // What `translated` holds for the source text; `note` gets how its
 // placeholders differ, where they do.
@@ -59,17 +59,20 @@ struct Completeness {
 
 std::vector<Completeness> completenessOf(const std::vector<Document> &documents);
 
-// A string of the source that a later file lacks, or whose placeholders differ there.
+// A string of the source that a later file lacks, or whose placeholders
+// differ there; or a text whose plural forms differ from those its file's
+// language needs.
 struct StringProblem {
     std::size_t file;
     std::string groupKey;
     KeyPath path;
-    Translation kind;  // Missing or PlaceholdersDiffer
-    QString detail;    // how the placeholders differ
+    Translation kind;  // Missing, PlaceholdersDiffer or PluralFormsDiffer
+    QString detail;    // how the placeholders or plural forms differ
+    // Where the problem stands in the file when not at `path`: a plural's
+    // first form ("items_one" for "items").
+    KeyPath located = {};
 };
 
-// The problems of every later file, string by string in the source's order
-// and, within a string, file by file; only the kinds asked for.
-std::vector<StringProblem> problemsOf(const std::vector<Document> &documents, bool missing, bool placeholders);
+// The problems of a set: see problemsOf in SetChecks.h.
 
 }  // namespace tessaly

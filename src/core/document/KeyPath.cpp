@@ -35,9 +35,9 @@ QString displayPath(const KeyPath &path) { return pathToStrings(path).join(QStri
 
 QString quotedPath(const KeyPath &path)
 {
-    QStringList keys = pathToStrings(path);
-    for (QString &key : keys)
-        key = QLatin1Char('"') + key + QLatin1Char('"');
+    QStringList keys;
+    for (const std::string &key : path)
+        keys.append(QLatin1Char('"') + qStringFromWtf8(key) + QLatin1Char('"'));
     return keys.join(QStringLiteral(" \u203A "));
 }
 

@@ -25,7 +25,7 @@ const JsonValue *valueAt(const JsonObject &object, const KeyPath &path);
 
 // The path as the screen shows it: its keys joined by " › ".
 QString displayPath(const KeyPath &path);
-// The path as messages quote it: "menu" › "link" › "create".
+// The path as messages name it: each key in double quotes, joined by " › ".
 QString quotedPath(const KeyPath &path);
 QStringList pathToStrings(const KeyPath &path);
 KeyPath pathFromStrings(const QStringList &keys);

@@ -18,6 +18,9 @@ class PathSnapshot {
 public:
     PathSnapshot(const std::vector<Document> &documents, std::string groupKey, KeyPath path);
 
+    const std::string &groupKey() const { return m_groupKey; }
+    const KeyPath &path() const { return m_path; }
+
     // The documents must hold what the change left at this place (and
     // anything else as it was when the change was made).
     void restore(std::vector<Document> &documents) const;

@@ -142,23 +142,29 @@ std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, std
 bool storeEditedTexts(std::vector<Document> &documents, const GroupOrder &order, std::string_view groupKey,
     const KeyPath &path, const QStringList &texts)
 {
+    bool changed = false;
+    for (std::size_t i = 0; i < documents.size() && i < static_cast<std::size_t>(texts.size()); ++i)
+        changed = storeText(documents[i], order, groupKey, path, texts[static_cast<qsizetype>(i)]) || changed;
+    return changed;
+}
+
+bool storeText(Document &document, const GroupOrder &order, std::string_view groupKey, const KeyPath &path,
+    const QString &text, std::size_t position)
+{
     if (path.empty())
         return false;
-    bool changed = false;
-    for (std::size_t i = 0; i < documents.size() && i < static_cast<std::size_t>(texts.size()); ++i) {
-        Document &document = documents[i];
-        const QString &text = texts[static_cast<qsizetype>(i)];
-        const JsonObject *strings = groupObject(std::as_const(document), groupKey);
-        const JsonValue *stored = strings ? valueAt(*strings, path) : nullptr;
-        if (stored ? !stored->isText() : (text.isEmpty() || !pathOpen(document, groupKey, path)))
-            continue;
-        JsonObject *parent = parentCreating(groupCreating(document, order, groupKey), path);
-        if (!parent)
-            continue;
+    const JsonObject *strings = groupObject(std::as_const(document), groupKey);
+    const JsonValue *stored = strings ? valueAt(*strings, path) : nullptr;
+    if (stored ? !stored->isText() : (text.isEmpty() || !pathOpen(document, groupKey, path)))
+        return false;
+    JsonObject *parent = parentCreating(groupCreating(document, order, groupKey), path);
+    if (!parent)
+        return false;
+    if (stored || position == JsonObject::npos)
         parent->insertOrAssign(path.back(), JsonValue::text(wtf8FromQString(text)));
-        changed = true;
-    }
-    return changed;
+    else
+        parent->insertAt(position, path.back(), JsonValue::text(wtf8FromQString(text)));
+    return true;
 }
 
 bool removeString(std::vector<Document> &documents, std::string_view groupKey, const KeyPath &path)

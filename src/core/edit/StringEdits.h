@@ -37,6 +37,11 @@ std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, std
 bool storeEditedTexts(std::vector<Document> &documents, const GroupOrder &order, std::string_view groupKey,
     const KeyPath &path, const QStringList &texts);
 
+// Stores one text into one document as storeEditedTexts does; a key that
+// is new goes at `position` of its object (at the end when beyond it).
+bool storeText(Document &document, const GroupOrder &order, std::string_view groupKey, const KeyPath &path,
+    const QString &text, std::size_t position = JsonObject::npos);
+
 // Removes the string at the path from every document that holds it; a
 // nested object emptied by it stays. Returns whether any document changed.
 bool removeString(std::vector<Document> &documents, std::string_view groupKey, const KeyPath &path);

@@ -52,49 +52,10 @@ const char *skipSpace(const char *p, const char *end)
     return p;
 }
 
-// Length of the well-formed UTF-8 character at `at` (Unicode table 3-7), or 0.
-std::size_t utf8Length(std::string_view text, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
-    const auto continuation = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
-        return byte(i) >= low && byte(i) <= high;
-    };
-    const unsigned lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return continuation(1) ? 2 : 0;
-    // The second byte's range excludes overlong forms, UTF-16 surrogates and code points beyond U+10FFFF.
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const bool second = lead == 0xE0 ? continuation(1, 0xA0)
-            : lead == 0xED               ? continuation(1, 0x80, 0x9F)
-                                         : continuation(1);
-        return second && continuation(2) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const bool second = lead == 0xF0 ? continuation(1, 0x90)
-            : lead == 0xF4               ? continuation(1, 0x80, 0x8F)
-                                         : continuation(1);
-        return second && continuation(2) && continuation(3) ? 4 : 0;
-    }
-    return 0;
-}
-
 DecodeError errorAt(Kind kind, std::string_view text, std::size_t offset)
 {
-    DecodeError error{kind, 1, 1};
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (endsLine(text, i)) {
-            ++error.line;
-            lineStart = i + 1;
-        }
-    }
-    for (std::size_t i = lineStart; i < offset; ++i) {
-        if (startsCharacter(text[i]))
-            ++error.column;
-    }
-    return error;
+    const auto [line, column] = lineAndColumnAt(text, offset);
+    return DecodeError{kind, line, column};
 }
 
 // The parser's first pass rejects invalid UTF-8, raw control characters in

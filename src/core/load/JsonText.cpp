@@ -32,6 +32,53 @@ long hexQuad(const char *p)
 
 }  // namespace
 
+// Length of the well-formed UTF-8 character at `at` (Unicode table 3-7), or 0.
+std::size_t utf8Length(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
+    const auto continuation = [&](std::size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    const unsigned lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return continuation(1) ? 2 : 0;
+    // The second byte's range excludes overlong forms, UTF-16 surrogates and code points beyond U+10FFFF.
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const bool second = lead == 0xE0 ? continuation(1, 0xA0)
+            : lead == 0xED               ? continuation(1, 0x80, 0x9F)
+                                         : continuation(1);
+        return second && continuation(2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const bool second = lead == 0xF0 ? continuation(1, 0x90)
+            : lead == 0xF4               ? continuation(1, 0x80, 0x8F)
+                                         : continuation(1);
+        return second && continuation(2) && continuation(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+std::pair<std::size_t, std::size_t> lineAndColumnAt(std::string_view text, std::size_t offset)
+{
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (endsLine(text, i)) {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    std::size_t column = 1;
+    for (std::size_t i = lineStart; i < offset; ++i) {
+        if (startsCharacter(text[i]))
+            ++column;
+    }
+    return {line, column};
+}
+
+
 bool decodeEscape(const char *&p, char *&out)
 {
     char plain = 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace tessaly {
 
@@ -18,6 +19,12 @@ inline bool endsLine(std::string_view text, std::size_t i)
 
 // Whether the byte starts a character (columns count characters, not bytes).
 inline bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// Length of the well-formed UTF-8 character at `at` (Unicode table 3-7), or 0.
+std::size_t utf8Length(std::string_view text, std::size_t at);
+
+// The line and column of the byte at `offset`, both from 1.
+std::pair<std::size_t, std::size_t> lineAndColumnAt(std::string_view text, std::size_t offset);
 
 // Writes the character of the escape at p (a backslash) to out as WTF-8 and
 // moves p past it; false, with p where it was, for an escape JSON does not

@@ -1,0 +1,196 @@
+#include "SetChecks.h"
+
+
+#include <algorithm>
+#include <iterator>
+
+namespace tessaly {
+
+namespace {
+
+const FileLanguage unknownLanguage;
+
+const FileLanguage &languageOf(const std::vector<FileLanguage> &languages, std::size_t file)
+{
+    return file < languages.size() ? languages[file] : unknownLanguage;
+}
+
+// A problem at a full key path: its first key is the group's.
+StringProblem problemAt(std::size_t file, const KeyPath &path, Translation kind, const QString &detail = {})
+{
+    return {file, path.front(), KeyPath(path.begin() + 1, path.end()), kind, detail};
+}
+
+// The placeholders a plural's forms may hold (any of the source's forms
+// holds them) and must hold (all of them do). i18next hands the number to
+// every form as {{count}}, which a form may leave out where its language
+// spells the number ("عنصران", two items): no form must hold it.
+struct FormPlaceholders {
+    std::vector<std::string> allowed;
+    std::vector<std::string> required;
+    bool known = false;
+};
+
+FormPlaceholders formPlaceholdersOf(const Document &source, const SetString &plural)
+{
+    FormPlaceholders result;
+    for (int i = 0; i < pluralCategoryCount; ++i) {
+        const JsonValue *text = textAt(source, formPath(plural, PluralCategory(i)));
+        if (!text || text->scalar().empty())
+            continue;
+        const std::vector<std::string> found = placeholdersOf(text->scalar());
+        std::vector<std::string> merged;
+        std::set_union(result.allowed.begin(), result.allowed.end(), found.begin(), found.end(),
+            std::back_inserter(merged));
+        result.allowed = std::move(merged);
+        if (!result.known) {
+            result.required = found;
+        } else {
+            std::vector<std::string> common;
+            std::set_intersection(result.required.begin(), result.required.end(), found.begin(), found.end(),
+                std::back_inserter(common));
+            result.required = std::move(common);
+        }
+        result.known = true;
+    }
+    std::erase(result.required, std::string("{{count}}"));
+    return result;
+}
+
+PlaceholderDifference formDifference(const FormPlaceholders &expected, std::string_view text)
+{
+    const std::vector<std::string> actual = placeholdersOf(text);
+    PlaceholderDifference difference;
+    std::set_difference(expected.required.begin(), expected.required.end(), actual.begin(), actual.end(),
+        std::back_inserter(difference.lacking));
+    std::set_difference(actual.begin(), actual.end(), expected.allowed.begin(), expected.allowed.end(),
+        std::back_inserter(difference.extra));
+    return difference;
+}
+
+// The key of the plural's first form that the document holds, for a report to point at.
+KeyPath firstFormIn(const Document &document, const SetString &plural)
+{
+    for (int i = 0; i < pluralCategoryCount; ++i) {
+        KeyPath path = formPath(plural, PluralCategory(i));
+        if (valueAt(document, path))
+            return KeyPath(path.begin() + 1, path.end());
+    }
+    return {};
+}
+
+void checkText(const std::vector<Document> &documents, const std::vector<FileLanguage> &languages,
+    const SetString &string, ProblemKinds kinds, std::vector<StringProblem> &problems)
+{
+    const std::vector<std::string> expected =
+        kinds.placeholders ? placeholdersOf(string.text->scalar()) : std::vector<std::string>();
+    for (std::size_t file = 0; file < documents.size(); ++file) {
+        const JsonValue *value = valueAt(documents[file], string.path);
+        if (file > 0 && (kinds.missing || kinds.placeholders)) {
+            QString note;
+            const Translation translation = translationOf(expected, value, &note);
+            if ((translation == Translation::Missing && kinds.missing)
+                || (translation == Translation::PlaceholdersDiffer && kinds.placeholders))
+                problems.push_back(problemAt(file, string.path, translation, note));
+        }
+        const FileLanguage &language = languageOf(languages, file);
+        if (!kinds.plurals || !language.tag || !value || !value->isText())
+            continue;
+        if (const PluralDifference difference = icuPluralDifference(value->scalar(), language); !difference.empty())
+            problems.push_back(
+                problemAt(file, string.path, Translation::PluralFormsDiffer, describe(difference, *language.tag)));
+    }
+}
+
+void checkPlural(const std::vector<Document> &documents, const std::vector<FileLanguage> &languages,
+    const SetString &plural, ProblemKinds kinds, std::vector<StringProblem> &problems)
+{
+    const FormPlaceholders expected =
+        kinds.placeholders ? formPlaceholdersOf(documents.front(), plural) : FormPlaceholders();
+    for (std::size_t file = 0; file < documents.size(); ++file) {
+        const Document &document = documents[file];
+        const PluralForms present = pluralFormsIn(document, plural);
+        if (file > 0 && present.empty()) {
+            if (kinds.missing)
+                problems.push_back(problemAt(file, plural.path, Translation::Missing));
+            continue;
+        }
+        const FileLanguage &language = languageOf(languages, file);
+        if (kinds.plurals && language.tag) {
+            const PluralDifference difference = differenceOf(present, language.needed(*plural.plural));
+            if (!difference.empty()) {
+                StringProblem problem = problemAt(file, plural.path, Translation::PluralFormsDiffer,
+                    describe(difference, *language.tag));
+                problem.located = firstFormIn(document, plural);
+                problems.push_back(std::move(problem));
+            }
+        }
+        if (!kinds.placeholders || file == 0 || !expected.known)
+            continue;
+        present.forEach([&](PluralCategory category) {
+            const KeyPath path = formPath(plural, category);
+            const PlaceholderDifference difference = formDifference(expected, textAt(document, path)->scalar());
+            if (!difference.empty())
+                problems.push_back(problemAt(file, path, Translation::PlaceholdersDiffer, describe(difference)));
+        });
+    }
+}
+
+}  // namespace
+
+PlaceholderDifference formPlaceholderDifference(const Document &source, const SetString &plural,
+    std::string_view text)
+{
+    return formDifference(formPlaceholdersOf(source, plural), text);
+}
+
+std::vector<StringProblem> problemsOf(const std::vector<Document> &documents,
+    const std::vector<FileLanguage> &languages, ProblemKinds kinds)
+{
+    std::vector<StringProblem> problems;
+    for (const SetString &string : setStringsOf(documents)) {
+        if (string.plural)
+            checkPlural(documents, languages, string, kinds, problems);
+        else
+            checkText(documents, languages, string, kinds, problems);
+    }
+    return problems;
+}
+
+std::vector<Completeness> completenessOf(const std::vector<Document> &documents,
+    const std::vector<FileLanguage> &languages)
+{
+    std::vector<Completeness> result(documents.size());
+    for (const SetString &string : setStringsOf(documents)) {
+        if (!string.plural) {
+            const std::vector<std::string> expected = placeholdersOf(string.text->scalar());
+            for (std::size_t file = 0; file < documents.size(); ++file) {
+                const Translation translation = translationOf(expected, valueAt(documents[file], string.path));
+                ++result[file].total;
+                result[file].translated += translation != Translation::Missing;
+                result[file].placeholderProblems += translation == Translation::PlaceholdersDiffer;
+            }
+            continue;
+        }
+        const PluralForms sourceForms = pluralFormsIn(documents.front(), string);
+        const FormPlaceholders expected = formPlaceholdersOf(documents.front(), string);
+        for (std::size_t file = 0; file < documents.size(); ++file) {
+            const FileLanguage &language = languageOf(languages, file);
+            const PluralForms needed = language.tag ? language.needed(*string.plural) : sourceForms;
+            const PluralForms present = pluralFormsIn(documents[file], string);
+            bool placeholdersDiffer = false;
+            if (file > 0) {
+                present.forEach([&](PluralCategory category) {
+                    const JsonValue *text = textAt(documents[file], formPath(string, category));
+                    placeholdersDiffer = placeholdersDiffer || !formDifference(expected, text->scalar()).empty();
+                });
+            }
+            ++result[file].total;
+            result[file].translated += !present.empty() && (needed - present).empty();
+            result[file].placeholderProblems += placeholdersDiffer;
+        }
+    }
+    return result;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,45 @@
+#include "ReviewFilter.h"
+
+#include "check/Translations.h"
+#include "document/Wtf8.h"
+#include "state/session/TranslationSet.h"
+#include "state/list/SearchState.h"
+
+namespace tessaly {
+
+void ReviewFilter::cycle() { setMode(m_mode == Off ? Missing : m_mode == Missing ? Problems : Off); }
+
+void ReviewFilter::reset() { setMode(Off); }
+
+GroupListModel::StringFilter ReviewFilter::stringFilter(const TranslationSet *set, const SearchState *search) const
+{
+    if (m_mode == Off)
+        return {};
+    const bool placeholders = m_mode == Problems;
+    const bool searching = search->searching();
+    return [set, search, placeholders, searching](int groupIndex, std::size_t position) {
+        const SetIndex &index = set->index();
+        const KeyPath path = index.stringPath(std::size_t(groupIndex), position);
+        const std::string &groupKey = index.groupKey(std::size_t(groupIndex));
+        if (!leftToTranslate(*set->documents(), groupKey, path, placeholders))
+            return false;
+        if (!searching)
+            return true;
+        QStringList texts;
+        for (const Document &document : *set->documents()) {
+            if (const JsonValue *value = valueIn(document, groupKey, path); value && value->isText())
+                texts.append(qStringFromWtf8(value->scalar()));
+        }
+        return search->matches(displayPath(path), texts);
+    };
+}
+
+void ReviewFilter::setMode(Mode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    emit modeChanged();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "state/list/GroupListModel.h"
+
+#include <QObject>
+#include <QString>
+
+namespace tessaly {
+
+class SearchState;
+class TranslationSet;
+
+// The toolbar's "missing" toggle: off, or showing only the strings that are
+// left to translate (a file lacks them or holds an empty text), or those and
+// the ones whose placeholders differ from the source's.
+class ReviewFilter : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(Mode mode READ mode NOTIFY modeChanged)
+    Q_PROPERTY(bool active READ active NOTIFY modeChanged)
+    Q_PROPERTY(QString label READ label NOTIFY modeChanged)
+
+public:
+    enum Mode { Off, Missing, Problems };
+    Q_ENUM(Mode)
+
+    using QObject::QObject;
+
+    Mode mode() const { return m_mode; }
+    bool active() const { return m_mode != Off; }
+    // What the toggle says: the mode it shows in, "missing" while off.
+    QString label() const { return m_mode == Problems ? QStringLiteral("problems") : QStringLiteral("missing"); }
+    // Off, missing, problems, and round again.
+    Q_INVOKABLE void cycle();
+    void reset();
+
+    // The strings of the group list the mode lets through, and with a
+    // typed search only those it finds too; none while off.
+    GroupListModel::StringFilter stringFilter(const TranslationSet *set, const SearchState *search) const;
+
+signals:
+    void modeChanged();
+
+private:
+    void setMode(Mode mode);
+
+    Mode m_mode = Off;
+};
+
+}  // namespace tessaly

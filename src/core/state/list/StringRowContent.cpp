@@ -1,0 +1,96 @@
+#include "StringRowContent.h"
+
+#include "check/Placeholders.h"
+#include "check/Translations.h"
+#include "document/Wtf8.h"
+#include "state/session/TranslationSet.h"
+
+namespace tessaly {
+
+namespace {
+
+// The member at the position, when it has the key: files of one set mostly
+// hold their groups and strings in the same order, so the first file's
+// position finds a member without hashing its key.
+const JsonValue *memberAt(const JsonObject &object, std::size_t position, std::string_view key)
+{
+    if (position < object.size() && object.at(position).key.view() == key)
+        return &object.at(position).value;
+    return object.find(key);
+}
+
+QVariantList cellsOf(const std::vector<const JsonValue *> &values)
+{
+    QVariantList cells;
+    cells.reserve(qsizetype(values.size()));
+    for (const JsonValue *value : values)
+        cells.append(value && value->isText() ? QVariant(qStringFromWtf8(value->scalar())) : QVariant::fromValue(nullptr));
+    return cells;
+}
+
+QVariantList notesOf(const std::vector<const JsonValue *> &values)
+{
+    const JsonValue *source = values.empty() ? nullptr : values.front();
+    // The source's placeholders are found once for all the files.
+    const std::vector<std::string> expected =
+        source && source->isText() ? placeholdersOf(source->scalar()) : std::vector<std::string>();
+    QVariantList notes;
+    notes.reserve(qsizetype(values.size()));
+    for (std::size_t file = 0; file < values.size(); ++file) {
+        QString note;
+        if (file > 0 && source && source->isText())
+            translationOf(expected, values[file], &note);
+        notes.append(note);
+    }
+    return notes;
+}
+
+}  // namespace
+
+QStringList StringRowContent::texts() const
+{
+    QStringList shown;
+    for (const QVariant &cell : cells) {
+        if (!cell.isNull())
+            shown.append(cell.toString());
+    }
+    return shown;
+}
+
+std::vector<const JsonValue *> valuesOfString(const TranslationSet &set, int group, std::size_t position)
+{
+    const SetIndex &index = set.index();
+    const std::string &groupKey = index.groupKey(std::size_t(group));
+    const KeyPath path = index.stringPath(std::size_t(group), position);
+    std::vector<const JsonValue *> values;
+    values.reserve(set.documents()->size());
+    for (const Document &document : *set.documents()) {
+        const JsonValue *groupValue = memberAt(document, std::size_t(group), groupKey);
+        const JsonValue *value = nullptr;
+        if (groupValue && groupValue->isObject()) {
+            const JsonObject &object = groupValue->asObject();
+            value = path.size() == 1 ? memberAt(object, position, path.front()) : valueAt(object, path);
+        }
+        values.push_back(value);
+    }
+    return values;
+}
+
+StringRowContent stringRowContent(const TranslationSet &set, int group, std::size_t position)
+{
+    const KeyPath path = set.index().stringPath(std::size_t(group), position);
+    const std::vector<const JsonValue *> values = valuesOfString(set, group, position);
+    return {group, set.groupKey(group), displayPath(path), pathToStrings(path), cellsOf(values), notesOf(values), {}};
+}
+
+QStringList scriptSamples(const TranslationSet &set)
+{
+    const SetIndex &index = set.index();
+    for (std::size_t g = 0; g < index.groupCount(); ++g) {
+        if (index.stringCount(g) > 0)
+            return stringRowContent(set, int(g), 0).texts();
+    }
+    return {};
+}
+
+}  // namespace tessaly

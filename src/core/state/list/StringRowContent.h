@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QColor>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <vector>
+
+namespace tessaly {
+
+class JsonValue;
+class TranslationSet;
+
+// What one string row shows, read in one go: a view that draws its rows
+// itself takes it whole.
+struct StringRowContent {
+    Q_GADGET
+    Q_PROPERTY(int groupIndex MEMBER groupIndex)
+    Q_PROPERTY(QString groupKey MEMBER groupKey)
+    Q_PROPERTY(QString stringKey MEMBER stringKey)
+    Q_PROPERTY(QStringList stringPath MEMBER stringPath)
+    Q_PROPERTY(QVariantList cells MEMBER cells)
+    Q_PROPERTY(QVariantList cellNotes MEMBER cellNotes)
+    Q_PROPERTY(QColor rowColor MEMBER rowColor)
+    Q_PROPERTY(bool valid READ valid)
+
+public:
+    int groupIndex = -1;
+    QString groupKey;
+    QString stringKey;       // as shown: a nested string's keys joined by " › "
+    QStringList stringPath;  // the keys from the group down to the string
+    // One entry per file, in file order: the file's text for the string, or
+    // null where the file lacks it or holds a non-text.
+    QVariantList cells;
+    // One entry per file: how its text's placeholders differ from the first
+    // file's ("lacks {name}"), or empty.
+    QVariantList cellNotes;
+    QColor rowColor;
+
+    bool valid() const { return groupIndex >= 0; }
+    // The texts a search looks at: the cells that hold one.
+    QStringList texts() const;
+
+    friend bool operator==(const StringRowContent &, const StringRowContent &) = default;
+};
+
+// The string's value in every file, in file order; null where a file lacks it.
+std::vector<const JsonValue *> valuesOfString(const TranslationSet &set, int group, std::size_t position);
+
+// The row's content but its colour, which the list gives it.
+StringRowContent stringRowContent(const TranslationSet &set, int group, std::size_t position);
+
+// A text of each file that has one, from the first string of the first
+// group that holds strings: one sample of each file's script, so that the
+// screen can load their fonts before a group opens.
+QStringList scriptSamples(const TranslationSet &set);
+
+}  // namespace tessaly
+
+Q_DECLARE_METATYPE(tessaly::StringRowContent)

@@ -1,0 +1,113 @@
+#include "SetEditor.h"
+
+#include "document/Wtf8.h"
+#include "state/session/TranslationSet.h"
+#include "state/session/commands/AddGroupCommand.h"
+#include "state/session/commands/AddStringCommand.h"
+#include "state/session/commands/DeleteStringCommand.h"
+#include "state/session/commands/EditStringCommand.h"
+#include "state/session/commands/RenameGroupCommand.h"
+
+namespace tessaly {
+
+SetEditor::SetEditor(TranslationSet *set, QObject *parent)
+    : QObject(parent)
+    , m_set(set)
+{
+    QUndoStack *history = m_set->history();
+    connect(history, &QUndoStack::canUndoChanged, this, &SetEditor::historyChanged);
+    connect(history, &QUndoStack::canRedoChanged, this, &SetEditor::historyChanged);
+}
+
+bool SetEditor::canUndo() const { return m_set->history()->canUndo(); }
+bool SetEditor::canRedo() const { return m_set->history()->canRedo(); }
+
+bool SetEditor::hasGroup(const QString &groupKey) const
+{
+    return m_set->documents() && m_set->index().groupOf(wtf8FromQString(groupKey)) != SetIndex::npos;
+}
+
+const std::vector<Document> &SetEditor::documents() const { return *m_set->documents(); }
+
+void SetEditor::deleteItem(const QString &groupKey, const QStringList &path)
+{
+    if (hasGroup(groupKey) && !path.isEmpty())
+        m_set->history()->push(new DeleteStringCommand(m_set, wtf8FromQString(groupKey), pathFromStrings(path)));
+}
+
+EditResult SetEditor::editString(const QString &groupKey, const KeyPath &path, const QStringList &texts,
+    const QString &newKey)
+{
+    if (!hasGroup(groupKey) || path.empty())
+        return {};
+    const bool renames = wtf8FromQString(newKey) != path.back();
+    if (renames) {
+        if (QString why = whyNotRenameString(documents(), groupKey, path, newKey); !why.isEmpty())
+            return {false, why};
+    }
+    m_set->history()->push(
+        new EditStringCommand(m_set, wtf8FromQString(groupKey), path, texts, renames ? newKey : QString()));
+    return {true, {}};
+}
+
+EditResult SetEditor::addString(const QString &groupKey, const KeyPath &path, const QStringList &texts)
+{
+    if (!hasGroup(groupKey) || path.empty())
+        return {};
+    if (QString why = whyNotAddString(documents(), groupKey, path); !why.isEmpty())
+        return {false, why};
+    m_set->history()->push(new AddStringCommand(m_set, wtf8FromQString(groupKey), path, texts));
+    return {true, QStringLiteral("Added the string \"%1\" to \"%2\"").arg(displayPath(path), groupKey)};
+}
+
+EditResult SetEditor::addGroup(const QString &groupKey, const QString &stringKey, const QStringList &texts)
+{
+    if (!m_set->documents())
+        return {};
+    if (QString why = whyNotAddGroup(documents(), groupKey, stringKey); !why.isEmpty())
+        return {false, why};
+    m_set->history()->push(new AddGroupCommand(m_set, groupKey, stringKey, texts));
+    if (stringKey.isEmpty())
+        return {true, QStringLiteral("Added the group \"%1\"").arg(groupKey)};
+    return {true, QStringLiteral("Added the group \"%1\" with the string \"%2\"").arg(groupKey, stringKey)};
+}
+
+EditResult SetEditor::renameGroup(const QString &groupKey, const QString &newKey)
+{
+    if (!hasGroup(groupKey))
+        return {};
+    if (newKey == groupKey)
+        return {true, {}};
+    if (QString why = whyNotRenameGroup(documents(), newKey); !why.isEmpty())
+        return {false, why};
+    m_set->history()->push(new RenameGroupCommand(m_set, wtf8FromQString(groupKey), newKey));
+    return {true, QStringLiteral("Renamed the group \"%1\" to \"%2\"").arg(groupKey, newKey)};
+}
+
+void SetEditor::undo()
+{
+    QUndoStack *history = m_set->history();
+    if (!history->canUndo())
+        return;
+    const auto *command = static_cast<const DocumentCommand *>(history->command(history->index() - 1));
+    history->undo();
+    show(tr("Undid: "), command);
+}
+
+void SetEditor::redo()
+{
+    QUndoStack *history = m_set->history();
+    if (!history->canRedo())
+        return;
+    const auto *command = static_cast<const DocumentCommand *>(history->command(history->index()));
+    history->redo();
+    show(tr("Redid: "), command);
+}
+
+void SetEditor::show(const QString &verb, const DocumentCommand *command)
+{
+    emit messageShown(verb + command->text());
+    emit changeShown(qStringFromWtf8(command->groupKey()), pathToStrings(command->path()));
+}
+
+}  // namespace tessaly

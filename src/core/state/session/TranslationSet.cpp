@@ -1,0 +1,165 @@
+#include "TranslationSet.h"
+
+#include "document/Wtf8.h"
+#include "edit/PathSnapshot.h"
+#include "edit/StringEdits.h"
+#include "state/session/DocumentRevision.h"
+
+namespace tessaly {
+
+TranslationSet::TranslationSet(QObject *parent)
+    : QObject(parent)
+    , m_revision(new DocumentRevision(this))
+{
+    connect(m_revision, &DocumentRevision::markShownChanged, this, &TranslationSet::hasUnsavedChangesChanged);
+    connect(m_revision, &DocumentRevision::modifiedChanged, this, &TranslationSet::modifiedChanged);
+}
+
+TranslationSet::~TranslationSet() = default;
+
+QString TranslationSet::groupKey(int group) const
+{
+    if (group < 0 || std::size_t(group) >= m_index.groupCount())
+        return {};
+    return qStringFromWtf8(m_index.groupKey(std::size_t(group)));
+}
+
+bool TranslationSet::hasUnsavedChanges() const { return m_revision->markShown(); }
+bool TranslationSet::isModified() const { return m_revision->isModified(); }
+
+void TranslationSet::open(FileSet files, std::vector<Document> documents, GroupMatching matching)
+{
+    Q_ASSERT(std::size_t(files.size()) == documents.size());
+    m_fileNames = displayNames(pathsOf(files));
+    m_files = std::move(files);
+    m_documents = std::make_unique<std::vector<Document>>(std::move(documents));
+    m_index.build(m_documents.get(), matching);
+    restart();
+}
+
+void TranslationSet::join(const FileSet &files, std::vector<Document> documents)
+{
+    Q_ASSERT(isOpen() && std::size_t(files.size()) == documents.size());
+    m_files->append(files);
+    m_fileNames = displayNames(pathsOf(*m_files));
+    const int count = int(documents.size());
+    for (Document &document : documents)
+        m_documents->push_back(std::move(document));
+    const std::size_t groupsBefore = m_index.groupCount();
+    const std::size_t newGroups = m_index.addGroupsOfLastFiles(std::size_t(count));
+    emit filesJoined(count);
+    if (newGroups > 0)
+        emit groupsInserted(int(groupsBefore), int(newGroups));
+    emit filesChanged();
+}
+
+void TranslationSet::drop()
+{
+    m_files.reset();
+    m_fileNames.reset();
+    m_documents.reset();
+    m_index.clear();
+    restart();
+}
+
+void TranslationSet::restart()
+{
+    ++m_serial;
+    // Another set, or none: the history of the last one means nothing for it.
+    m_history.clear();
+    m_revision->restart();
+    emit documentsReplaced();
+    emit filesChanged();
+}
+
+template <typename Edit>
+void TranslationSet::changeString(const std::string &groupKey, const KeyPath &before, const KeyPath &after, Edit &&edit)
+{
+    const std::size_t group = m_index.groupOf(groupKey);
+    if (group == SetIndex::npos) {
+        edit(editable());
+        return;
+    }
+    const std::size_t countBefore = m_index.stringCount(group);
+    const std::size_t positionBefore = m_index.stringPosition(group, before);
+    edit(editable());
+    m_index.refreshGroup(group);
+    const std::size_t count = m_index.stringCount(group);
+    const std::size_t position = m_index.stringPosition(group, after);
+    constexpr std::size_t npos = SetIndex::npos;
+    if (count == countBefore && position != npos && position == positionBefore)
+        emit textsChanged(int(group), int(position));
+    else if (count == countBefore + 1 && positionBefore == npos && position != npos)
+        emit stringsReplaced(int(group), int(position), 0, 1);
+    else if (count + 1 == countBefore && positionBefore != npos && position == npos)
+        emit stringsReplaced(int(group), int(positionBefore), 1, 0);
+    else
+        emit stringsReplaced(int(group), -1, 0, 0);
+}
+
+void TranslationSet::removeString(const std::string &groupKey, const KeyPath &path)
+{
+    changeString(groupKey, path, path,
+        [&](std::vector<Document> &documents) { tessaly::removeString(documents, groupKey, path); });
+}
+
+void TranslationSet::addString(const std::string &groupKey, const KeyPath &path, const QStringList &texts)
+{
+    const GroupOrder order = m_index.groupOrder();
+    changeString(groupKey, path, path, [&](std::vector<Document> &documents) {
+        tessaly::addString(documents, order, qStringFromWtf8(groupKey), path, texts);
+    });
+}
+
+void TranslationSet::storeTexts(const std::string &groupKey, const KeyPath &path, const QStringList &texts)
+{
+    const GroupOrder order = m_index.groupOrder();
+    changeString(groupKey, path, path,
+        [&](std::vector<Document> &documents) { storeEditedTexts(documents, order, groupKey, path, texts); });
+}
+
+void TranslationSet::renameString(const std::string &groupKey, const KeyPath &path, const std::string &newKey)
+{
+    KeyPath renamed = path;
+    renamed.back() = newKey;
+    changeString(groupKey, path, renamed, [&](std::vector<Document> &documents) {
+        tessaly::renameString(documents, qStringFromWtf8(groupKey), path, qStringFromWtf8(newKey));
+    });
+}
+
+void TranslationSet::restore(const PathSnapshot &snapshot)
+{
+    changeString(snapshot.groupKey(), snapshot.path(), snapshot.path(),
+        [&](std::vector<Document> &documents) { snapshot.restore(documents); });
+}
+
+void TranslationSet::addGroup(const std::string &groupKey, const QString &stringKey, const QStringList &texts)
+{
+    const std::size_t position = m_index.firstFilesGroupCount();
+    tessaly::addGroup(editable(), m_index.groupOrder(), position, qStringFromWtf8(groupKey), stringKey, texts);
+    m_index.insertGroup(position, groupKey);
+    emit groupsInserted(int(position), 1);
+}
+
+void TranslationSet::removeGroup(const std::string &groupKey)
+{
+    const std::size_t position = m_index.groupOf(groupKey);
+    for (Document &document : editable())
+        document.remove(groupKey);
+    if (position == SetIndex::npos)
+        return;
+    m_index.removeGroup(position);
+    emit groupsRemoved(int(position), 1);
+}
+
+void TranslationSet::renameGroup(const std::string &groupKey, const std::string &newKey)
+{
+    const std::size_t position = m_index.groupOf(groupKey);
+    tessaly::renameGroup(editable(), qStringFromWtf8(groupKey), qStringFromWtf8(newKey));
+    if (position == SetIndex::npos)
+        return;
+    m_index.renameGroup(position, newKey);
+    emit groupRenamed(int(position));
+}
+
+}  // namespace tessaly

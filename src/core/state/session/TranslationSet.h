@@ -1,0 +1,131 @@
+#pragma once
+
+#include "document/JsonObject.h"
+#include "document/KeyPath.h"
+#include "fileset/PickedFile.h"
+#include "index/SetIndex.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUndoStack>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessaly {
+
+class DocumentRevision;
+class PathSnapshot;
+
+// The open translation set: the picked files and their display names, their
+// decoded documents (entry i of each belonging to file i), the index of the
+// groups and strings the grid shows, the revision that names each state of
+// the documents, and the history of changes to them. Either nothing is open
+// or a complete set is.
+//
+// Nothing else changes the documents. Every edit goes through the calls
+// below, which the commands on the history make, and each announces exactly
+// what it changed: groups inserted, removed or renamed, a group's strings
+// replaced, one string's texts changed. The list, its flags, the counts and
+// the marks follow those signals; no command knows any of them.
+class TranslationSet : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool open READ isOpen NOTIFY filesChanged)
+    Q_PROPERTY(int fileCount READ fileCount NOTIFY filesChanged)
+    Q_PROPERTY(QStringList fileNames READ fileNameList NOTIFY filesChanged)
+    Q_PROPERTY(QStringList filePaths READ filePaths NOTIFY filesChanged)
+    // The mark the screen shows; it may follow an edit a moment later.
+    Q_PROPERTY(bool hasUnsavedChanges READ hasUnsavedChanges NOTIFY hasUnsavedChangesChanged)
+    // Whether any change is not saved yet: what closing the window asks.
+    Q_PROPERTY(bool modified READ isModified NOTIFY modifiedChanged)
+
+public:
+    explicit TranslationSet(QObject *parent = nullptr);
+    ~TranslationSet() override;
+
+    bool isOpen() const { return m_files.has_value(); }
+    const std::optional<FileSet> &files() const { return m_files; }
+    int fileCount() const { return m_files ? int(m_files->size()) : 0; }
+    QStringList filePaths() const { return m_files ? pathsOf(*m_files) : QStringList{}; }
+    const std::optional<QStringList> &fileNames() const { return m_fileNames; }
+    QStringList fileNameList() const { return m_fileNames.value_or(QStringList{}); }
+    // The documents, or null while nothing is open.
+    const std::vector<Document> *documents() const { return m_documents.get(); }
+    // A copy for work off the GUI thread (a save, a count): it shares every
+    // group with the documents until one of them is changed.
+    std::vector<Document> snapshot() const { return m_documents ? *m_documents : std::vector<Document>{}; }
+
+    const SetIndex &index() const { return m_index; }
+    GroupMatching matching() const { return m_index.matching(); }
+    // The key of the group at this place of the grid, or empty.
+    QString groupKey(int group) const;
+
+    DocumentRevision *revision() const { return m_revision; }
+    QUndoStack *history() { return &m_history; }
+    bool hasUnsavedChanges() const;
+    bool isModified() const;
+    // Counts the sets opened and dropped: a continuation started for one set
+    // tells by it whether that set is still open.
+    quint64 serial() const { return m_serial; }
+
+    // Opens the documents read from the files, one per file, in order.
+    void open(FileSet files, std::vector<Document> documents, GroupMatching matching = GroupMatching::ByPosition);
+    // Files join the open set as new columns.
+    void join(const FileSet &files, std::vector<Document> documents);
+    // Nothing is open afterwards.
+    void drop();
+
+    // The edits, each the documents' side of one command (see StringEdits
+    // for what each does to them). A string is given by its group's key and
+    // its path under the group.
+    void removeString(const std::string &groupKey, const KeyPath &path);
+    void addString(const std::string &groupKey, const KeyPath &path, const QStringList &texts);
+    void storeTexts(const std::string &groupKey, const KeyPath &path, const QStringList &texts);
+    void renameString(const std::string &groupKey, const KeyPath &path, const std::string &newKey);
+    // The string's place as the snapshot holds it: what a change to it
+    // created goes again, what it changed comes back.
+    void restore(const PathSnapshot &snapshot);
+    // A group added to every file, right after the first file's groups.
+    void addGroup(const std::string &groupKey, const QString &stringKey, const QStringList &texts);
+    void removeGroup(const std::string &groupKey);
+    void renameGroup(const std::string &groupKey, const std::string &newKey);
+
+signals:
+    // Files, names or both changed: a set opened, grew or went.
+    void filesChanged();
+    // A set was opened or dropped: every document is another.
+    void documentsReplaced();
+    // `count` files joined the set as its last ones; every string has more cells.
+    void filesJoined(int count);
+    void groupsInserted(int first, int count);
+    void groupsRemoved(int first, int count);
+    void groupRenamed(int group);
+    // The group's strings changed: `removed` strings went from `position`
+    // and `inserted` came there. A position of -1: they changed otherwise,
+    // and the group's strings are to be read afresh.
+    void stringsReplaced(int group, int position, int removed, int inserted);
+    // The texts (or the key) of the group's string at `position` changed; it stays where it was.
+    void textsChanged(int group, int position);
+    void hasUnsavedChangesChanged();
+    void modifiedChanged();
+
+private:
+    std::vector<Document> &editable() { return *m_documents; }
+    // Runs the edit on the documents, brings the group's index up to date
+    // and announces what it changed, from where the string stood before and after.
+    template <typename Edit>
+    void changeString(const std::string &groupKey, const KeyPath &before, const KeyPath &after, Edit &&edit);
+    void restart();
+
+    std::optional<FileSet> m_files;
+    std::optional<QStringList> m_fileNames;
+    std::unique_ptr<std::vector<Document>> m_documents;
+    SetIndex m_index;
+    DocumentRevision *m_revision;
+    QUndoStack m_history;
+    quint64 m_serial = 0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "edit/PathSnapshot.h"
+#include "state/session/commands/DocumentCommand.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace tessaly {
+
+// "Add" of the add sheet for a string: the string at the end of its group
+// (or of the object it is to stand in) in every file, each with its text; a
+// file that lacks the group or object gets them only with a text.
+class AddStringCommand : public DocumentCommand {
+public:
+    AddStringCommand(TranslationSet *set, std::string groupKey, KeyPath path, QStringList texts);
+
+private:
+    void apply() override;
+    void revert() override;
+
+    QStringList m_texts;
+    std::optional<PathSnapshot> m_before;
+};
+
+}  // namespace tessaly

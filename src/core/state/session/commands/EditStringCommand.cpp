@@ -1,0 +1,49 @@
+#include "EditStringCommand.h"
+
+#include "document/Wtf8.h"
+#include "state/session/TranslationSet.h"
+
+namespace tessaly {
+
+namespace {
+
+QString describe(const KeyPath &path, const std::string &groupKey, const QString &newKey)
+{
+    if (newKey.isEmpty())
+        return QStringLiteral("edited \"%1\" in \"%2\"").arg(displayPath(path), qStringFromWtf8(groupKey));
+    return QStringLiteral("renamed \"%1\" to \"%2\" in \"%3\"")
+        .arg(displayPath(path), newKey, qStringFromWtf8(groupKey));
+}
+
+}  // namespace
+
+EditStringCommand::EditStringCommand(TranslationSet *set, std::string groupKey, KeyPath path, QStringList texts,
+    QString newKey)
+    : DocumentCommand(set, std::move(groupKey), path, true)
+    , m_texts(std::move(texts))
+    , m_newKey(wtf8FromQString(newKey))
+    , m_oldPath(std::move(path))
+{
+    setText(describe(m_oldPath, m_groupKey, newKey));
+}
+
+void EditStringCommand::apply()
+{
+    m_path = m_oldPath;
+    if (!m_newKey.empty()) {
+        m_set->renameString(m_groupKey, m_oldPath, m_newKey);
+        m_path.back() = m_newKey;
+    }
+    m_before.emplace(*m_set->documents(), m_groupKey, m_path);
+    m_set->storeTexts(m_groupKey, m_path, m_texts);
+}
+
+void EditStringCommand::revert()
+{
+    m_set->restore(*m_before);
+    if (!m_newKey.empty())
+        m_set->renameString(m_groupKey, m_path, m_oldPath.back());
+    m_path = m_oldPath;
+}
+
+}  // namespace tessaly

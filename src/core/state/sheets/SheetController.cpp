@@ -1,0 +1,225 @@
+#include "SheetController.h"
+
+#include "check/Placeholders.h"
+#include "document/Wtf8.h"
+#include "state/session/DocumentRevision.h"
+#include "state/session/SetEditor.h"
+#include "state/session/TranslationSet.h"
+#include "state/sheets/TextController.h"
+#include "state/sheets/ValueRowsModel.h"
+
+#include <QTimer>
+
+namespace tessaly {
+
+SheetController::SheetController(TranslationSet *set, SetEditor *editor, QObject *parent)
+    : QObject(parent)
+    , m_set(set)
+    , m_editor(editor)
+    , m_groupKeyController(new TextController(this))
+    , m_stringKeyController(new TextController(this))
+    , m_valueRows(new ValueRowsModel(this))
+{
+    connect(m_set, &TranslationSet::documentsReplaced, this, &SheetController::onDocumentsReplaced);
+    connect(m_set, &TranslationSet::filesJoined, this, &SheetController::onFilesJoined);
+}
+
+QList<TextController *> SheetController::newControllers(qsizetype count)
+{
+    QList<TextController *> controllers;
+    for (qsizetype i = 0; i < count; ++i)
+        controllers.append(new TextController(this));
+    return controllers;
+}
+
+void SheetController::onDocumentsReplaced()
+{
+    // Later: a field that still shows one may be going away in the same event.
+    for (TextController *controller : valueControllerList())
+        controller->deleteLater();
+    m_valueControllers.reset();
+    if (m_set->isOpen())
+        m_valueControllers = newControllers(m_set->fileCount());
+    m_valueRows->setFiles(m_set->fileNameList(), valueControllerList());
+    emit valueControllersChanged();
+}
+
+void SheetController::openAddGroupSheet()
+{
+    m_groupKeyController->setText(QString());
+    rowAddNewGroupOrString(-1);
+}
+
+void SheetController::openAddStringSheet(int groupIndex)
+{
+    m_groupKeyController->setText(m_set->groupKey(groupIndex));
+    rowAddNewGroupOrString(groupIndex);
+}
+
+void SheetController::rowAddNewGroupOrString(int groupIndex)
+{
+    clearEditTexts();
+    m_valueRows->setFields({});
+    const bool forString = groupIndex >= 0;
+    request(forString ? AddString : AddGroup, forString ? m_set->groupKey(groupIndex) : QString(), {});
+}
+
+std::vector<EditField> SheetController::editFields(const QString &groupKey, const KeyPath &path) const
+{
+    return editFieldsFor(*m_set->documents(), wtf8FromQString(groupKey), path);
+}
+
+void SheetController::editItemDialog(const QString &groupKey, const QStringList &path)
+{
+    if (!m_set->documents() || path.isEmpty())
+        return;
+    const KeyPath keys = pathFromStrings(path);
+    const std::vector<EditField> fields = editFields(groupKey, keys);
+    fillValueTexts(fields, false);
+    m_valueRows->setFields(fields);
+    m_stringKeyController->setText(path.back());
+    request(EditString, groupKey, keys);
+}
+
+void SheetController::duplicateString(const QString &groupKey, const QStringList &path)
+{
+    const std::size_t group = m_set->index().groupOf(wtf8FromQString(groupKey));
+    if (!m_set->documents() || path.isEmpty() || group == SetIndex::npos)
+        return;
+    const KeyPath keys = pathFromStrings(path);
+    const std::vector<EditField> fields = editFields(groupKey, keys);
+    openAddStringSheet(int(group));
+    m_path.assign(keys.begin(), keys.end() - 1);
+    emit sheetChanged();
+    m_stringKeyController->setText(path.back() + QStringLiteral(" copy"));
+    // A value that cannot be edited (a number, say) is not a text to copy.
+    fillValueTexts(fields, true);
+}
+
+void SheetController::fillValueTexts(const std::vector<EditField> &fields, bool editableOnly)
+{
+    const QList<TextController *> controllers = valueControllerList();
+    for (qsizetype i = 0; i < controllers.size() && std::size_t(i) < fields.size(); ++i) {
+        if (!editableOnly || fields[std::size_t(i)].editable)
+            controllers[i]->setText(fields[std::size_t(i)].text);
+    }
+}
+
+void SheetController::openRenameGroupSheet(int groupIndex)
+{
+    const QString group = m_set->groupKey(groupIndex);
+    if (group.isEmpty())
+        return;
+    m_groupKeyController->setText(group);
+    request(RenameGroup, group, {});
+}
+
+QString SheetController::parentKeys() const
+{
+    if (m_kind != EditString && m_kind != AddString)
+        return {};
+    const std::size_t parents = m_kind == EditString && !m_path.empty() ? m_path.size() - 1 : m_path.size();
+    return parents == 0 ? QString() : displayPath(KeyPath(m_path.begin(), m_path.begin() + std::ptrdiff_t(parents)));
+}
+
+void SheetController::downloadDialog() { request(Download, {}, {}); }
+
+void SheetController::request(SheetKind kind, const QString &groupKey, const KeyPath &path)
+{
+    m_kind = kind;
+    m_groupKey = groupKey;
+    m_path = path;
+    emit sheetChanged();
+    emit sheetRequested(kind);
+}
+
+void SheetController::clearEditTexts()
+{
+    m_stringKeyController->setText(QString());
+    for (TextController *controller : valueControllerList())
+        controller->setText(QString());
+}
+
+QStringList SheetController::valueTexts() const
+{
+    QStringList texts;
+    for (const TextController *controller : valueControllerList())
+        texts.append(controller->text());
+    return texts;
+}
+
+bool SheetController::saveChanges()
+{
+    if (m_kind == RenameGroup) {
+        const EditResult result = m_editor->renameGroup(m_groupKey, m_groupKeyController->text());
+        if (!result.message.isEmpty())
+            emit messageShown(result.message);
+        if (result.done) {
+            m_groupKey = m_groupKeyController->text();
+            emit sheetChanged();
+        }
+        return result.done;
+    }
+    if (m_kind != EditString || !m_set->documents())
+        return false;
+    const EditResult result = m_editor->editString(m_groupKey, m_path, valueTexts(), m_stringKeyController->text());
+    if (!result.done) {
+        if (!result.message.isEmpty())
+            emit messageShown(result.message);
+        return false;
+    }
+    if (const QString key = m_stringKeyController->text(); !key.isEmpty() && !m_path.empty()) {
+        m_path.back() = wtf8FromQString(key);
+        emit sheetChanged();
+    }
+    // The mark belongs to the set the texts went into: a reset or another
+    // set opened meanwhile leaves nothing to mark.
+    QTimer::singleShot(saveMarkDelayMs, this, [this, revision = m_set->revision()->current(), serial = m_set->serial()] {
+        if (serial == m_set->serial())
+            m_set->revision()->show(revision);
+    });
+    return true;
+}
+
+void SheetController::addGroupOrString()
+{
+    if (!m_set->documents() || (m_kind != AddGroup && m_kind != AddString))
+        return;
+    const QString stringKey = m_stringKeyController->text();
+    KeyPath path = m_path;
+    path.push_back(wtf8FromQString(stringKey));
+    const EditResult result = m_kind == AddString
+        ? m_editor->addString(m_groupKey, path, valueTexts())
+        : m_editor->addGroup(m_groupKeyController->text(), stringKey, valueTexts());
+    emit messageShown(result.message);
+    if (result.done)
+        clearEditTexts();
+}
+
+QString SheetController::placeholderNote(const QString &source, const QString &text) const
+{
+    if (source.isEmpty() || text.isEmpty())
+        return {};
+    return describe(comparePlaceholders(wtf8FromQString(source), wtf8FromQString(text)));
+}
+
+void SheetController::onFilesJoined(int count)
+{
+    const std::vector<Document> &documents = *m_set->documents();
+    const QList<TextController *> joinedControllers = newControllers(count);
+    m_valueControllers->append(joinedControllers);
+    const QStringList names = m_set->fileNameList();
+    const std::size_t first = documents.size() - std::size_t(count);
+    const std::vector<Document> joined(documents.begin() + std::ptrdiff_t(first), documents.end());
+    const std::vector<EditField> fields = m_kind == EditString
+        ? editFieldsFor(joined, wtf8FromQString(m_groupKey), m_path)
+        : std::vector<EditField>(joined.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        joinedControllers[qsizetype(i)]->setText(fields[i].text);
+    m_valueRows->appendFiles(names.mid(qsizetype(first)), joinedControllers, fields);
+    // A joining file named like an open one makes both names longer.
+    m_valueRows->setFileNames(names);
+    emit valueControllersChanged();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+namespace tessaly {
+
+// The dark or light palette in use and every colour the screen derives
+// from it; the palette's own colours, which never change, with them.
+class ColorScheme : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool darkMode READ darkMode NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor accentLight READ accentLight CONSTANT)
+    Q_PROPERTY(QColor accentDark READ accentDark CONSTANT)
+    Q_PROPERTY(QColor buttonLight READ buttonLight CONSTANT)
+    Q_PROPERTY(QColor panelLight READ panelLight CONSTANT)
+    Q_PROPERTY(QColor panelDark READ panelDark CONSTANT)
+    Q_PROPERTY(QColor unsavedDark READ unsavedDark CONSTANT)
+    Q_PROPERTY(QColor accent READ accent NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor buttonBackground READ buttonBackground NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor panelBackground READ panelBackground NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor screenBackground READ screenBackground NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor accent200 READ accent200 NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor columnBarColor READ columnBarColor NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor darkModeLabelColor READ darkModeLabelColor NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor focusColor READ focusColor NOTIFY darkModeChanged)
+    Q_PROPERTY(QColor stripColor READ stripColor NOTIFY stripColorChanged)
+
+public:
+    using QObject::QObject;
+
+    bool darkMode() const { return m_darkMode; }
+    Q_INVOKABLE void toggleDarkMode();
+
+    QColor accentLight() const;
+    QColor accentDark() const;
+    QColor buttonLight() const;
+    QColor panelLight() const;
+    QColor panelDark() const;
+    QColor unsavedDark() const;
+
+    QColor accent() const;
+    QColor buttonBackground() const;
+    QColor panelBackground() const;
+    QColor screenBackground() const;
+    QColor accent200() const;
+    // The bars that open the file columns of the strip and the rows.
+    QColor columnBarColor() const;
+    QColor darkModeLabelColor() const;
+    // The frame around what has the keys, in the mode's strongest contrast.
+    QColor focusColor() const;
+    // The file strip, in its unsaved colour while the set shows its mark.
+    QColor stripColor() const;
+    void setUnsavedShown(bool shown);
+    // A string row, matching the search or not.
+    QColor rowColor(bool matched) const;
+    // The colour with its alpha byte set to 200.
+    Q_INVOKABLE static QColor withAlpha200(const QColor &colour);
+
+signals:
+    void darkModeChanged();
+    void stripColorChanged();
+
+private:
+    bool m_darkMode = true;
+    bool m_unsavedShown = false;
+};
+
+}  // namespace tessaly

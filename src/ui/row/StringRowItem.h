@@ -1,0 +1,191 @@
+#pragma once
+
+#include "row/CellTextCache.h"
+
+#include "state/list/StringRowContent.h"
+
+#include <QColor>
+#include <QFont>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tessaly {
+
+// One string row of the group list, drawn by this one item: the band in
+// the row's colour, the key cell with its delete button and the key on one
+// line, then a text cell under each file column in view, a bar at its left
+// and the text on at most two lines, or a muted "missing" where the file
+// has none; the bar takes the warning colour where the text's placeholders
+// differ from the first file's. It shows what it is given: the row's
+// content, the grid's columns and the colours, all bound from outside. The
+// texts it draws come from the window's cache, so a row costs what it
+// shows; texts not drawn before come within the frame's share of time for
+// drawing, and what does not fit shows in the next frames, so a row that a
+// fast scroll only passes through costs little.
+//
+// A tap on the delete button asks for the string's deletion; a tap anywhere
+// else on the band for its edit sheet. Hovering a key or a text cut short
+// names it whole in hoveredText, and a text's placeholder difference with it.
+class StringRowItem : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tessaly::StringRowContent content READ content WRITE setContent NOTIFY contentChanged)
+    // The key's font, as a label of the theme has it; the texts take its family and size.
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor keyCellColor READ keyCellColor WRITE setKeyCellColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor barColor READ barColor WRITE setBarColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor warningColor READ warningColor WRITE setWarningColor NOTIFY colorsChanged)
+    // The grid: every column's width, how far the file columns are scrolled,
+    // and which files are in view.
+    Q_PROPERTY(double cellWidth READ cellWidth WRITE setCellWidth NOTIFY columnsChanged)
+    Q_PROPERTY(double columnOffset READ columnOffset WRITE setColumnOffset NOTIFY columnsChanged)
+    Q_PROPERTY(int firstVisibleFile READ firstVisibleFile WRITE setFirstVisibleFile NOTIFY columnsChanged)
+    Q_PROPERTY(int visibleFileCount READ visibleFileCount WRITE setVisibleFileCount NOTIFY columnsChanged)
+
+    // For the tap feedback: a press on the band, and whether it began on the delete button.
+    Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
+    Q_PROPERTY(bool deletePressed READ deletePressed NOTIFY pressedChanged)
+    // The whole key or text that the pointer rests on when it shows cut
+    // short, and where it stands; empty otherwise.
+    Q_PROPERTY(QString hoveredText READ hoveredText NOTIFY hoverChanged)
+    Q_PROPERTY(QRectF hoveredRect READ hoveredRect NOTIFY hoverChanged)
+    // Whether the key and every text in view show; false while some wait for a later frame.
+    Q_PROPERTY(bool textsShown READ textsShown NOTIFY textsShownChanged)
+
+public:
+    static constexpr qreal bandTop = 2.5;
+    static constexpr qreal bandHeight = 40;
+    static constexpr qreal deleteButtonSize = 40;
+    static constexpr qreal barWidth = 5;
+    static constexpr qreal textPadding = 9;
+    // What the queries below take for the key rather than a file's cell.
+    static constexpr int keyCell = -1;
+
+    explicit StringRowItem(QQuickItem *parent = nullptr);
+    ~StringRowItem() override;
+
+    StringRowContent content() const { return m_content; }
+    void setContent(const StringRowContent &content);
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
+    QColor keyCellColor() const { return m_keyCellColor; }
+    void setKeyCellColor(const QColor &color);
+    QColor barColor() const { return m_barColor; }
+    void setBarColor(const QColor &color);
+    QColor warningColor() const { return m_warningColor; }
+    void setWarningColor(const QColor &color);
+    double cellWidth() const { return m_cellWidth; }
+    void setCellWidth(double width);
+    double columnOffset() const { return m_columnOffset; }
+    void setColumnOffset(double offset);
+    int firstVisibleFile() const { return m_firstVisibleFile; }
+    void setFirstVisibleFile(int file);
+    int visibleFileCount() const { return m_visibleFileCount; }
+    void setVisibleFileCount(int count);
+
+    bool pressed() const { return m_press != Press::None; }
+    bool deletePressed() const { return m_press == Press::Delete; }
+    QString hoveredText() const { return m_hoveredText; }
+    QRectF hoveredRect() const { return m_hoveredRect; }
+    bool textsShown() const { return m_textsShown; }
+
+    // Where the parts stand in the item and what they show, for a file's
+    // cell while it is in view (empty otherwise) or for the key (keyCell):
+    // the cell's box, the lines as they show ("\n" between them), where
+    // their glyphs stand, and whether the text shows cut short.
+    Q_INVOKABLE QRectF deleteButtonRect() const;
+    Q_INVOKABLE QRectF cellRect(int file) const;
+    Q_INVOKABLE QString shownText(int file) const;
+    Q_INVOKABLE QRectF textRect(int file) const;
+    Q_INVOKABLE bool truncated(int file) const;
+
+signals:
+    void contentChanged();
+    void fontChanged();
+    void colorsChanged();
+    void columnsChanged();
+    void pressedChanged();
+    void hoverChanged();
+    void textsShownChanged();
+    void deleteRequested();
+    void editRequested();
+
+protected:
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+    void hoverEnterEvent(QHoverEvent *event) override;
+    void hoverMoveEvent(QHoverEvent *event) override;
+    void hoverLeaveEvent(QHoverEvent *event) override;
+
+private:
+    enum class Press { None, Row, Delete };
+
+    // A file's text cell as drawn; its text is empty until drawn.
+    struct Cell {
+        int file = -1;
+        bool missing = false;
+        bool drawn = false;
+        CellText text;
+    };
+    // How the cells are drawn: now, whatever it takes, or as the frame's time allows.
+    enum class Drawing { Now, InFrame };
+
+    // What the cells show changed: drawn anew at the next polish. Or other files came into view.
+    void cellsDirty();
+    void viewDirty();
+    void drawPending() const;
+    void drawCells(Drawing drawing);
+    // The cell drawn whole first, for what the row reports; or as it stands.
+    const Cell *cellOf(int file) const;
+    const Cell *shownCell(int file) const;
+    QRectF cellBox(int file) const;
+    QRectF keyRect() const;
+    QString cellNote(int file) const;
+    // The file whose cell is under x, or -1.
+    int fileAt(qreal x) const;
+    CellTextStyle textStyle(bool missing) const;
+    CellTextStyle keyStyle() const;
+    void setTextsShown(bool shown);
+    void setPress(Press press);
+    void updateHover();
+    void setHover(const QString &text, const QRectF &rect);
+
+    StringRowContent m_content;
+    QFont m_font;
+    QColor m_textColor;
+    QColor m_keyCellColor;
+    QColor m_barColor;
+    QColor m_warningColor;
+    double m_cellWidth = 0;
+    double m_columnOffset = 0;
+    int m_firstVisibleFile = 0;
+    int m_visibleFileCount = 0;
+
+    bool m_cellsDirty = true;
+    bool m_drawPending = true;
+    CellTextCache *m_cache = nullptr;
+    CellText m_key;
+    bool m_keyDrawn = false;
+    bool m_textsShown = false;
+    std::vector<Cell> m_cells;
+
+    Press m_press = Press::None;
+    std::optional<QPointF> m_hoverPoint;
+    QString m_hoveredText;
+    QRectF m_hoveredRect;
+};
+
+}  // namespace tessaly

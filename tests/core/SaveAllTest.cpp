@@ -20,7 +20,6 @@
 #include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,24 +111,6 @@ TEST(SaveAll, NeverWritesOverAPickedFile)
 
 namespace {
 
-// Both changes below last for the whole failing save and are undone by the
-// repair; the permission one is per thread, and saveDataNow writes on the
-// calling thread.
-void actAsUnprivilegedUser(bool on)
-{
-    if (geteuid() == 0)
-        setfsuid(on ? 65534 : 0);  // drops the capability to pass over permission bits
-}
-
-void limitFileSize(rlim_t bytes)
-{
-    ignoreFileSizeSignal();
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 const QByteArray olderOutput = "{\n    \"menu\": {}\n}";
 
 }  // namespace
@@ -161,16 +142,16 @@ TEST(SaveAll, AFailureBeforeTheRenamesReplacesNoFile)
             [](const QString &root, const QString &es) {
                 QFile::setPermissions(root, QFileDevice::Permissions(0x7777));  // rwxrwxrwx
                 QFile::setPermissions(es, QFileDevice::Permissions(0x5555));    // r-xr-xr-x
-                actAsUnprivilegedUser(true);
+                test::actAsUnprivilegedUser(true);
             },
             [](const QString &, const QString &es) {
-                actAsUnprivilegedUser(false);
+                test::actAsUnprivilegedUser(false);
                 QFile::setPermissions(es, QFileDevice::Permissions(0x7755));  // rwxr-xr-x
             },
             "Permission denied"},
         {"write cut short, as on a full disk", "es", "es.json", true,
-            [](const QString &, const QString &) { limitFileSize(4096); },
-            [](const QString &, const QString &) { limitFileSize(RLIM_INFINITY); }, "File too large"},
+            [](const QString &, const QString &) { test::limitFileSize(4096); },
+            [](const QString &, const QString &) { test::limitFileSize(RLIM_INFINITY); }, "File too large"},
         {"name too long for its temporary file", "es", longName, true, {}, {}, "File name too long"},
     };
     for (const auto &c : cases) {

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/fsuid.h>
-#include <unistd.h>
 
 using namespace tessaly;
 
@@ -33,11 +31,9 @@ TEST(SaveBatch, ARenameThatFailsSaysWhichFilesHoldTheNewTextAndWhichTheOld)
     QFile::setPermissions(folder.root(), QFileDevice::Permissions(0x7777));
     QFile::setPermissions(folder.path("a"), QFileDevice::Permissions(0x7777));
     QFile::setPermissions(folder.path("b"), QFileDevice::Permissions(0x5555));
-    if (::geteuid() == 0)
-        ::setfsuid(65534);
+    test::actAsUnprivilegedUser(true);
     const SaveOutcome outcome = batch.finish();
-    if (::geteuid() == 0)
-        ::setfsuid(0);
+    test::actAsUnprivilegedUser(false);
     QFile::setPermissions(folder.path("b"), QFileDevice::Permissions(0x7755));
 
     EXPECT_EQ(outcome.error,

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,25 +142,6 @@ TEST(SaveInPlace, AFileChangedOnDiskSinceItWasReadStopsTheSave)
     EXPECT_FALSE(QFile::exists(folder.path("en.json")));
 }
 
-namespace {
-
-void actAsUnprivilegedUser(bool on)
-{
-    if (geteuid() == 0)
-        setfsuid(on ? 65534 : 0);
-}
-
-void limitFileSize(rlim_t bytes)
-{
-    ignoreFileSizeSignal();
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-}  // namespace
-
 // Both files are edited, the second's write is made to fail: neither is
 // replaced, no temporary is left, and the message names the file.
 TEST(SaveInPlace, AFailureBeforeTheRenamesLeavesEverySourceAsItWas)
@@ -179,19 +159,19 @@ TEST(SaveInPlace, AFailureBeforeTheRenamesLeavesEverySourceAsItWas)
                 QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
                 QFile::setPermissions(folder + "/de", QFileDevice::Permissions(0x5555));
                 QFile::setPermissions(folder + "/de/de.json", QFileDevice::Permissions(0x6666));
-                actAsUnprivilegedUser(true);
+                test::actAsUnprivilegedUser(true);
             },
             [](const QString &folder) {
-                actAsUnprivilegedUser(false);
+                test::actAsUnprivilegedUser(false);
                 QFile::setPermissions(folder + "/de", QFileDevice::Permissions(0x7755));
             },
             "Permission denied"},
         {"write cut short, as on a full disk", "de.json",
             [](const QString &, LoadedSet &set) {
                 set.menu(1).insertOrAssign("long", JsonValue::text(std::string(20000, 'x')));
-                limitFileSize(4096);
+                test::limitFileSize(4096);
             },
-            [](const QString &) { limitFileSize(RLIM_INFINITY); }, "File too large"},
+            [](const QString &) { test::limitFileSize(RLIM_INFINITY); }, "File too large"},
         {"name too long for its temporary file", longName, {}, {}, "File name too long"},
         {"bytes that do not read as the document loaded from them", "de.json",
             [](const QString &, LoadedSet &set) { set.saved[1].find("menu")->asObject().remove("quit"); }, {},

@@ -232,22 +232,10 @@ private:
 #if defined(__SSE2__)
             // Copies 16 bytes at a time and stops at the first that needs a look.
             const std::size_t left = static_cast<std::size_t>(pieceEnd - in);
-            __m128i chunk;
-            unsigned valid = 0xFFFF;
-            if (left >= 16) {
-                chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-            } else {
-                alignas(16) unsigned char tail[16] = {};
-                std::memcpy(tail, in, left);
-                chunk = _mm_load_si128(reinterpret_cast<const __m128i *>(tail));
-                valid = (1u << left) - 1;
-            }
+            unsigned valid;
+            const __m128i chunk = escapes::loadChunk(in, left, valid);
             _mm_storeu_si128(reinterpret_cast<__m128i *>(out), chunk);
-            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
-            const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))),
-                _mm_cmpeq_epi8(chunk, _mm_set1_epi8(static_cast<char>(surrogateLead))));
-            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, special))) & valid;
+            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(escapes::stopMask(chunk, false))) & valid;
             if (mask == 0) {
                 const std::size_t copied = std::min<std::size_t>(left, 16);
                 in += copied;

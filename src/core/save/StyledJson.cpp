@@ -51,16 +51,8 @@ void StyledWriter::text(std::string_view wtf8)
         while (in < pieceEnd) {
 #if defined(__SSE2__)
             const std::size_t left = std::size_t(pieceEnd - in);
-            __m128i chunk;
-            unsigned valid = 0xFFFF;
-            if (left >= 16) {
-                chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-            } else {
-                alignas(16) unsigned char tail[16] = {};
-                std::memcpy(tail, in, left);
-                chunk = _mm_load_si128(reinterpret_cast<const __m128i *>(tail));
-                valid = (1u << left) - 1;
-            }
+            unsigned valid;
+            const __m128i chunk = escapes::loadChunk(in, left, valid);
             _mm_storeu_si128(reinterpret_cast<__m128i *>(out), chunk);
             unsigned mask = unsigned(_mm_movemask_epi8(escapes::stopMask(chunk, atSlash)));
             if (aboveAscii)

@@ -81,6 +81,19 @@ inline __m128i stopMask(__m128i bytes, bool atSlash)
         found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('/')));
     return found;
 }
+
+// The next sixteen bytes of a text that has `left` more; fewer are padded
+// with zeros, and `valid` marks those that are the text's.
+inline __m128i loadChunk(const unsigned char *in, std::size_t left, unsigned &valid)
+{
+    valid = 0xFFFF;
+    if (left >= 16)
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    alignas(16) unsigned char tail[16] = {};
+    std::memcpy(tail, in, left);
+    valid = (1u << left) - 1;
+    return _mm_load_si128(reinterpret_cast<const __m128i *>(tail));
+}
 #endif
 
 // The length of the run of bytes from `in` that a JSON string holds as

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -40,5 +43,10 @@ private:
 std::int64_t modificationTimeOf(const struct stat &info);
 // The stamp of bytes just read from, or written to, the file that `info` describes.
 FileStamp stampOf(std::string_view bytes, const struct stat &info);
+
+// The stamp of what a regular file holds now, read a piece at a time (a
+// check that needs no copy of the bytes); none, with errno set, when the
+// file cannot be read (ENOENT when there is none).
+std::optional<FileStamp> stampOfFile(const QByteArray &localPath);
 
 }  // namespace tessaly

@@ -85,6 +85,12 @@ bool SaveBatch::changedOnDisk(std::size_t index, std::string &buffer)
         && m_seen[index].modifiedNs == target.stamp->modifiedNs)
         return false;
     FileStamp now;
+    if (!target.readFirst) {
+        const std::optional<FileStamp> stamp = stampOfFile(target.localPath);
+        if (!stamp)
+            m_reasons[index] = systemReason(errno);
+        return stamp && !target.stamp->sameContent(*stamp);
+    }
     if (const ReadProblem problem = readWhole(PickedFile{target.name, target.localPath}, {}, buffer, now)) {
         m_reasons[index] = problem.tooLarge ? systemReason(EFBIG) : problem.problem;
         return false;

@@ -2,7 +2,6 @@
 
 #include "fileset/FileIdentity.h"
 #include "fileset/FileWorkers.h"
-#include "load/FileRead.h"
 #include "save/BackgroundSave.h"
 #include "save/JsonWriter.h"
 
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <sys/stat.h>
 
 namespace tessaly {
 
@@ -55,13 +53,9 @@ std::vector<std::optional<FileStamp>> stampOutputs(const FileSet &files)
 {
     std::vector<std::optional<FileStamp>> stamps(std::size_t(files.size()));
     forEachFileInOrder(
-        stamps.size(), [] { return std::string(); },
-        [&](std::string &bytes, std::size_t i) {
-            const PickedFile output = outputFileFor(files[qsizetype(i)]);
-            FileStamp stamp;
-            struct stat info {};
-            if (::stat(output.localPath.constData(), &info) == 0 && !readWhole(output, {}, bytes, stamp))
-                stamps[i] = stamp;
+        stamps.size(), [] { return 0; },
+        [&](int, std::size_t i) {
+            stamps[i] = stampOfFile(outputFileFor(files[qsizetype(i)]).localPath);
             return true;
         });
     return stamps;

@@ -27,7 +27,7 @@ struct ObjectSpacing {
 
 class LayoutPatcher {
 public:
-    LayoutPatcher(const SourceLayout &layout, TextOutput &out)
+    LayoutPatcher(SourceLayout &layout, TextOutput &out)
         : m_layout(layout)
         , m_out(out)
         , m_writer(layout.style(), out)
@@ -36,7 +36,7 @@ public:
 
     // Writes `now` where the file holds `saved` at `span`; `where` lays it
     // out when the file's object had no member to follow.
-    void object(const ObjectSpan &span, const JsonObject &saved, const JsonObject &now, const Placement &where)
+    void object(const ObjectSpan span, const JsonObject &saved, const JsonObject &now, const Placement &where)
     {
         if (span.memberCount == 0 || now.empty()) {
             m_writer.object(now, where);
@@ -64,10 +64,10 @@ public:
             const std::size_t before = match.beforeOf[j];
             const JsonObject::Member &member = now.at(j);
             if (before == MemberMatch::none) {
-                newMember(member, span, neighbourAt, j == 0, spacing, where);
+                newMember(member, span, saved, neighbourAt, j == 0, spacing, where);
             } else {
                 neighbourAt = before;
-                keptMember(saved.at(before).value, member, span, before, match.renamed[j], j == 0, spacing);
+                keptMember(member, span, saved, before, match.renamed[j], j == 0, spacing);
             }
             previous = before;
         }
@@ -103,17 +103,18 @@ private:
     }
 
     // How a value written whole after this lead, as the member at `position`
-    // of `span`, is laid out: on lines of its own when its member is, unless
-    // the objects beside it stand each on one line.
+    // of `span` (where the file holds `saved`), is laid out: on lines of its
+    // own when its member is, unless the objects beside it stand each on one line.
     Placement placementAfter(std::string_view lead, std::string_view indent, std::string_view colon,
-        const ObjectSpan &span, std::size_t position, const ObjectSpacing &spacing) const
+        const ObjectSpan &span, const JsonObject &saved, std::size_t position, const ObjectSpacing &spacing)
     {
         Placement placement;
         placement.multiline = hasLineBreak(lead);
         placement.indent = std::string(indent);
         placement.colon = colon;
         ObjectSpacing inlineSpacing = spacing;
-        if (const ObjectSpan *example = placement.multiline ? objectNear(span, position) : nullptr) {
+        if (const std::optional<ObjectSpan> example =
+                placement.multiline ? objectNear(span, saved, position) : std::nullopt) {
             if (!hasLineBreak(m_layout.slice(example->open, example->close))) {
                 placement.multiline = false;
                 inlineSpacing = spacingOf(*example);
@@ -129,25 +130,35 @@ private:
     }
 
     // The nearest object with members among the few around `position`.
-    const ObjectSpan *objectNear(const ObjectSpan &span, std::size_t position) const
+    std::optional<ObjectSpan> objectNear(const ObjectSpan &span, const JsonObject &saved, std::size_t position)
     {
         constexpr std::size_t reach = 8;
         for (std::size_t distance = 0; distance <= reach; ++distance) {
             for (const std::size_t candidate : {position - distance, position + distance}) {
                 if (candidate >= span.memberCount)  // also where position - distance wrapped
                     continue;
-                const std::uint32_t object = m_layout.member(span, candidate).object;
-                if (object != SourceLayout::noObject && m_layout.object(object).memberCount > 0)
-                    return &m_layout.object(object);
+                const JsonValue &value = saved.at(candidate).value;
+                if (!value.isObject() || value.asObject().empty())
+                    continue;
+                const std::uint32_t object = objectOf(m_layout.member(span, candidate), value.asObject());
+                if (object != SourceLayout::noObject)
+                    return m_layout.object(object);
             }
         }
-        return nullptr;
+        return std::nullopt;
     }
 
-    void keptMember(const JsonValue &savedValue, const JsonObject::Member &member, const ObjectSpan &object,
+    // The spans of a member's object, scanned now where the scan skipped it.
+    std::uint32_t objectOf(const MemberSpan &member, const JsonObject &saved)
+    {
+        return m_layout.scanObjectOf(member, saved);
+    }
+
+    void keptMember(const JsonObject::Member &member, const ObjectSpan &object, const JsonObject &saved,
         std::size_t position, bool renamed, bool first, const ObjectSpacing &spacing)
     {
-        const MemberSpan &span = m_layout.member(object, position);
+        const JsonValue &savedValue = saved.at(position).value;
+        const MemberSpan span = m_layout.member(object, position);
         const bool wasFirst = position == 0;
         std::string_view lead = leadOf(span);
         // A member on a line of its own keeps its line; one on a shared line
@@ -168,9 +179,10 @@ private:
         if (writeScalar(member.value))
             return;
         const Placement placement =
-            placementAfter(lead, m_layout.lineIndentAt(span.key), colon, object, position, spacing);
-        if (member.value.isObject() && savedValue.isObject())
-            this->object(m_layout.object(span.object), savedValue.asObject(), member.value.asObject(), placement);
+            placementAfter(lead, m_layout.lineIndentAt(span.key), colon, object, saved, position, spacing);
+        const std::uint32_t inner = savedValue.isObject() ? objectOf(span, savedValue.asObject()) : SourceLayout::noObject;
+        if (member.value.isObject() && inner != SourceLayout::noObject)
+            this->object(m_layout.object(inner), savedValue.asObject(), member.value.asObject(), placement);
         else
             m_writer.value(member.value, placement);
     }
@@ -187,10 +199,10 @@ private:
         return true;
     }
 
-    void newMember(const JsonObject::Member &member, const ObjectSpan &object, std::size_t neighbourAt, bool first,
-        const ObjectSpacing &spacing, const Placement &where)
+    void newMember(const JsonObject::Member &member, const ObjectSpan &object, const JsonObject &saved,
+        std::size_t neighbourAt, bool first, const ObjectSpacing &spacing, const Placement &where)
     {
-        const MemberSpan &neighbour = m_layout.member(object, neighbourAt);
+        const MemberSpan neighbour = m_layout.member(object, neighbourAt);
         const std::string_view neighbourLead = leadOf(neighbour);
         std::string lead;
         if (hasLineBreak(neighbourLead))
@@ -204,10 +216,10 @@ private:
         if (writeScalar(member.value))
             return;
         const std::string_view indent = hasLineBreak(lead) ? afterLastLineBreak(lead) : std::string_view(where.indent);
-        m_writer.value(member.value, placementAfter(lead, indent, colon, object, neighbourAt, spacing));
+        m_writer.value(member.value, placementAfter(lead, indent, colon, object, saved, neighbourAt, spacing));
     }
 
-    const SourceLayout &m_layout;
+    SourceLayout &m_layout;  // scans what it skipped, when an object there is wanted as an example
     TextOutput &m_out;
     StyledWriter m_writer;
 };
@@ -216,12 +228,12 @@ private:
 
 bool writeKeepingLayout(std::string_view original, const Document &saved, const Document &now, std::string &out)
 {
-    const std::optional<SourceLayout> layout = SourceLayout::scan(original, saved);
+    std::optional<SourceLayout> layout = SourceLayout::scan(original, saved, &now);
     if (!layout) {
         out.clear();
         return false;
     }
-    const ObjectSpan &root = layout->root();
+    const ObjectSpan root = layout->root();
     TextOutput output(out);  // writes over what `out` held, in the memory it has
     output.room(original.size() + original.size() / 8);
     output.append(original.substr(0, root.open));

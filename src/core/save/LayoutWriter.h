@@ -24,7 +24,11 @@ namespace tessaly {
 // edited text changes its own line alone.
 //
 // None when `original` does not decode to `saved`: the writer then cannot
-// tell what stands where, and guesses nothing.
+// tell what stands where, and guesses nothing. It checks every member it
+// writes or keeps within an object that changed; an object or array that
+// `now` still shares with `saved` (no edit touched it) it copies as it
+// stands, trusting the stamp that a save checks first that the file holds
+// the bytes `saved` was read from.
 std::optional<std::string> writeKeepingLayout(std::string_view original, const Document &saved, const Document &now);
 // The same into `out`, whose memory a save reuses from one file to the next;
 // false, with `out` empty, where the other gives none.

@@ -48,6 +48,26 @@ void countRaw(std::string_view text, std::size_t &leads, std::size_t &slashes)
     }
 }
 
+// The length of the run from `in` up to the first quotation mark or bracket.
+std::size_t untilStructure(const unsigned char *in, const unsigned char *end)
+{
+    const unsigned char *at = in;
+#if defined(__SSE2__)
+    for (; end - at >= 16; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const __m128i found = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('{'))),
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('}')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('['))),
+                _mm_cmpeq_epi8(bytes, _mm_set1_epi8(']'))));
+        if (const unsigned mask = unsigned(_mm_movemask_epi8(found)))
+            return std::size_t(at - in) + std::size_t(std::countr_zero(mask));
+    }
+#endif
+    while (at < end && *at != '"' && *at != '{' && *at != '}' && *at != '[' && *at != ']')
+        ++at;
+    return std::size_t(at - in);
+}
+
 }  // namespace
 
 // Walks the bytes and the document side by side; any byte that does not
@@ -63,16 +83,22 @@ public:
     {
     }
 
-    bool document(const Document &expected)
+    bool document(const Document &expected, const Document *edited)
     {
         if (std::string_view(m_at, std::size_t(m_end - m_at)).starts_with(byteOrderMark))
             m_at += byteOrderMark.size();
         skipSpace();
-        std::uint32_t root = 0;
-        if (!(m_at < m_end && *m_at == '{' && object(expected, 1, root)))
+        if (!(m_at < m_end && *m_at == '{' && object(expected, edited, 1, m_layout.m_root)))
             return false;
         skipSpace();
         return m_at == m_end;
+    }
+
+    // The object at `position` alone.
+    bool objectAt(std::uint32_t position, const JsonObject &expected, std::uint32_t &index)
+    {
+        m_at = m_begin + position;
+        return m_at < m_end && *m_at == '{' && object(expected, nullptr, 1, index);
     }
 
 private:
@@ -92,7 +118,7 @@ private:
         return true;
     }
 
-    bool object(const JsonObject &expected, std::size_t depth, std::uint32_t &index)
+    bool object(const JsonObject &expected, const JsonObject *edited, std::size_t depth, std::uint32_t &index)
     {
         if (depth > JsonReader::maxDepth)
             return false;
@@ -120,8 +146,17 @@ private:
                     return false;
                 skipSpace();
                 span.value = position();
-                if (!value(member.value, depth, span.object))
+                // Only what nests is worth skipping: a text is checked as fast as it is skipped.
+                const bool nests = member.value.isObject() || member.value.kind() == JsonValue::Kind::Array;
+                const JsonValue *editedValue = edited && nests ? counterpart(*edited, member.key, members.size()) : nullptr;
+                if (editedValue && editedValue->sharesWith(member.value)) {
+                    span.object = member.value.isObject() ? SourceLayout::notScanned : SourceLayout::noObject;
+                    if (!skipContainer())
+                        return false;
+                } else if (!value(member.value, editedValue && editedValue->isObject() ? &editedValue->asObject() : nullptr,
+                               depth, span.object)) {
                     return false;
+                }
                 span.valueEnd = position();
                 skipSpace();
                 span.trailEnd = position();
@@ -154,21 +189,89 @@ private:
                 return false;
             skipSpace();
             std::uint32_t object = SourceLayout::noObject;
-            if (!value(expected[i], depth, object))
+            if (!value(expected[i], nullptr, depth, object))
                 return false;
             skipSpace();
         }
         return take(']');
     }
 
-    // A value one level below `depth`.
-    bool value(const JsonValue &expected, std::size_t depth, std::uint32_t &object)
+    // The member of the edited object with this key, found first where the
+    // member before stands, as it mostly does.
+    static const JsonValue *counterpart(const JsonObject &edited, std::string_view key, std::size_t position)
+    {
+        if (position < edited.size() && edited.at(position).key == key)
+            return &edited.at(position).value;
+        return edited.find(key);
+    }
+
+    // Moves past the object or array at m_at, minding only where strings
+    // and brackets stand.
+    bool skipContainer()
+    {
+        std::size_t depth = 0;
+        while (m_at < m_end) {
+            m_at += untilStructure(reinterpret_cast<const unsigned char *>(m_at), reinterpret_cast<const unsigned char *>(m_end));
+            if (m_at >= m_end)
+                return false;
+            const char c = *m_at++;
+            if (c == '"') {
+                if (!skipString())
+                    return false;
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (--depth == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Moves past the closing quote of the string that m_at is in.
+    bool skipString()
+    {
+        for (;;) {
+            m_at += escapes::plainRun(reinterpret_cast<const unsigned char *>(m_at),
+                reinterpret_cast<const unsigned char *>(m_end), false, false);
+            if (m_at >= m_end)
+                return false;
+            const char c = *m_at++;
+            if (c == '"')
+                return true;
+            if (c == '\\' && m_at < m_end) {
+                noteEscape(m_at - 1, std::size_t(m_end - m_at) + 1, *m_at);
+                ++m_at;  // the escaped character is never the end
+            }
+        }
+    }
+
+    // What the file escapes, for the texts a save writes new: `escape` is
+    // the backslash, `kind` the character after it.
+    void noteEscape(const char *escape, std::size_t available, char kind)
+    {
+        auto &seen = m_layout.m_escapesSeen;
+        if (kind == '/')
+            ++seen.slashes;
+        if (kind != 'u' || available < 6)
+            return;
+        unsigned unit = 0;
+        for (int digit = 2; digit < 6; ++digit) {
+            const auto c = static_cast<unsigned char>(escape[digit]);
+            unit = unit * 16 + unsigned(std::isdigit(c) ? c - '0' : (std::tolower(c) - 'a' + 10) & 0xF);
+            if (seen.hexCase == 0 && std::isalpha(c))
+                seen.hexCase = std::isupper(c) ? 1 : -1;
+        }
+        seen.nonAscii += unit >= 0x80;
+    }
+
+    // A value one level below `depth`; `edited` is its edited counterpart, when an object.
+    bool value(const JsonValue &expected, const JsonObject *edited, std::size_t depth, std::uint32_t &object)
     {
         if (m_at >= m_end)
             return false;
         switch (*m_at) {
         case '{':
-            return expected.isObject() && this->object(expected.asObject(), depth + 1, object);
+            return expected.isObject() && this->object(expected.asObject(), edited, depth + 1, object);
         case '[':
             return expected.kind() == JsonValue::Kind::Array && array(expected.asArray(), depth + 1);
         case '"':
@@ -252,18 +355,7 @@ private:
             return false;
         m_at += in - escape;
         length = std::size_t(out - decoded);
-        // What the file escapes, for the texts a save writes new.
-        auto &seen = m_layout.m_escapesSeen;
-        if (escape[1] == '/')
-            ++seen.slashes;
-        if (escape[1] == 'u') {
-            seen.nonAscii += static_cast<unsigned char>(decoded[0]) >= 0x80;
-            for (int digit = 2; digit < 6 && seen.hexCase == 0; ++digit) {
-                const auto c = static_cast<unsigned char>(escape[digit]);
-                if (std::isalpha(c))
-                    seen.hexCase = std::isupper(c) ? 1 : -1;
-            }
-        }
+        noteEscape(escape, available, escape[1]);
         return true;
     }
 
@@ -276,16 +368,27 @@ private:
     std::deque<std::vector<MemberSpan>> m_pending;
 };
 
-std::optional<SourceLayout> SourceLayout::scan(std::string_view text, const Document &document)
+std::optional<SourceLayout> SourceLayout::scan(std::string_view text, const Document &document,
+    const Document *edited)
 {
-    if (text.size() >= UINT32_MAX)
+    if (text.size() >= UINT32_MAX - 2)
         return std::nullopt;
     SourceLayout layout;
     layout.m_text = text;
-    if (!LayoutScanner(text, layout).document(document))
+    if (!LayoutScanner(text, layout).document(document, edited))
         return std::nullopt;
     layout.detectStyle();
     return layout;
+}
+
+std::uint32_t SourceLayout::scanObjectOf(const MemberSpan &member, const JsonObject &expected)
+{
+    if (member.object != notScanned)
+        return member.object;
+    std::uint32_t index = noObject;
+    if (!LayoutScanner(m_text, *this).objectAt(member.value, expected, index))
+        return noObject;
+    return index;
 }
 
 std::string_view SourceLayout::lineIndentAt(std::uint32_t position) const

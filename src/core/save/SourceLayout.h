@@ -26,7 +26,9 @@ struct MemberSpan {
     std::uint32_t value;     // the value's first byte
     std::uint32_t valueEnd;  // past its last byte
     std::uint32_t trailEnd;  // the ',' or '}' after the member
-    std::uint32_t object;    // the value's ObjectSpan when it is an object, else noObject
+    // The value's ObjectSpan when it is an object; noObject for any other
+    // value, notScanned for an object skipped over (see SourceLayout::scan).
+    std::uint32_t object;
 };
 
 struct ObjectSpan {
@@ -51,17 +53,30 @@ struct FileStyle {
 class SourceLayout {
 public:
     static constexpr std::uint32_t noObject = UINT32_MAX;
+    static constexpr std::uint32_t notScanned = UINT32_MAX - 1;
 
     // Scans a file's bytes, checking on the way that they decode to exactly
     // `document`: same keys in the same order, same texts, same spelling of
     // every literal. None when they do not, or when they are not JSON.
-    static std::optional<SourceLayout> scan(std::string_view text, const Document &document);
+    //
+    // With `edited` (the document as edited since), an object or array that
+    // `edited` still shares with `document` under the same key is only
+    // skipped over, to its end: its bytes are copied as they stand, so they
+    // are trusted as a save trusts them once the file's stamp matched.
+    static std::optional<SourceLayout> scan(std::string_view text, const Document &document,
+        const Document *edited = nullptr);
+
+    // The object of a member that the scan skipped over (or scanned), scanned
+    // now against `expected`, what the member holds: its index, or noObject
+    // when the bytes do not decode to it.
+    std::uint32_t scanObjectOf(const MemberSpan &member, const JsonObject &expected);
 
     std::string_view text() const { return m_text; }
     std::string_view slice(std::uint32_t from, std::uint32_t to) const { return m_text.substr(from, to - from); }
-    const ObjectSpan &root() const { return m_objects.back(); }
-    const ObjectSpan &object(std::uint32_t index) const { return m_objects[index]; }
-    const MemberSpan &member(const ObjectSpan &object, std::size_t position) const
+    // Copies, which stay whole while scanObjectOf() adds spans.
+    ObjectSpan root() const { return m_objects[m_root]; }
+    ObjectSpan object(std::uint32_t index) const { return m_objects[index]; }
+    MemberSpan member(const ObjectSpan &object, std::size_t position) const
     {
         return m_members[object.firstMember + position];
     }
@@ -82,7 +97,8 @@ private:
     };
 
     std::string_view m_text;
-    std::vector<ObjectSpan> m_objects;  // an object after the objects within it; the root last
+    std::vector<ObjectSpan> m_objects;  // an object after the objects within it
+    std::uint32_t m_root = 0;
     std::vector<MemberSpan> m_members;  // each object's members one after the other
     TextEscapesSeen m_escapesSeen;
     FileStyle m_style;

@@ -211,3 +211,30 @@ TEST(LayoutWriter, ARenamedGroupWithAnEditKeepsItsOtherLines)
     expected.replace(expected.find("Save / Store"), 12, "Keep");
     EXPECT_EQ(writeKeepingLayout(input, saved, now), expected);
 }
+
+// An untouched group is skipped over 64 bytes at a time: escaped quotes and
+// backslashes, and brackets inside its texts, must not end it early or late,
+// wherever in a block they fall.
+TEST(LayoutWriter, AnUntouchedGroupIsSkippedToItsEndWhereverItsEscapesFall)
+{
+    // Most blocks hold no bracket, and so take the quick way; a few do.
+    std::string untouched = "{";
+    for (int i = 0; i < 60; ++i) {
+        untouched += (i ? ",\n  \"k" : "\n  \"k") + std::to_string(i) + "\": \"" + std::string(std::size_t(i % 7), 'x')
+            + (i % 2 ? "\\\\\\\"" : "\\\"\\\\") + "\"";
+        if (i % 15 == 14)
+            untouched += ", \"o" + std::to_string(i) + "\": {\"in\": [\"]}\", {}]}";
+    }
+    untouched += "\n}";
+    for (std::size_t shift = 0; shift < 64; ++shift) {
+        SCOPED_TRACE(shift);
+        const std::string input = "{\"pad\": \"" + std::string(shift, 'p') + "\", \"big\": " + untouched
+            + ", \"edited\": {\"a\": \"A\"}}";
+        const Document saved = decoded(input);
+        Document now = saved;
+        objectAt(now, {"edited"}).insertOrAssign("a", JsonValue::text("B"));
+        std::string expected = input;
+        expected.replace(expected.size() - 4, 1, "B");
+        EXPECT_EQ(writeKeepingLayout(input, saved, now), expected);
+    }
+}

@@ -226,16 +226,14 @@ private:
 
 }  // namespace
 
-bool writeKeepingLayout(std::string_view original, const Document &saved, const Document &now, std::string &out)
+namespace {
+
+bool writeInto(TextOutput &output, std::string_view original, const Document &saved, const Document &now)
 {
     std::optional<SourceLayout> layout = SourceLayout::scan(original, saved, &now);
-    if (!layout) {
-        out.clear();
+    if (!layout)
         return false;
-    }
     const ObjectSpan root = layout->root();
-    TextOutput output(out);  // writes over what `out` held, in the memory it has
-    output.room(original.size() + original.size() / 8);
     output.append(original.substr(0, root.open));
     Placement top;
     top.indent = std::string(layout->lineIndentAt(root.open));
@@ -243,6 +241,27 @@ bool writeKeepingLayout(std::string_view original, const Document &saved, const 
     LayoutPatcher(*layout, output).object(root, saved, now, top);
     output.append(original.substr(root.close + 1));
     return true;
+}
+
+}  // namespace
+
+bool writeKeepingLayout(std::string_view original, const Document &saved, const Document &now, std::string &out)
+{
+    TextOutput output(out);  // writes over what `out` held, in the memory it has
+    output.room(original.size() + original.size() / 8);
+    if (writeInto(output, original, saved, now))
+        return true;
+    output.moveTo(out.data());
+    return false;
+}
+
+WriteOutcome writeKeepingLayout(std::string_view original, const Document &saved, const Document &now,
+    std::string &buffer, const std::function<bool(std::string_view piece)> &write)
+{
+    TextOutput output(buffer, write);
+    if (!writeInto(output, original, saved, now))
+        return WriteOutcome::Refused;
+    return output.finish() ? WriteOutcome::Written : WriteOutcome::WriteFailed;
 }
 
 std::optional<std::string> writeKeepingLayout(std::string_view original, const Document &saved, const Document &now)

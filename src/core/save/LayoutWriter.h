@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,8 +31,14 @@ namespace tessaly {
 // stands, trusting the stamp that a save checks first that the file holds
 // the bytes `saved` was read from.
 std::optional<std::string> writeKeepingLayout(std::string_view original, const Document &saved, const Document &now);
-// The same into `out`, whose memory a save reuses from one file to the next;
-// false, with `out` empty, where the other gives none.
+// The same into `out`; false, with `out` empty, where the other gives none.
 bool writeKeepingLayout(std::string_view original, const Document &saved, const Document &now, std::string &out);
+
+// The same handed to `write` a piece at a time, as a save writes it to its
+// file, through `buffer`, whose memory it reuses from one file to the next.
+// The file is checked before the first piece: a refusal writes nothing.
+enum class WriteOutcome { Written, Refused, WriteFailed };
+WriteOutcome writeKeepingLayout(std::string_view original, const Document &saved, const Document &now,
+    std::string &buffer, const std::function<bool(std::string_view piece)> &write);
 
 }  // namespace tessaly

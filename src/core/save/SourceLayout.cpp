@@ -48,26 +48,6 @@ void countRaw(std::string_view text, std::size_t &leads, std::size_t &slashes)
     }
 }
 
-// The length of the run from `in` up to the first quotation mark or bracket.
-std::size_t untilStructure(const unsigned char *in, const unsigned char *end)
-{
-    const unsigned char *at = in;
-#if defined(__SSE2__)
-    for (; end - at >= 16; at += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        const __m128i found = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('{'))),
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('}')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('['))),
-                _mm_cmpeq_epi8(bytes, _mm_set1_epi8(']'))));
-        if (const unsigned mask = unsigned(_mm_movemask_epi8(found)))
-            return std::size_t(at - in) + std::size_t(std::countr_zero(mask));
-    }
-#endif
-    while (at < end && *at != '"' && *at != '{' && *at != '}' && *at != '[' && *at != ']')
-        ++at;
-    return std::size_t(at - in);
-}
-
 }  // namespace
 
 // Walks the bytes and the document side by side; any byte that does not
@@ -206,44 +186,134 @@ private:
     }
 
     // Moves past the object or array at m_at, minding only where strings
-    // and brackets stand.
+    // and brackets stand: 64 bytes at a time, as masks of where each stands.
     bool skipContainer()
     {
+        SkipState state;
+#if defined(__SSE2__)
+        while (m_end - m_at >= 64) {
+            const BlockMasks block = masksOf(reinterpret_cast<const unsigned char *>(m_at));
+            bool escapeNext = state.escapeNext;
+            const std::uint64_t escaped = escapedIn(block.backslashes, escapeNext);
+            const std::uint64_t quotes = block.quotes & ~escaped;
+            const std::uint64_t inString = prefixXor(quotes) ^ (state.inString ? ~std::uint64_t(0) : 0);
+            const std::uint64_t opens = block.opens & ~inString, closes = block.closes & ~inString;
+            // Only a block that closes as often as the depth can hold the end:
+            // that one goes a byte at a time, from the state it starts in.
+            const std::size_t closed = closes ? bitCount(closes) : 0;
+            if (closed >= state.depth) {
+                if (skipBytes(state, m_at + 64))
+                    return true;
+                continue;
+            }
+            if (block.backslashes)
+                noteEscapes(block.backslashes & ~escaped);
+            state.depth += (opens ? bitCount(opens) : 0) - closed;
+            state.inString = inString >> 63;
+            state.escapeNext = escapeNext;
+            m_at += 64;
+        }
+#endif
+        return skipBytes(state, m_end);
+    }
+
+    // Where a skip stands between bytes.
+    struct SkipState {
         std::size_t depth = 0;
-        while (m_at < m_end) {
-            m_at += untilStructure(reinterpret_cast<const unsigned char *>(m_at), reinterpret_cast<const unsigned char *>(m_end));
-            if (m_at >= m_end)
-                return false;
-            const char c = *m_at++;
-            if (c == '"') {
-                if (!skipString())
-                    return false;
+        bool inString = false;
+        bool escapeNext = false;  // the next byte is escaped
+    };
+
+    // The same a byte at a time up to `until`; true at the end of the container.
+    bool skipBytes(SkipState &state, const char *until)
+    {
+        for (; m_at < until; ++m_at) {
+            const char c = *m_at;
+            if (state.escapeNext) {
+                state.escapeNext = false;
+            } else if (state.inString) {
+                if (c == '\\') {
+                    state.escapeNext = true;
+                    noteEscape(m_at, std::size_t(m_end - m_at), m_at + 1 < m_end ? m_at[1] : 0);
+                } else if (c == '"') {
+                    state.inString = false;
+                }
+            } else if (c == '"') {
+                state.inString = true;
             } else if (c == '{' || c == '[') {
-                ++depth;
-            } else if (--depth == 0) {
+                ++state.depth;
+            } else if ((c == '}' || c == ']') && --state.depth == 0) {
+                ++m_at;
                 return true;
             }
         }
         return false;
     }
 
-    // Moves past the closing quote of the string that m_at is in.
-    bool skipString()
+#if defined(__SSE2__)
+    struct BlockMasks {
+        std::uint64_t quotes = 0, backslashes = 0, opens = 0, closes = 0;
+    };
+
+    static BlockMasks masksOf(const unsigned char *at)
     {
-        for (;;) {
-            m_at += escapes::plainRun(reinterpret_cast<const unsigned char *>(m_at),
-                reinterpret_cast<const unsigned char *>(m_end), false, false);
-            if (m_at >= m_end)
-                return false;
-            const char c = *m_at++;
-            if (c == '"')
-                return true;
-            if (c == '\\' && m_at < m_end) {
-                noteEscape(m_at - 1, std::size_t(m_end - m_at) + 1, *m_at);
-                ++m_at;  // the escaped character is never the end
+        BlockMasks masks;
+        for (int part = 0; part < 4; ++part) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16 * part));
+            const auto bits = [&](__m128i found) { return std::uint64_t(unsigned(_mm_movemask_epi8(found))) << (16 * part); };
+            masks.quotes |= bits(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')));
+            masks.backslashes |= bits(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+            masks.opens |= bits(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('{')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('['))));
+            masks.closes |= bits(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('}')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(']'))));
+        }
+        return masks;
+    }
+
+    // The bytes a backslash before them escapes; `escapeNext` carries the
+    // first byte of the next block. Backslashes are few: one at a time.
+    static std::uint64_t escapedIn(std::uint64_t backslashes, bool &escapeNext)
+    {
+        std::uint64_t escaped = escapeNext ? 1 : 0;
+        escapeNext = false;
+        for (std::uint64_t active = backslashes & ~escaped; active;) {
+            const int at = std::countr_zero(active);
+            if (at == 63) {
+                escapeNext = true;
+                break;
             }
+            escaped |= std::uint64_t(1) << (at + 1);
+            active &= ~((std::uint64_t(2) << at) | (std::uint64_t(1) << at));
+        }
+        return escaped;
+    }
+
+    // Without a POPCNT instruction to count on, as std::popcount would call one.
+    static std::size_t bitCount(std::uint64_t bits)
+    {
+        bits -= (bits >> 1) & 0x5555555555555555ull;
+        bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+        return std::size_t((bits * 0x0101010101010101ull) >> 56);
+    }
+
+    // At each byte, whether an odd number of quotes stands at or before it.
+    static std::uint64_t prefixXor(std::uint64_t bits)
+    {
+        for (int shift = 1; shift < 64; shift *= 2)
+            bits ^= bits << shift;
+        return bits;
+    }
+
+    // Counts the escapes that the backslashes of a block begin.
+    void noteEscapes(std::uint64_t escapes)
+    {
+        const char *block = m_at;
+        for (; escapes; escapes &= escapes - 1) {
+            const char *escape = block + std::countr_zero(escapes);
+            noteEscape(escape, std::size_t(m_end - escape), escape + 1 < m_end ? escape[1] : 0);
         }
     }
+#endif
 
     // What the file escapes, for the texts a save writes new: `escape` is
     // the backslash, `kind` the character after it.

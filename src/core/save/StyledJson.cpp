@@ -13,10 +13,34 @@ TextOutput::TextOutput(std::string &bytes)
 {
 }
 
-TextOutput::~TextOutput() { m_bytes.resize(m_size); }
+TextOutput::TextOutput(std::string &bytes, const std::function<bool(std::string_view)> &write)
+    : m_bytes(bytes)
+    , m_write(&write)
+{
+}
+
+TextOutput::~TextOutput()
+{
+    if (!m_write)
+        m_bytes.resize(m_size);
+}
+
+bool TextOutput::finish()
+{
+    if (m_write && m_written && m_size > 0)
+        m_written = (*m_write)(std::string_view(m_bytes.data(), m_size));
+    m_size = 0;
+    return m_written;
+}
 
 char *TextOutput::room(std::size_t size)
 {
+    // Pieces go out while their bytes are still in the cache.
+    if (m_write && m_size > 0 && m_size + size > pieceSize) {
+        if (m_written)
+            m_written = (*m_write)(std::string_view(m_bytes.data(), m_size));
+        m_size = 0;
+    }
     if (m_bytes.size() - m_size < size)
         m_bytes.resize(std::max(m_bytes.size() * 2, m_size + size + 4096));
     return m_bytes.data() + m_size;

@@ -3,6 +3,7 @@
 #include "document/JsonObject.h"
 #include "save/SourceLayout.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ struct Placement {
 class TextOutput {
 public:
     explicit TextOutput(std::string &bytes);
+    // Hands what it holds to `write` whenever that passes `pieceSize`, and
+    // at its end; once a write fails it drops the rest. `bytes` is its memory.
+    TextOutput(std::string &bytes, const std::function<bool(std::string_view piece)> &write);
     ~TextOutput();
     TextOutput(const TextOutput &) = delete;
     TextOutput &operator=(const TextOutput &) = delete;
@@ -33,10 +37,16 @@ public:
     // Room for `size` bytes at the cursor; moveTo() the end of what was written there.
     char *room(std::size_t size);
     void moveTo(char *end) { m_size = std::size_t(end - m_bytes.data()); }
+    // Whether every piece handed to the writer was written.
+    bool finish();
 
 private:
+    static constexpr std::size_t pieceSize = 1024 * 1024;
+
     std::string &m_bytes;
     std::size_t m_size = 0;
+    const std::function<bool(std::string_view)> *m_write = nullptr;
+    bool m_written = true;
 };
 
 // Writes keys and values that a file did not hold in that file's style:

@@ -35,9 +35,15 @@ SaveOutcome saveIntoSourcesNow(const FileSet &files, const std::vector<FileStamp
         [&](Worker &worker, std::size_t k) {
             return batch.stage(k, worker.onDisk, [&](std::string_view onDisk, AtomicFile &file) {
                 const std::size_t i = changed[k];
-                if (!writeKeepingLayout(onDisk, saved[i], now[i], worker.written))
+                QString reason;
+                const WriteOutcome written = writeKeepingLayout(onDisk, saved[i], now[i], worker.written,
+                    [&](std::string_view piece) {
+                        reason = file.write(piece.data(), piece.size());
+                        return reason.isEmpty();
+                    });
+                if (written == WriteOutcome::Refused)
                     return QStringLiteral("what it holds does not read as the document it was loaded into");
-                return file.write(worker.written.data(), worker.written.size());
+                return reason;
             });
         });
     const SaveOutcome written = batch.finish();

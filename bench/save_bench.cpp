@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 using namespace tessaly;
@@ -159,13 +160,16 @@ std::optional<InPlaceFigures> measureInPlace(const QStringList &generated, QStri
     };
     for (int run = 0; run < runs && error.isEmpty(); ++run) {
         // The .1.json round trip between the others, so that each figure
-        // meets the same load of a shared machine.
+        // meets the same load of a shared machine; and each starts once what
+        // the one before wrote is on the disk, not while it goes there.
+        ::sync();
         outputs.push_back(bench::measure([&] {
             const LoadedFileSet read = loadFileSet(files);
             if (const QString failed = saveDataNow(files, read.documents); !failed.isEmpty() && error.isEmpty())
                 error = failed;
         }).seconds);
         // The user's edits are not the save's time: they are made between the read and the save.
+        ::sync();
         QElapsedTimer timer;
         timer.start();
         LoadedFileSet loaded = loadFileSet(files);
@@ -177,6 +181,7 @@ std::optional<InPlaceFigures> measureInPlace(const QStringList &generated, QStri
         save(loaded, now);
         everyText.push_back(seconds + double(timer.nsecsElapsed()) / 1e9);
 
+        ::sync();
         timer.restart();
         loaded = loadFileSet(files);
         seconds = double(timer.nsecsElapsed()) / 1e9;
@@ -192,6 +197,7 @@ std::optional<InPlaceFigures> measureInPlace(const QStringList &generated, QStri
             loaded.stamps[i] = *outcome.stamps[i];
         loaded.documents = now;
         changeFirstText(now[0], run + runs);
+        ::sync();
         oneEdit.push_back(bench::measure([&] { save(loaded, now); }).seconds);
         readOne.push_back(bench::measure([&] { loadFileSet(files.mid(0, 1)); }).seconds);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/JsonObject.h"
+#include "save/ContainerSkip.h"
 
 #include <cstdint>
 #include <optional>
@@ -89,18 +90,11 @@ private:
     friend class LayoutScanner;
     void detectStyle();
 
-    // The escapes the texts hold, as the scan meets them.
-    struct TextEscapesSeen {
-        std::size_t nonAscii = 0;  // \u escapes of characters above ASCII
-        std::size_t slashes = 0;   // \/
-        int hexCase = 0;           // of the first \u escape with a letter: -1 lower, 1 upper
-    };
-
     std::string_view m_text;
     std::vector<ObjectSpan> m_objects;  // an object after the objects within it
     std::uint32_t m_root = 0;
     std::vector<MemberSpan> m_members;  // each object's members one after the other
-    TextEscapesSeen m_escapesSeen;
+    EscapesSeen m_escapesSeen;
     FileStyle m_style;
 };
 

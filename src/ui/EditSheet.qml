@@ -65,6 +65,16 @@ SheetFrame {
                 Accessible.name: qsTr("String key")
             }
         }
+        // What the source says of the string for its translators.
+        Label {
+            objectName: "editContext"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.sheets.context
+            wrapMode: Text.Wrap
+            font.italic: true
+            opacity: 0.8
+        }
         ValueRows {
             Layout.fillWidth: true
             Layout.fillHeight: true

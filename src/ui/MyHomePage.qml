@@ -86,6 +86,7 @@ Item {
             search: root.state.search
             review: root.state.review
             list: root.state.list
+            closeGuard: root.state.closeGuard
             theme: root.state.theme
             tipsShown: root.tipsShown
             onResetRequested: root.state.closeGuard.requestReset()
@@ -102,6 +103,7 @@ Item {
         loader: root.state.loader
         progress: root.state.progress
         languages: root.state.languages
+        editor: root.state.editor
         grid: root.state.grid
         theme: root.state.theme
         tipsShown: root.tipsShown

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QUndoCommand;
+
 namespace tessaly {
 
 class DocumentCommand;
@@ -40,6 +42,9 @@ public:
     EditResult addString(int groupIndex, const KeyPath &path, const QStringList &texts, const KeyPath &copiedFrom = {});
     EditResult addGroup(const QString &groupKey, const QString &stringKey, const QStringList &texts);
     EditResult renameGroup(int groupIndex, const QString &newKey);
+    // "Use as source": the file becomes the first column, the one every other
+    // is measured against; the others keep their order.
+    Q_INVOKABLE void useAsSource(int file);
 
     // Undo and redo: each says what it did and names the string or group it changed.
     Q_INVOKABLE void undo();
@@ -54,7 +59,7 @@ signals:
 private:
     std::optional<Section> sectionAt(int groupIndex) const;
     const std::vector<Document> &documents() const;
-    void show(const QString &verb, const DocumentCommand *command);
+    void show(const QString &verb, const QUndoCommand *command);
 
     TranslationSet *m_set;
 };

@@ -7,6 +7,18 @@
 
 namespace tessaly {
 
+namespace {
+
+TranslationSet::Languages languagesByName(const FileSet &files)
+{
+    TranslationSet::Languages languages;
+    for (const PickedFile &file : files)
+        languages.push_back(languageOfFile(file.path));
+    return languages;
+}
+
+}  // namespace
+
 TranslationSet::TranslationSet(QObject *parent)
     : QObject(parent)
     , m_revision(new DocumentRevision(this))
@@ -40,9 +52,10 @@ std::optional<Section> TranslationSet::sectionAt(int group) const
 bool TranslationSet::hasUnsavedChanges() const { return m_revision->markShown(); }
 bool TranslationSet::isModified() const { return m_revision->isModified(); }
 
-void TranslationSet::open(FileSet files, std::vector<Document> documents, GroupMatching matching)
+void TranslationSet::open(FileSet files, std::vector<Document> documents, GroupMatching matching, Languages languages)
 {
     Q_ASSERT(std::size_t(files.size()) == documents.size());
+    m_languages = languages.size() == std::size_t(files.size()) ? std::move(languages) : languagesByName(files);
     m_fileNames = displayNames(pathsOf(files));
     m_files = std::move(files);
     m_documents = std::make_unique<std::vector<Document>>(std::move(documents));
@@ -55,6 +68,8 @@ void TranslationSet::join(const FileSet &files, std::vector<Document> documents)
     Q_ASSERT(isOpen() && std::size_t(files.size()) == documents.size());
     m_files->append(files);
     m_fileNames = displayNames(pathsOf(*m_files));
+    for (std::optional<LanguageTag> &language : languagesByName(files))
+        m_languages.push_back(std::move(language));
     const int count = int(documents.size());
     for (Document &document : documents)
         m_documents->push_back(std::move(document));
@@ -66,8 +81,32 @@ void TranslationSet::join(const FileSet &files, std::vector<Document> documents)
     emit filesChanged();
 }
 
+void TranslationSet::reorderFiles(const std::vector<std::size_t> &order)
+{
+    if (!isOpen() || order.size() != m_documents->size())
+        return;
+    emit filesAboutToBeReordered();
+    FileSet files;
+    std::vector<Document> documents;
+    Languages languages;
+    documents.reserve(order.size());
+    for (const std::size_t from : order) {
+        files.append((*m_files)[qsizetype(from)]);
+        documents.push_back(std::move((*m_documents)[from]));
+        languages.push_back(m_languages[from]);
+    }
+    m_languages = std::move(languages);
+    m_fileNames = displayNames(pathsOf(files));
+    m_files = std::move(files);
+    *m_documents = std::move(documents);
+    m_index.build(m_documents.get(), m_index.matching());
+    emit filesReordered(order);
+    emit filesChanged();
+}
+
 void TranslationSet::drop()
 {
+    m_languages.clear();
     m_files.reset();
     m_fileNames.reset();
     m_documents.reset();

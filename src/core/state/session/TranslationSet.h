@@ -4,6 +4,7 @@
 #include "document/KeyPath.h"
 #include "fileset/PickedFile.h"
 #include "index/SetIndex.h"
+#include "language/LanguageTag.h"
 
 #include <QObject>
 #include <QStringList>
@@ -50,6 +51,9 @@ public:
     int fileCount() const { return m_files ? int(m_files->size()) : 0; }
     QStringList filePaths() const { return m_files ? pathsOf(*m_files) : QStringList{}; }
     const std::optional<QStringList> &fileNames() const { return m_fileNames; }
+    // Each file's language, as its folder's layout or its name tells it; none where neither does.
+    using Languages = std::vector<std::optional<LanguageTag>>;
+    const Languages &languages() const { return m_languages; }
     QStringList fileNameList() const { return m_fileNames.value_or(QStringList{}); }
     // The documents, or null while nothing is open.
     const std::vector<Document> *documents() const { return m_documents.get(); }
@@ -74,12 +78,19 @@ public:
     // tells by it whether that set is still open.
     quint64 serial() const { return m_serial; }
 
-    // Opens the documents read from the files, one per file, in order.
-    void open(FileSet files, std::vector<Document> documents, GroupMatching matching = GroupMatching::ByPosition);
+    // Opens the documents read from the files, one per file, in order, with
+    // their languages where the caller knows them (a folder's layout tells
+    // them); else each file's name tells its own.
+    void open(FileSet files, std::vector<Document> documents, GroupMatching matching = GroupMatching::ByPosition,
+        Languages languages = {});
     // Files join the open set as new columns.
     void join(const FileSet &files, std::vector<Document> documents);
     // Nothing is open afterwards.
     void drop();
+    // The files take another order, their documents with them: entry i of
+    // `order` is the old place of the file that goes to place i. The first
+    // is the source, which the grid's groups follow. No text changes.
+    void reorderFiles(const std::vector<std::size_t> &order);
 
     // The edits, each the documents' side of one command (see StringEdits
     // for what each does to them). A string is given by its section (the top
@@ -104,6 +115,11 @@ signals:
     void documentsReplaced();
     // `count` files joined the set as its last ones; every string has more cells.
     void filesJoined(int count);
+    // The files are about to take another order, and took it: entry i of
+    // `order` is the old place of the file now at place i. The index was
+    // laid out afresh.
+    void filesAboutToBeReordered();
+    void filesReordered(const std::vector<std::size_t> &order);
     void groupsInserted(int first, int count);
     void groupsRemoved(int first, int count);
     void groupRenamed(int group);
@@ -126,6 +142,7 @@ private:
 
     std::optional<FileSet> m_files;
     std::optional<QStringList> m_fileNames;
+    Languages m_languages;
     std::unique_ptr<std::vector<Document>> m_documents;
     SetIndex m_index;
     DocumentRevision *m_revision;

@@ -1,6 +1,7 @@
 #include "SheetController.h"
 
 #include "check/Placeholders.h"
+#include "document/Metadata.h"
 #include "document/Wtf8.h"
 #include "state/session/DocumentRevision.h"
 #include "state/session/SetEditor.h"
@@ -22,6 +23,8 @@ SheetController::SheetController(TranslationSet *set, SetEditor *editor, QObject
 {
     connect(m_set, &TranslationSet::documentsReplaced, this, &SheetController::onDocumentsReplaced);
     connect(m_set, &TranslationSet::filesJoined, this, &SheetController::onFilesJoined);
+    // A sheet is never open while the files take another order: the fields start afresh.
+    connect(m_set, &TranslationSet::filesReordered, this, &SheetController::onDocumentsReplaced);
 }
 
 QList<TextController *> SheetController::newControllers(qsizetype count)
@@ -119,6 +122,14 @@ QString SheetController::parentKeys() const
         return {};
     const std::size_t parents = m_kind == EditString && !m_path.empty() ? m_path.size() - 1 : m_path.size();
     return parents == 0 ? QString() : displayPath(KeyPath(m_path.begin(), m_path.begin() + std::ptrdiff_t(parents)));
+}
+
+QString SheetController::context() const
+{
+    const std::optional<Section> section = m_set->sectionAt(m_groupIndex);
+    if (m_kind != EditString || !section || !m_set->documents() || m_set->documents()->empty())
+        return {};
+    return descriptionOf(m_set->documents()->front(), *section, m_path);
 }
 
 void SheetController::downloadDialog() { request(Download, -1, {}); }

@@ -31,6 +31,8 @@ class SheetController : public QObject {
     Q_PROPERTY(QString groupKey READ groupKey NOTIFY sheetChanged)
     Q_PROPERTY(QString stringKey READ stringKey NOTIFY sheetChanged)
     Q_PROPERTY(QString parentKeys READ parentKeys NOTIFY sheetChanged)
+    // What the source says of the edited string for its translators, or empty.
+    Q_PROPERTY(QString context READ context NOTIFY sheetChanged)
     Q_PROPERTY(bool addStringMode READ addStringMode NOTIFY sheetChanged)
     Q_PROPERTY(bool renameGroupMode READ renameGroupMode NOTIFY sheetChanged)
     Q_PROPERTY(tessaly::TextController *groupKeyController READ groupKeyController CONSTANT)
@@ -60,6 +62,7 @@ public:
     // The keys of the objects the edited (or added) string stands in, as
     // the screen shows them before its own key field; empty for none.
     QString parentKeys() const;
+    QString context() const;
     bool addStringMode() const { return m_kind == AddString; }
     bool renameGroupMode() const { return m_kind == RenameGroup; }
 

@@ -7,6 +7,7 @@
 #include "state/session/commands/DeleteStringCommand.h"
 #include "state/session/commands/EditStringCommand.h"
 #include "state/session/commands/RenameGroupCommand.h"
+#include "state/session/commands/ReplaceTextsCommand.h"
 
 namespace tessaly {
 
@@ -82,6 +83,20 @@ EditResult SetEditor::renameGroup(const QString &groupKey, const QString &newKey
         return {false, why};
     m_set->history()->push(new RenameGroupCommand(m_set, wtf8FromQString(groupKey), newKey));
     return {true, QStringLiteral("Renamed the group \"%1\" to \"%2\"").arg(groupKey, newKey)};
+}
+
+EditResult SetEditor::replaceTexts(const ReplacePlan &plan)
+{
+    if (!m_set->documents())
+        return {};
+    if (plan.empty())
+        return {false, QStringLiteral("Nothing to replace: \"%1\" is not found").arg(plan.query.needle)};
+    if (QString why = whyNotReplace(documents(), m_set->index(), plan); !why.isEmpty())
+        return {false, why};
+    auto *command = new ReplaceTextsCommand(m_set, plan);
+    const QString done = command->text();
+    m_set->history()->push(command);
+    return {true, done.left(1).toUpper() + done.mid(1)};
 }
 
 void SetEditor::undo()

@@ -2,6 +2,7 @@
 
 #include "document/KeyPath.h"
 #include "edit/StringEdits.h"
+#include "translate/ReplacePlan.h"
 
 #include <QObject>
 #include <QString>
@@ -38,6 +39,10 @@ public:
     EditResult addString(const QString &groupKey, const KeyPath &path, const QStringList &texts);
     EditResult addGroup(const QString &groupKey, const QString &stringKey, const QStringList &texts);
     EditResult renameGroup(const QString &groupKey, const QString &newKey);
+    // A confirmed find and replace (see planReplace), as one step; refused
+    // with the reason when whyNotReplace gives one, as for a plan made
+    // before the texts it changes were edited again.
+    EditResult replaceTexts(const ReplacePlan &plan);
 
     // Undo and redo: each says what it did and names the string or group it changed.
     Q_INVOKABLE void undo();

@@ -5,6 +5,9 @@
 #include "edit/StringEdits.h"
 #include "state/session/DocumentRevision.h"
 
+#include <map>
+#include <set>
+
 namespace tessaly {
 
 TranslationSet::TranslationSet(QObject *parent)
@@ -116,6 +119,37 @@ void TranslationSet::storeTexts(const std::string &groupKey, const KeyPath &path
     const GroupOrder order = m_index.groupOrder();
     changeString(groupKey, path, path,
         [&](std::vector<Document> &documents) { storeEditedTexts(documents, order, groupKey, path, texts); });
+}
+
+void TranslationSet::storeTexts(const std::vector<PlacedText> &texts)
+{
+    std::map<std::size_t, std::size_t> countsBefore;
+    for (const PlacedText &placed : texts) {
+        if (const std::size_t group = m_index.groupOf(placed.groupKey); group != SetIndex::npos)
+            countsBefore.emplace(group, m_index.stringCount(group));
+    }
+    const GroupOrder order = m_index.groupOrder();
+    for (const PlacedText &placed : texts)
+        storeText(editable()[placed.file], order, placed.groupKey, placed.path, placed.text);
+    // A group whose lead gained a string has its strings read afresh, once.
+    std::set<std::size_t> regrown;
+    for (const auto &[group, count] : countsBefore) {
+        m_index.refreshGroup(group);
+        if (m_index.stringCount(group) != count) {
+            regrown.insert(group);
+            emit stringsReplaced(int(group), -1, 0, 0);
+        }
+    }
+    const PlacedText *last = nullptr;
+    for (const PlacedText &placed : texts) {
+        const bool sameString = last && last->groupKey == placed.groupKey && last->path == placed.path;
+        last = &placed;
+        const std::size_t group = m_index.groupOf(placed.groupKey);
+        if (sameString || group == SetIndex::npos || regrown.contains(group))
+            continue;
+        if (const std::size_t position = m_index.stringPosition(group, placed.path); position != SetIndex::npos)
+            emit textsChanged(int(group), int(position));
+    }
 }
 
 void TranslationSet::renameString(const std::string &groupKey, const KeyPath &path, const std::string &newKey)

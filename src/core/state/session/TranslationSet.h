@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
+#include "edit/StringEdits.h"
 #include "fileset/PickedFile.h"
 #include "index/SetIndex.h"
 
@@ -83,6 +84,9 @@ public:
     void removeString(const std::string &groupKey, const KeyPath &path);
     void addString(const std::string &groupKey, const KeyPath &path, const QStringList &texts);
     void storeTexts(const std::string &groupKey, const KeyPath &path, const QStringList &texts);
+    // Many strings' texts, each into its one file as storeTexts stores them;
+    // each string changed is announced once, with no reset of its group.
+    void storeTexts(const std::vector<PlacedText> &texts);
     void renameString(const std::string &groupKey, const KeyPath &path, const std::string &newKey);
     // The string's place as the snapshot holds it: what a change to it
     // created goes again, what it changed comes back.

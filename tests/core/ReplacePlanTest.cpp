@@ -33,7 +33,8 @@ std::vector<Document> threeLanguages()
         test::makeDocument({
             {"menu", {{"open", text("Open file")}, {"close", text("Close File")}, {"profile", text("Your profile")},
                          {"link", JsonValue::object(link)}}},
-            {"units", {{"heat", text("5 \u212A")}, {"count", text("{count} files")}}},
+            {"units", {{"heat", text("5 \u212A")}, {"count", text("{count} files")}, {"cjk", text("保存文件")},
+                          {"ls", text("Stra\u017F\u017Fe")}}},
         }),
         test::makeDocument({
             {"menu", {{"open", text("Datei öffnen")}, {"close", text("Datei schließen")}, {"profile", text("Dein Profil")}}},
@@ -132,6 +133,8 @@ TEST(ReplacePlan, ListsEveryChangeInGridOrderWithItsCounts)
         {"a letter beyond ASCII, ignoring case", query("ÖFFNEN", "laden", {1}), {"1|menu|open|Datei öffnen → Datei laden"}, 1},
         {"a sign that folds to an ASCII letter", query("k", "°C", {0, 1, 2}),
             {"0|units|heat|5 \u212A → 5 °C", "1|units|heat|5 K → 5 °C", "2|units|heat|5 K → 5 °C"}, 3},
+        {"the long s folds to an ASCII letter too", query("SS", "ß", {0}), {"0|units|ls|Straſſe → Straße"}, 1},
+        {"a script without case", query("文件", "檔案", {0}), {"0|units|cjk|保存文件 → 保存檔案"}, 1},
         {"a replacement that changes nothing is no change", query("FILE", "file", {0}, {false, true}),
             {"0|menu|close|Close File → Close file"}, 1},
         {"an empty needle", query("", "x", {0, 1, 2}), {}, 0},

@@ -6,6 +6,7 @@
 #include "plural/SuffixPlurals.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tessaly {
 
@@ -13,8 +14,11 @@ namespace {
 
 const FileLanguage unknownLanguage;
 
-// Whether a text may hold a placeholder at all: each kind starts with one of these.
-bool mayHoldPlaceholders(std::string_view text) { return text.find_first_of("{%$") != std::string_view::npos; }
+bool holds(std::string_view text, char c) { return std::memchr(text.data(), c, text.size()) != nullptr; }
+
+// Whether a text may hold a placeholder at all: each kind starts with one
+// of these. (memchr reads a text many bytes at a time, find_first_of one.)
+bool mayHoldPlaceholders(std::string_view text) { return holds(text, '{') || holds(text, '%') || holds(text, '$'); }
 
 std::size_t leafCount(const JsonValue &value)
 {
@@ -236,14 +240,15 @@ std::optional<std::size_t> LeftToDo::checkText(const Row &row) const
         if (!value->isText())
             continue;
         const std::string_view text = value->scalar();
-        if (file != 0 && sourceIsText && (sourceMayHold || mayHoldPlaceholders(text))) {
+        const bool brace = holds(text, '{');
+        if (file != 0 && sourceIsText && (sourceMayHold || brace || mayHoldPlaceholders(text))) {
             if (!expected)
                 expected = placeholdersOf(source->scalar());
             if (!comparePlaceholders(*expected, text).empty())
                 return file;
         }
         const FileLanguage &language = file < m_languages.size() ? m_languages[file] : unknownLanguage;
-        if (language.tag && text.find('{') != std::string_view::npos
+        if (language.tag && brace
             && !icuPluralDifference(text, language).lacking.empty())
             return file;
     }

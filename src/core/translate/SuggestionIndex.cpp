@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace tessaly {
 
@@ -101,9 +102,17 @@ std::uint32_t SuggestionIndex::textOf(std::string_view form) const
     return found == m_textByForm.end() ? none : found->second;
 }
 
-std::size_t SuggestionIndex::sharedWith(std::uint32_t text, const std::vector<std::uint64_t> &grams) const
+std::size_t SuggestionIndex::sharedWith(std::uint32_t text, const std::vector<std::uint64_t> &grams,
+    std::vector<char> &seen) const
 {
-    return sharedCount(trigramsOf(codePointsOf(formOf(text))), grams);
+    seen.assign(grams.size(), 0);
+    std::size_t shared = 0;
+    forEachTrigram(codePointsOf(formOf(text)), [&](std::uint64_t gram) {
+        const auto found = std::lower_bound(grams.begin(), grams.end(), gram);
+        if (found != grams.end() && *found == gram && !std::exchange(seen[std::size_t(found - grams.begin())], 1))
+            ++shared;
+    });
+    return shared;
 }
 
 std::vector<SuggestionIndex::Similar> SuggestionIndex::similarTexts(const std::vector<std::uint64_t> &grams,
@@ -147,8 +156,9 @@ std::vector<SuggestionIndex::Similar> SuggestionIndex::similarTexts(const std::v
         touched.resize(verifiedCandidates);
     }
     std::vector<Similar> similar;
+    std::vector<char> seen;
     for (const std::uint32_t text : touched) {
-        const std::size_t common = complete ? shared[text] : sharedWith(text, grams);
+        const std::size_t common = complete ? shared[text] : sharedWith(text, grams, seen);
         const double score = diceOf(common, grams.size(), m_gramCounts[text]);
         if (score >= threshold)
             similar.push_back({text, score});

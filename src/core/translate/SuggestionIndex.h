@@ -76,7 +76,8 @@ private:
     };
 
     std::vector<Similar> similarTexts(const std::vector<std::uint64_t> &grams, std::uint32_t exclude) const;
-    std::size_t sharedWith(std::uint32_t text, const std::vector<std::uint64_t> &grams) const;
+    // How many of the (sorted) trigrams the text holds; `seen` is room for a mark on each.
+    std::size_t sharedWith(std::uint32_t text, const std::vector<std::uint64_t> &grams, std::vector<char> &seen) const;
     std::string_view formOf(std::uint32_t text) const;
     std::uint32_t textOf(std::string_view form) const;
 

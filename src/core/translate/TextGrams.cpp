@@ -8,18 +8,6 @@
 
 namespace tessaly {
 
-namespace {
-
-// Stands before the first character and after the last: no code point is as high.
-constexpr char32_t boundary = 0x110000;
-
-std::uint64_t trigram(char32_t a, char32_t b, char32_t c)
-{
-    return (std::uint64_t(a) << 42) | (std::uint64_t(b) << 21) | std::uint64_t(c);
-}
-
-}  // namespace
-
 std::string matchingForm(std::string_view wtf8)
 {
     return wtf8FromQString(qStringFromWtf8(wtf8).normalized(QString::NormalizationForm_C).simplified().toCaseFolded());
@@ -50,29 +38,10 @@ std::vector<std::uint64_t> trigramsOf(std::u32string_view characters)
     if (characters.empty())
         return grams;
     grams.reserve(characters.size());
-    const auto at = [&](std::size_t i) { return i == 0 || i > characters.size() ? boundary : characters[i - 1]; };
-    for (std::size_t i = 0; i < characters.size(); ++i)
-        grams.push_back(trigram(at(i), at(i + 1), at(i + 2)));
+    forEachTrigram(characters, [&](std::uint64_t gram) { grams.push_back(gram); });
     std::sort(grams.begin(), grams.end());
     grams.erase(std::unique(grams.begin(), grams.end()), grams.end());
     return grams;
-}
-
-std::size_t sharedCount(const std::vector<std::uint64_t> &a, const std::vector<std::uint64_t> &b)
-{
-    std::size_t shared = 0;
-    for (std::size_t i = 0, j = 0; i < a.size() && j < b.size();) {
-        if (a[i] < b[j]) {
-            ++i;
-        } else if (b[j] < a[i]) {
-            ++j;
-        } else {
-            ++shared;
-            ++i;
-            ++j;
-        }
-    }
-    return shared;
 }
 
 double diceOf(std::size_t shared, std::size_t sizeA, std::size_t sizeB)

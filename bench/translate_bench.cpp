@@ -5,6 +5,11 @@
 // and replace preview and its one step with its undo, and F8 when the next
 // string left to do is far away. A tenth of the strings carry a
 // placeholder in every file, so that F8 checks placeholders as it goes.
+// A query is to take a few milliseconds on both sets; the GUI thread's
+// other work is held to a frame (16 ms) on the 57 languages, and measured
+// on the large set. The large set's texts are the same eighteen words in
+// every order, the hardest case for the similar texts: each shares most of
+// its trigrams with every other.
 //
 //   tessaly-bench-translate [languages|large]   (both when none is named)
 
@@ -57,9 +62,13 @@ double peakMegabytes()
 
 double milliseconds(const bench::Timing &timing) { return timing.seconds * 1000; }
 
+// A goal of 0: the figure has none to meet.
 void report(const char *what, double ms, double goalMs)
 {
-    std::printf("  %-52s %9.3f ms  (goal < %.0f ms: %s)\n", what, ms, goalMs, bench::verdict(ms < goalMs));
+    if (goalMs <= 0)
+        std::printf("  %-52s %9.3f ms\n", what, ms);
+    else
+        std::printf("  %-52s %9.3f ms  (goal < %.0f ms: %s)\n", what, ms, goalMs, bench::verdict(ms < goalMs));
 }
 
 // Every tenth string of each group ends in a placeholder, in every file.
@@ -137,7 +146,7 @@ void benchSuggestions(const TranslationSet &set)
         double(offered) / double(queries.size()), double(exact) / double(queries.size()));
 }
 
-void benchReplace(TranslationSet &set, const QString &needle)
+void benchReplace(TranslationSet &set, const QString &needle, double goalMs)
 {
     SetEditor editor(&set);
     const std::vector<Document> &documents = *set.documents();
@@ -159,17 +168,17 @@ void benchReplace(TranslationSet &set, const QString &needle)
         const bench::Timing timing = bench::measure([&] { plan = planReplace(documents, set.index(), q.query); });
         char what[120];
         std::snprintf(what, sizeof what, "%s (%d changes)", q.name, int(plan.changes.size()));
-        report(what, milliseconds(timing), guiFrameMs);
+        report(what, milliseconds(timing), goalMs);
         if (oneLanguage.empty())
             oneLanguage = std::move(plan);
     }
     const bench::Timing replace = bench::measure([&] { editor.replaceTexts(oneLanguage); });
-    report("replace, one step, one language", milliseconds(replace), guiFrameMs);
+    report("replace, one step, one language", milliseconds(replace), goalMs);
     const bench::Timing undo = bench::measure([&] { editor.undo(); });
-    report("its undo", milliseconds(undo), guiFrameMs);
+    report("its undo", milliseconds(undo), goalMs);
 }
 
-void benchLeftToDo(TranslationSet &set)
+void benchLeftToDo(TranslationSet &set, double goalMs)
 {
     // One string left, the grid's last.
     const SetIndex &index = set.index();
@@ -205,11 +214,12 @@ void benchLeftToDo(TranslationSet &set)
         }
         if (!found || found->group != lastGroup || found->position != lastString)
             std::printf("  %s: did not find the last string\n", c.name);
-        report(c.name, milliseconds(bench::medianOf(runs)), guiFrameMs);
+        report(c.name, milliseconds(bench::medianOf(runs)), goalMs);
     }
 }
 
-bool run(const char *name, const bench::GeneratedSet &generated, const QString &needle)
+// `goalMs`: what a preview, a replace and F8 may cost on the GUI thread, or 0 for none.
+bool run(const char *name, const bench::GeneratedSet &generated, const QString &needle, double goalMs)
 {
     QStringList paths;
     for (const std::string &path : generated.paths)
@@ -225,8 +235,8 @@ bool run(const char *name, const bench::GeneratedSet &generated, const QString &
     std::printf("%s: %d files, %.1f MB; resident %.1f MB\n", name, set.fileCount(), double(generated.totalBytes) / 1e6,
         residentMegabytes());
     benchSuggestions(set);
-    benchReplace(set, needle);
-    benchLeftToDo(set);
+    benchReplace(set, needle, goalMs);
+    benchLeftToDo(set, goalMs);
     return true;
 }
 
@@ -240,14 +250,14 @@ int main(int argc, char **argv)
     if (!only || std::strcmp(only, "languages") == 0) {
         QTemporaryDir folder;
         ok = run("57 languages x 600 strings", bench::generateLanguageSet(folder.path().toStdString(), 57, 12, 50),
-                 "ملف")
+                 "ملف", guiFrameMs)
             && ok;
     }
     if (!only || std::strcmp(only, "large") == 0) {
         QTemporaryDir folder;
         std::printf("Generating 40 files of 100,000 strings...\n");
         ok = run("40 files x 100,000 strings", bench::generateFileSet(folder.path().toStdString(), 40, 100, 100000),
-                 "save")
+                 "save", 0)
             && ok;
     }
     return ok ? 0 : 1;

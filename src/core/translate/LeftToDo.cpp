@@ -4,6 +4,7 @@
 #include "check/SetChecks.h"
 #include "index/SetIndex.h"
 #include "plural/SuffixPlurals.h"
+#include "translate/GridRows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,19 +51,20 @@ PluralCategory firstOf(PluralForms forms)
 
 }  // namespace
 
-// One row of the grid as the walk meets it, with what the check learns of it.
-struct LeftToDo::Row {
-    std::size_t group = 0;
-    const std::string *groupKey = nullptr;
-    std::size_t position = 0;
-    const std::vector<Step> *steps = nullptr;
-    const JsonObject *leadHolder = nullptr;        // the lead's object that holds it, where it has one
-    const std::vector<const JsonObject *> *groups = nullptr;  // each file's object of the group, or null
-    std::string *keyBuffer = nullptr;
+// A row as the checks read it: the grid's row, and what they learn of it.
+struct LeftToDo::Row : GridRow {
+    explicit Row(const GridRow &row, std::string &buffer)
+        : GridRow(row)
+        , keyBuffer(&buffer)
+    {
+    }
+
+    std::string *keyBuffer;
     // A plural's form: its name, kind and category, and whether this is the
     // plural's first row (the one it stands at).
     std::optional<PluralFormKey> form;
     bool firstForm = true;
+    // The row to make current; a plural's may be another of its forms.
     std::size_t landing = 0;
 
     const std::string &formKey(PluralCategory category) const
@@ -73,120 +75,6 @@ struct LeftToDo::Row {
         return *keyBuffer;
     }
 };
-
-namespace {
-
-const JsonValue *memberValue(const JsonObject &object, std::string_view key, std::size_t index)
-{
-    if (index < object.size() && object.at(index).key == key)
-        return &object.at(index).value;
-    return object.find(key);
-}
-
-}  // namespace
-
-// Walks the rows of one group's lead object in the grid's order or against
-// it, keeping the keys down to each row; what it allocates serves every row.
-class LeftToDo::Walk {
-public:
-    explicit Walk(const LeftToDo &owner)
-        : m_owner(owner)
-        , m_groups(owner.m_documents.size())
-    {
-    }
-
-    // Visits the rows of the group whose positions lie in [first, end); stops
-    // at the first for which `visit` returns true, and returns whether it did.
-    template <typename Visit>
-    bool rows(std::size_t group, std::size_t first, std::size_t end, Direction direction, const Visit &visit)
-    {
-        const SetIndex &index = m_owner.m_index;
-        const JsonObject *lead = groupObject(m_owner.m_documents[index.leadFile(group)], index.groupKey(group));
-        const std::size_t count = index.stringCount(group);
-        end = std::min(end, count);
-        if (!lead || first >= end)
-            return false;
-        for (std::size_t file = 0; file < m_groups.size(); ++file)
-            m_groups[file] = groupObject(m_owner.m_documents[file], index.groupKey(group));
-        m_steps.clear();
-        m_group = group;
-        m_first = first;
-        m_end = end;
-        m_position = direction == Direction::Next ? 0 : count - 1;
-        m_backward = direction == Direction::Previous;
-        m_visitStopped = false;
-        walk(*lead, visit);
-        return m_visitStopped;
-    }
-
-private:
-    template <typename Visit>
-    bool walk(const JsonObject &object, const Visit &visit)
-    {
-        const std::size_t size = object.size();
-        for (std::size_t k = 0; k < size; ++k) {
-            const std::size_t i = m_backward ? size - 1 - k : k;
-            const JsonValue &value = object.at(i).value;
-            m_steps.push_back({object.at(i).key.view(), i});
-            bool stop = false;
-            if (value.isObject() && !value.asObject().empty()) {
-                stop = walk(value.asObject(), visit);
-            } else {
-                if (m_position >= m_first && m_position < m_end) {
-                    Row row;
-                    row.group = m_group;
-                    row.groupKey = &m_owner.m_index.groupKey(m_group);
-                    row.position = m_position;
-                    row.steps = &m_steps;
-                    row.leadHolder = &object;
-                    row.groups = &m_groups;
-                    row.keyBuffer = &m_keyBuffer;
-                    m_visitStopped = visit(row);
-                }
-                // Past the range in the walk's direction: nothing more to visit.
-                const bool past = m_backward ? m_position <= m_first : m_position + 1 >= m_end;
-                m_position += m_backward ? -1 : 1;
-                stop = m_visitStopped || past;
-            }
-            m_steps.pop_back();
-            if (stop)
-                return true;
-        }
-        return false;
-    }
-
-    const LeftToDo &m_owner;
-    std::vector<const JsonObject *> m_groups;
-    std::vector<Step> m_steps;
-    std::string m_keyBuffer;
-    std::size_t m_group = 0;
-    std::size_t m_first = 0;
-    std::size_t m_end = 0;
-    std::size_t m_position = 0;
-    bool m_backward = false;
-    bool m_visitStopped = false;
-};
-
-namespace {
-
-template <typename Step>
-const JsonObject *holderOf(const JsonObject *group, const std::vector<Step> &steps)
-{
-    for (std::size_t i = 0; group && i + 1 < steps.size(); ++i) {
-        const JsonValue *value = memberValue(*group, steps[i].key, steps[i].index);
-        group = value && value->isObject() ? &value->asObject() : nullptr;
-    }
-    return group;
-}
-
-template <typename Step>
-const JsonValue *valueOf(const JsonObject *group, const std::vector<Step> &steps)
-{
-    const JsonObject *holder = holderOf(group, steps);
-    return holder ? memberValue(*holder, steps.back().key, steps.back().index) : nullptr;
-}
-
-}  // namespace
 
 LeftToDo::LeftToDo(const std::vector<Document> &documents, const SetIndex &index,
     const std::vector<FileLanguage> &languages, std::vector<std::size_t> shownFiles)
@@ -204,16 +92,17 @@ LeftToDo::LeftToDo(const std::vector<Document> &documents, const SetIndex &index
 
 bool LeftToDo::readPlural(Row &row) const
 {
-    const Step &last = row.steps->back();
+    const RowStep &last = row.steps->back();
     row.form = readPluralFormKey(last.key);
     if (!row.form)
         return false;
     // A key that reads as a form is one only where a file holds the plural's "other" form beside it.
     const std::string &other = row.formKey(PluralCategory::Other);
-    const bool plural = std::any_of(row.groups->begin(), row.groups->end(), [&](const JsonObject *group) {
-        const JsonObject *holder = holderOf(group, *row.steps);
-        return holder && holder->contains(other);
-    });
+    bool plural = false;
+    for (std::size_t file = 0; file < row.groups->size() && !plural; ++file) {
+        const JsonObject *holder = row.holderIn(file);
+        plural = holder && holder->contains(other);
+    }
     if (!plural) {
         row.form.reset();
         return false;
@@ -228,13 +117,12 @@ bool LeftToDo::readPlural(Row &row) const
 
 std::optional<std::size_t> LeftToDo::checkText(const Row &row) const
 {
-    const std::vector<const JsonObject *> &groups = *row.groups;
-    const JsonValue *source = valueOf(groups[0], *row.steps);
+    const JsonValue *source = row.valueIn(0);
     const bool sourceIsText = source && source->isText();
     const bool sourceMayHold = sourceIsText && mayHoldPlaceholders(source->scalar());
     std::optional<std::vector<std::string>> expected;
     for (const std::size_t file : m_shown) {
-        const JsonValue *value = file == 0 ? source : valueOf(groups[file], *row.steps);
+        const JsonValue *value = file == 0 ? source : row.valueIn(file);
         if (!value || (value->isText() && value->scalar().empty()))
             return file;
         if (!value->isText())
@@ -257,7 +145,6 @@ std::optional<std::size_t> LeftToDo::checkText(const Row &row) const
 
 std::optional<std::size_t> LeftToDo::checkPlural(Row &row) const
 {
-    const std::vector<const JsonObject *> &groups = *row.groups;
     const auto formText = [&](const JsonObject *holder, PluralCategory category) -> std::string_view {
         const JsonValue *value = holder ? holder->find(row.formKey(category)) : nullptr;
         return value && value->isText() ? value->scalar() : std::string_view();
@@ -270,7 +157,7 @@ std::optional<std::size_t> LeftToDo::checkPlural(Row &row) const
         }
         return forms;
     };
-    const JsonObject *sourceHolder = holderOf(groups[0], *row.steps);
+    const JsonObject *sourceHolder = row.holderIn(0);
     const PluralForms sourceForms = formsIn(sourceHolder);
     bool sourceMayHold = false;
     sourceForms.forEach([&](PluralCategory category) {
@@ -284,7 +171,7 @@ std::optional<std::size_t> LeftToDo::checkPlural(Row &row) const
         if (!plural) {
             plural.emplace();
             plural->path.push_back(*row.groupKey);
-            for (const Step &step : *row.steps)
+            for (const RowStep &step : *row.steps)
                 plural->path.emplace_back(step.key);
             plural->path.back() = std::string(row.form->name);
             plural->plural = row.form->kind;
@@ -292,7 +179,7 @@ std::optional<std::size_t> LeftToDo::checkPlural(Row &row) const
         return !formPlaceholderDifference(m_documents.front(), *plural, text).empty();
     };
     for (const std::size_t file : m_shown) {
-        const JsonObject *holder = holderOf(groups[file], *row.steps);
+        const JsonObject *holder = row.holderIn(file);
         const PluralForms present = formsIn(holder);
         const FileLanguage &language = file < m_languages.size() ? m_languages[file] : unknownLanguage;
         const PluralForms needed = language.tag ? language.needed(row.form->kind) : sourceForms;
@@ -318,7 +205,9 @@ std::optional<std::size_t> LeftToDo::checkPlural(Row &row) const
 std::size_t LeftToDo::unitStart(std::size_t group, std::size_t position) const
 {
     std::size_t start = position;
-    Walk(*this).rows(group, position, position + 1, Direction::Next, [&](Row &row) {
+    std::string keyBuffer;
+    GridRows(m_documents, m_index).visit(group, position, position + 1, false, [&](const GridRow &at) {
+        Row row(at, keyBuffer);
         if (!readPlural(row) || row.firstForm)
             return true;
         std::size_t first = row.steps->back().index;
@@ -350,9 +239,11 @@ std::optional<ToDoPlace> LeftToDo::find(std::size_t group, std::size_t position,
     } else {
         bound = unitStart(group, position);
     }
-    Walk walk(*this);
+    GridRows rows(m_documents, m_index);
+    std::string keyBuffer;
     std::optional<ToDoPlace> found;
-    const auto visit = [&](Row &row) {
+    const auto visit = [&](const GridRow &at) {
+        Row row(at, keyBuffer);
         if (readPlural(row) && !row.firstForm)
             return false;
         row.landing = row.position;
@@ -373,7 +264,7 @@ std::optional<ToDoPlace> LeftToDo::find(std::size_t group, std::size_t position,
             first = next ? 0 : bound;
             end = next ? bound + 1 : npos;
         }
-        if (walk.rows(at, first, end, direction, visit))
+        if (rows.visit(at, first, end, !next, visit))
             return found;
     }
     return std::nullopt;
@@ -384,27 +275,11 @@ std::optional<std::size_t> LeftToDo::firstFileLeft(const std::string &groupKey, 
     const std::size_t group = m_index.groupOf(groupKey);
     if (group == SetIndex::npos || path.empty() || m_documents.empty())
         return std::nullopt;
-    std::vector<const JsonObject *> groups;
-    for (const Document &document : m_documents)
-        groups.push_back(groupObject(document, groupKey));
-    std::vector<Step> steps;
-    const JsonObject *object = groups[m_index.leadFile(group)];
-    const JsonObject *leadHolder = nullptr;
-    for (const std::string &key : path) {
-        leadHolder = object;
-        steps.push_back({key, object ? object->indexOf(key) : JsonObject::npos});
-        const JsonValue *value = object ? object->find(key) : nullptr;
-        object = value && value->isObject() ? &value->asObject() : nullptr;
-    }
     std::string keyBuffer;
-    Row row;
-    row.group = group;
-    row.groupKey = &groupKey;
-    row.steps = &steps;
-    row.leadHolder = steps.back().index == JsonObject::npos ? nullptr : leadHolder;
-    row.groups = &groups;
-    row.keyBuffer = &keyBuffer;
-    return readPlural(row) ? checkPlural(row) : checkText(row);
+    return GridRows(m_documents, m_index).visitPath(group, path, [&](const GridRow &at) {
+        Row row(at, keyBuffer);
+        return readPlural(row) ? checkPlural(row) : checkText(row);
+    });
 }
 
 }  // namespace tessaly

@@ -61,12 +61,7 @@ public:
     std::optional<std::size_t> firstFileLeft(const std::string &groupKey, const KeyPath &path) const;
 
 private:
-    struct Step {
-        std::string_view key;
-        std::size_t index;  // of the member in the lead's object, where other files most likely hold it too
-    };
     struct Row;
-    class Walk;
 
     // Where the plural the row belongs to stands, or the row's own position.
     std::size_t unitStart(std::size_t group, std::size_t position) const;

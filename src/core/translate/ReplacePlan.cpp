@@ -4,6 +4,7 @@
 #include "document/Wtf8.h"
 #include "edit/StringEdits.h"
 #include "index/SetIndex.h"
+#include "translate/GridRows.h"
 
 #include <algorithm>
 #include <map>
@@ -117,54 +118,61 @@ std::optional<ReplaceChange> changeOf(std::string_view bytes, const NeedleFilter
     return change;
 }
 
+KeyPath pathOf(const GridRow &row)
+{
+    KeyPath path;
+    for (const RowStep &step : *row.steps)
+        path.emplace_back(step.key);
+    return path;
+}
+
+// The change found at a row, placed there.
+void add(ReplacePlan &plan, ReplaceChange change, const GridRow &row, KeyPath &path, std::size_t file)
+{
+    if (path.empty())
+        path = pathOf(row);
+    change.group = row.group;
+    change.position = row.position;
+    change.groupKey = *row.groupKey;
+    change.path = path;
+    change.file = file;
+    plan.changes.push_back(std::move(change));
+}
+
 void planTexts(const std::vector<Document> &documents, const SetIndex &index, ReplacePlan &plan)
 {
     const std::vector<std::size_t> files = chosenFiles(plan.query.files, documents.size());
     const NeedleFilter filter(plan.query.needle, plan.query.match.caseSensitive);
-    std::vector<const JsonObject *> groups(files.size());
+    GridRows rows(documents, index);
     for (std::size_t group = 0; group < index.groupCount(); ++group) {
-        const std::string &groupKey = index.groupKey(group);
-        for (std::size_t i = 0; i < files.size(); ++i)
-            groups[i] = groupObject(documents[files[i]], groupKey);
-        for (std::size_t position = 0; position < index.stringCount(group); ++position) {
-            const KeyPath path = index.stringPath(group, position);
-            for (std::size_t i = 0; i < files.size(); ++i) {
-                const JsonValue *value = groups[i] ? valueAt(*groups[i], path) : nullptr;
+        rows.visit(group, 0, GridRows::npos, false, [&](const GridRow &row) {
+            KeyPath path;
+            for (const std::size_t file : files) {
+                const JsonValue *value = row.valueIn(file);
                 if (!value || !value->isText())
                     continue;
-                std::optional<ReplaceChange> change = changeOf(value->scalar(), filter, plan.query);
-                if (!change)
-                    continue;
-                change->group = group;
-                change->position = position;
-                change->groupKey = groupKey;
-                change->path = path;
-                change->file = files[i];
-                plan.changes.push_back(std::move(*change));
+                if (std::optional<ReplaceChange> change = changeOf(value->scalar(), filter, plan.query))
+                    add(plan, std::move(*change), row, path, file);
             }
-        }
+            return false;
+        });
     }
 }
 
 void planKeys(const std::vector<Document> &documents, const SetIndex &index, ReplacePlan &plan)
 {
     const NeedleFilter filter(plan.query.needle, plan.query.match.caseSensitive);
+    GridRows rows(documents, index);
+    for (std::size_t group = 0; group < index.groupCount(); ++group) {
+        rows.visit(group, 0, GridRows::npos, false, [&](const GridRow &row) {
+            KeyPath path;
+            if (std::optional<ReplaceChange> change = changeOf(row.steps->back().key, filter, plan.query))
+                add(plan, std::move(*change), row, path, ReplaceChange::npos);
+            return false;
+        });
+    }
     // Where each new key would stand: its group, the objects above it, the key.
     std::map<std::tuple<std::string, KeyPath, QString>, const ReplaceChange *> newKeys;
-    for (std::size_t group = 0; group < index.groupCount(); ++group) {
-        const std::string &groupKey = index.groupKey(group);
-        for (std::size_t position = 0; position < index.stringCount(group); ++position) {
-            KeyPath path = index.stringPath(group, position);
-            std::optional<ReplaceChange> change = changeOf(path.back(), filter, plan.query);
-            if (!change)
-                continue;
-            change->group = group;
-            change->position = position;
-            change->groupKey = groupKey;
-            change->path = std::move(path);
-            plan.changes.push_back(std::move(*change));
-        }
-    }
     for (const ReplaceChange &change : plan.changes) {
         const QString groupKey = qStringFromWtf8(change.groupKey);
         const QString name = QStringLiteral("\"%1\" in \"%2\"").arg(displayPath(change.path), groupKey);

@@ -2,11 +2,16 @@
 // check every file, off the GUI thread in the editor, on every core) and
 // compares the throughput with simdjson's own DOM parser reading and parsing
 // the same files, and with Node.js reading and JSON.parse-ing them in one
-// process. Peak memory is measured in a fresh child process.
+// process. Peak memory is measured in a fresh child process. Then opens
+// locale folders as projects (57 language folders, 119 ARB files) and
+// compares that with opening the same files by name; `--folders` runs only
+// that case.
 #include "BenchSupport.h"
 #include "FileSetGenerator.h"
+#include "ProjectGenerator.h"
 
 #include "load/FileSetLoader.h"
+#include "project/Project.h"
 
 #include <simdjson.h>
 
@@ -152,6 +157,55 @@ times.sort((a, b) => a - b);
 console.log(JSON.stringify({seconds: times[Math.floor(times.length / 2)], bytes}));
 )JS";
 
+// Opening a folder finds its files, then loads them; opening them by name
+// only loads them. Each is timed as the median of many runs, alternating:
+// they take milliseconds, and the machine is shared.
+bool compareFolderWithNames(const char *what, const QString &folder, const bench::GeneratedSet &set)
+{
+    constexpr int folderRunCount = 21;
+    std::vector<double> folderRuns, nameRuns;
+    QString folderError, namesError;
+    std::size_t found = 0;
+    for (int run = 0; run < folderRunCount; ++run) {
+        std::optional<LoadedFileSet> loaded;
+        folderRuns.push_back(bench::measure([&] {
+            const Project project = findProject(PickedFile::fromPath(folder));
+            found = project.namespaces.empty() ? 0 : project.namespaces.front().files.size();
+            folderError = project.error;
+            if (folderError.isEmpty())
+                loaded = loadNamespace(project.namespaces.front());
+        }).seconds);
+        if (loaded)
+            folderError = loaded->error;
+        loaded.reset();
+        QStringList paths;
+        for (const std::string &path : set.paths)
+            paths.append(QString::fromStdString(path));
+        nameRuns.push_back(bench::measure([&] { loaded = loadFileSet(fileSetOf(paths)); }).seconds);
+        namesError = loaded->error;
+    }
+    const double byFolder = median(folderRuns), byName = median(nameRuns);
+    std::printf("%s: %.1f MB in %zu files\n", what, double(set.totalBytes) / 1e6, set.paths.size());
+    std::printf("  opened as a folder (find the files, then load them): %7.1f ms, %zu files found%s%s\n",
+        byFolder * 1e3, found, folderError.isEmpty() ? "" : "; refused: ", qPrintable(folderError));
+    std::printf("  opened by name (load them):                          %7.1f ms%s%s\n", byName * 1e3,
+        namesError.isEmpty() ? "" : "; refused: ", qPrintable(namesError));
+    std::printf("  folder / by name: %.2fx\n", byFolder / byName);
+    return found == set.paths.size() && folderError.isEmpty();
+}
+
+int runFolderCase()
+{
+    QTemporaryDir folder;
+    const QString languages = folder.path() + "/locales";
+    const QString arb = folder.path() + "/l10n";
+    const bench::GeneratedSet languageSet = bench::generateLanguageFolders(languages.toStdString(), 57, 40, 50);
+    const bench::GeneratedSet arbSet = bench::generateArbFolder(arb.toStdString(), 119, 600);
+    const bool languagesOpen = compareFolderWithNames("57 language folders of messages.json", languages, languageSet);
+    const bool arbOpens = compareFolderWithNames("119 ARB files", arb, arbSet);
+    return languagesOpen && arbOpens ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -160,6 +214,8 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == memoryChildFlag)
         return measureMemory(arguments[2]);
+    if (arguments.size() == 2 && arguments[1] == "--folders")
+        return runFolderCase();
 
     QTemporaryDir folder;
     std::printf("Generating %d files of %d strings in %d groups...\n", fileCount, stringsPerFile, groupCount);
@@ -214,11 +270,11 @@ int main(int argc, char **argv)
         bench::runNodeScript(folder.path() + "/load_bench.js", nodeScript, QStringList{QString::number(runs)} + paths);
     if (!node) {
         std::printf("Node.js: not run (no working `node` on PATH)\n");
-        return 0;
+    } else {
+        const double nodeSeconds = (*node)["seconds"].toDouble();
+        const double nodeRate = megabytesPerSecond((*node)["bytes"].toDouble(), nodeSeconds);
+        std::printf("Node.js readFileSync + JSON.parse: %.1f MB/s (%.3f s)\n", nodeRate, nodeSeconds);
+        std::printf("Ratio tessaly / Node.js: %.2fx\n", ours / nodeRate);
     }
-    const double nodeSeconds = (*node)["seconds"].toDouble();
-    const double nodeRate = megabytesPerSecond((*node)["bytes"].toDouble(), nodeSeconds);
-    std::printf("Node.js readFileSync + JSON.parse: %.1f MB/s (%.3f s)\n", nodeRate, nodeSeconds);
-    std::printf("Ratio tessaly / Node.js: %.2fx\n", ours / nodeRate);
-    return 0;
+    return runFolderCase();
 }

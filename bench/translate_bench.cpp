@@ -88,7 +88,7 @@ void addPlaceholders(std::vector<Document> &documents)
 
 // The source text of every `step`th string of the set, as the queries ask for them.
 struct Query {
-    std::string groupKey;
+    Section section;
     KeyPath path;
 };
 
@@ -103,7 +103,7 @@ std::vector<Query> spreadStrings(const SetIndex &index, std::size_t count)
     for (std::size_t group = 0; group < index.groupCount(); ++group) {
         for (std::size_t position = 0; position < index.stringCount(group); ++position, ++at) {
             if (at % step == 0)
-                queries.push_back({index.groupKey(group), index.stringPath(group, position)});
+                queries.push_back({index.section(group), index.stringPath(group, position)});
         }
     }
     return queries;
@@ -134,7 +134,7 @@ void benchSuggestions(const TranslationSet &set)
         const std::size_t file = 1 + i % (documents.size() - 1);
         std::vector<Suggestion> found;
         times.push_back(milliseconds(bench::measure(
-            [&] { found = index->suggestionsFor(documents, queries[i].groupKey, queries[i].path, file); })));
+            [&] { found = index->suggestionsFor(documents, queries[i].section, queries[i].path, file); })));
         offered += found.size();
         exact += std::count_if(found.begin(), found.end(), [](const Suggestion &s) { return s.exact; });
     }
@@ -184,13 +184,13 @@ void benchLeftToDo(TranslationSet &set, double goalMs)
     const SetIndex &index = set.index();
     const std::size_t lastGroup = index.groupCount() - 1;
     const std::size_t lastString = index.stringCount(lastGroup) - 1;
-    const std::string groupKey = index.groupKey(lastGroup);
+    const Section section = index.section(lastGroup);
     const KeyPath path = index.stringPath(lastGroup, lastString);
     QStringList texts;
     for (const Document &document : *set.documents())
-        texts.append(qStringFromWtf8(valueIn(document, groupKey, path)->scalar()));
+        texts.append(qStringFromWtf8(valueIn(document, section, path)->scalar()));
     texts[1].clear();
-    set.storeTexts(groupKey, path, texts);
+    set.storeTexts(section, path, texts);
     const std::vector<FileLanguage> languages = languagesOf(set.filePaths());
     std::vector<std::size_t> all(set.documents()->size());
     std::iota(all.begin(), all.end(), 0);

@@ -493,7 +493,7 @@ int runWide()
         return 1;
     settle(driver);
     GridColumns *grid = state->grid();
-    std::printf("  %-44s %8.1f px, %d cells a row\n", "column width", grid->cellWidth(), grid->slotCount());
+    std::printf("  %-44s %8.1f px, %d cells a row\n", "column width", grid->cellWidth(), int(grid->visibleFiles().size()) + 1);
     printMemory("opened");
 
     GroupListModel *model = state->list()->model();

@@ -2,6 +2,8 @@
 // holds the reader to invariants, and to simdjson's strict DOM parser as an
 // independent judge of what is valid JSON.
 #include "load/JsonReader.h"
+#include "load/JsonSyntax.h"
+#include "load/JsonText.h"
 
 #include <simdjson.h>
 
@@ -278,6 +280,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkObject(decoded.document, input);
         checkEdits(decoded.document);
     }
+    // The walk that finds a refused file's first problem finds none in what the reader accepts.
+    if (!decoded.error || decoded.error->kind == DecodeError::Kind::NotAnObject)
+        require(!firstJsonProblem(withoutByteOrderMark(input)), "the first-problem walk refuses what the reader accepts");
 
     // The same bytes decode the same way again, whatever the reader kept.
     const DecodedDocument again = reader.decode(input);

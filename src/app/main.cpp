@@ -4,6 +4,7 @@
 #include "save/save_all.h"
 #include "state/MyHomePageState.h"
 #include "state/session/LoadController.h"
+#include "state/view/ShownLanguages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,20 +19,34 @@ Q_IMPORT_QML_PLUGIN(TessalyPlugin)
 
 namespace {
 
-// Files given on the command line are how a file manager's "Open with"
-// starts the editor: the screen opens them as if picked in the dialog.
-// Taken as the bytes the system gave, so that a name that is not valid in
-// the local encoding still opens.
-tessaly::FileSet launchFiles(int argc, char *argv[])
+// What the editor is started with: files, as a file manager's "Open with"
+// gives them, which the screen opens as if picked in the dialog; and
+// --show LANG,LANG to show those languages only, besides the source. Files
+// are taken as the bytes the system gave, so that a name that is not valid
+// in the local encoding still opens.
+struct Launch {
+    tessaly::FileSet files;
+    QStringList shownLanguages;
+};
+
+Launch launchOf(int argc, char *argv[])
 {
     const QByteArray currentFolder = QFile::encodeName(QDir::currentPath());
-    tessaly::FileSet files;
+    Launch launch;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        files.append(tessaly::PickedFile::fromLocalPath(
+        if (argument == "--show" && i + 1 < argc) {
+            launch.shownLanguages = QString::fromLocal8Bit(argv[++i]).split(u',', Qt::SkipEmptyParts);
+            continue;
+        }
+        if (argument.startsWith("--show=")) {
+            launch.shownLanguages = QString::fromLocal8Bit(argument.mid(7)).split(u',', Qt::SkipEmptyParts);
+            continue;
+        }
+        launch.files.append(tessaly::PickedFile::fromLocalPath(
             argument.startsWith('/') ? argument : currentFolder + '/' + argument));
     }
-    return files;
+    return launch;
 }
 
 }  // namespace
@@ -56,7 +71,10 @@ int main(int argc, char *argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tessaly/MyApp.qml")));
-    if (const tessaly::FileSet files = launchFiles(argc, argv); !files.isEmpty())
-        state.loader()->openFileSet(files);
+    const Launch launch = launchOf(argc, argv);
+    if (!launch.shownLanguages.isEmpty())
+        state.languages()->showOnly(launch.shownLanguages);
+    if (!launch.files.isEmpty())
+        state.loader()->openFileSet(launch.files);
     return app.exec();
 }

@@ -1,6 +1,7 @@
 // tessaly-cli: the editor's load, group check and save for scripts and CI.
 #include "ExchangeCommands.h"
 #include "ProblemReport.h"
+#include "SetsToCheck.h"
 #include "load/Diagnostics.h"
 #include "load/FileSetLoader.h"
 #include "save/save_all.h"
@@ -19,20 +20,27 @@ constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
 constexpr char usage[] =
-    "Usage: tessaly-cli check [--align] [--missing] [--placeholders] [--plurals] [--format=json] FILE...\n"
-    "       tessaly-cli resave [--align] FILE...\n"
+    "Usage: tessaly-cli check [--align] [--source TAG] [--missing] [--placeholders] [--plurals] [--format=json]\n"
+    "                         FILE...|DIR\n"
+    "       tessaly-cli resave [--align] [--source TAG] FILE...|DIR\n"
     "       tessaly-cli export --target TAG [--missing-only] [--format=xliff|csv] FILE...\n"
     "       tessaly-cli import [--accept-changed-sources] RETURNED.xlf|RETURNED.csv FILE...\n"
     "\n"
     "check           loads the files as the editor opens them; exit 0 when the set\n"
     "                would open, 1 when it would be refused. A FILE may be a pipe,\n"
-    "                as <(...).\n"
+    "                as <(...). A DIR is a locale folder: its translation files\n"
+    "                are found by their names (en.json, en/common.json,\n"
+    "                common.en.json, app_en.arb, _locales/en/messages.json) and\n"
+    "                every namespace is checked, matched by key.\n"
     "resave          the same, then writes every document to FILE.1.json as the\n"
     "                editor's save does; exit 1 when the set is refused or a file\n"
     "                cannot be written.\n"
     "--align         matches the files' groups by key, as the editor's \"Open\n"
     "                anyway\" does: a file may lack groups that others hold.\n"
-    "--missing       check: prints every string of the first file (the source)\n"
+    "--source TAG    check, resave: measures the others against the file in this\n"
+    "                language (de, pt-BR); by default a folder's English file, else\n"
+    "                the first.\n"
+    "--missing       check: prints every string of the source (the first file)\n"
     "                that a later file lacks or holds empty, as FILE:LINE:COLUMN:\n"
     "                lines; exit 1 when there is one.\n"
     "--placeholders  check: the same for texts whose placeholders differ from the\n"
@@ -69,6 +77,7 @@ struct Options {
     bool placeholders = false;
     bool plurals = false;
     ReportFormat format = ReportFormat::Lines;
+    QString source;
     FileSet files;
 
     bool checksTexts() const { return missing || placeholders || plurals; }
@@ -103,6 +112,10 @@ std::optional<Options> parse(int argc, char **argv)
             options.plurals = true;
         else if (option == "--format=json")
             options.format = ReportFormat::Json;
+        else if (!exporting && options.command != "import" && option == "--source" && i + 1 < argc)
+            options.source = QString::fromLocal8Bit(argv[++i]);
+        else if (!exporting && options.command != "import" && option.startsWith("--source="))
+            options.source = QString::fromLocal8Bit(option.mid(9));
         else if (exporting && !hasTarget && (option == "--target" || option.startsWith("--target="))) {
             if (option == "--target" && i + 1 == argc)
                 return std::nullopt;
@@ -149,6 +162,52 @@ void reportUnknownLanguages(const FileSet &files, const std::vector<FileLanguage
     }
 }
 
+// Loads the files as the editor does, the group check's message between its
+// two lines; null when the set is refused. The documents are left to the
+// system at exit: freeing a million members one by one would only cost time.
+LoadedFileSet *load(const Options &options, const FileSet &files, GroupMatching matching, const ReadRules &rules)
+{
+    auto *loaded = new LoadedFileSet(loadFileSet(files, rules, matching));
+    // The same order as the editor: the message comes between the two lines.
+    // A JSON report and an export keep standard output to themselves.
+    std::FILE *diagnosticOut = options.format == ReportFormat::Json || options.command == "export" ? stderr : stdout;
+    if (loaded->checkRan)
+        diagnostics::writeLine(diagnostics::checkingLine, diagnosticOut);
+    if (!loaded->error.isEmpty())
+        printError(loaded->error);
+    if (loaded->checkRan)
+        diagnostics::writeLine(diagnostics::checkedLine, diagnosticOut);
+    if (!loaded->notice.isEmpty())
+        printError(loaded->notice);
+    return loaded->error.isEmpty() ? loaded : nullptr;
+}
+
+// Loads one set, then checks its texts or saves it as asked; false when it
+// is refused, has a problem or cannot be saved.
+bool checkOrResave(const Options &options, const FileSet &files, GroupMatching matching, const ReadRules &rules,
+    ProblemReport &report)
+{
+    const LoadedFileSet *loaded = load(options, files, matching, rules);
+    if (!loaded)
+        return false;
+    if (options.checksTexts()) {
+        const std::vector<FileLanguage> languages = languagesOf(pathsOf(loaded->files));
+        if (options.plurals)
+            reportUnknownLanguages(loaded->files, languages);
+        const std::vector<StringProblem> problems =
+            problemsOf(loaded->documents, languages, {options.missing, options.placeholders, options.plurals});
+        report.add(loaded->files, loaded->documents, languages, problems);
+        return problems.empty();
+    }
+    if (options.command == "resave") {
+        if (const QString error = saveDataNow(loaded->files, loaded->documents); !error.isEmpty()) {
+            printError(error);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -170,45 +229,26 @@ int main(int argc, char **argv)
     ReadRules rules;
     rules.acceptPipes = options->command == "check";
     rules.keepKeyIndex = false;  // the checks build an object's index when they first look in it
-    // The documents are left to the system at exit: freeing a million
-    // members one by one would only cost time.
-    // The exchange with translators reads the set as "Open anyway" does: a
-    // translation that lags its source by a group is what it is for.
-    const bool exchanging = options->command == "export" || options->command == "import";
-    LoadedFileSet &loaded = *new LoadedFileSet(
-        loadFileSet(options->files, rules, exchanging ? GroupMatching::ByKey : options->matching));
-    // The same order as the editor: the message comes between the two lines.
-    // A JSON report and an export keep standard output to themselves.
-    std::FILE *diagnosticOut =
-        options->format == ReportFormat::Json || options->command == "export" ? stderr : stdout;
-    if (loaded.checkRan)
-        diagnostics::writeLine(diagnostics::checkingLine, diagnosticOut);
-    if (!loaded.error.isEmpty())
-        printError(loaded.error);
-    if (loaded.checkRan)
-        diagnostics::writeLine(diagnostics::checkedLine, diagnosticOut);
-    if (!loaded.error.isEmpty())
-        return exitFailure;
-
-    if (options->checksTexts()) {
-        const std::vector<FileLanguage> languages = languagesOf(pathsOf(options->files));
-        if (options->plurals)
-            reportUnknownLanguages(options->files, languages);
-        const std::vector<StringProblem> problems = problemsOf(loaded.documents, languages,
-            {options->missing, options->placeholders, options->plurals});
-        reportProblems(options->files, loaded.documents, languages, problems, options->format, stdout, stderr);
-        return problems.empty() ? 0 : exitFailure;
-    }
-    if (options->command == "export")
-        return exportTexts(options->files, loaded, options->exportRequest);
-    if (options->command == "import")
-        return importTexts(options->files, loaded, options->importRequest);
-    if (options->command == "resave") {
-        const QString error = saveDataNow(options->files, loaded.documents);
-        if (!error.isEmpty()) {
-            printError(error);
+    if (options->command == "check" || options->command == "resave") {
+        rules.leaveOutSavedCopies = true;
+        const SetsToCheck toCheck = setsToCheck(options->files, options->matching, options->source);
+        if (!toCheck.error.isEmpty()) {
+            printError(toCheck.error);
             return exitFailure;
         }
+        ProblemReport report(options->format, stdout, stderr);
+        bool failed = false;
+        for (const FileSet &files : toCheck.sets)
+            failed = !checkOrResave(*options, files, toCheck.matching, rules, report) || failed;
+        report.finish();
+        return failed ? exitFailure : 0;
     }
-    return 0;
+    // The exchange with translators reads the set as "Open anyway" does: a
+    // translation that lags its source by a group is what it is for.
+    LoadedFileSet *loaded = load(*options, options->files, GroupMatching::ByKey, rules);
+    if (!loaded)
+        return exitFailure;
+    if (options->command == "export")
+        return exportTexts(options->files, *loaded, options->exportRequest);
+    return importTexts(options->files, *loaded, options->importRequest);
 }

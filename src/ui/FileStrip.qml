@@ -4,28 +4,57 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 
-// The band over the grid: the key column with "+ lang" and the unsaved
-// mark, pinned at the left, then the file columns with their names, each
-// one cell wide, scrolling sideways with the string rows.
+// The band over the grid: the key column with "+ lang", the languages shown
+// and the unsaved mark, and the source's head, pinned at the left; then the
+// heads of the other files shown, scrolling sideways with the string rows.
 Rectangle {
     id: root
 
     required property TranslationSet set
     required property LoadController loader
     required property TranslationProgress progress
+    required property ShownLanguages languages
     required property GridColumns grid
     required property ColorScheme theme
     property bool tipsShown: true
+
+    // The list of languages to show was asked for.
+    signal languagesRequested()
+
+    // The head of a file shown, or null.
+    function headOf(file) {
+        const at = grid.shownFiles.indexOf(file)
+        if (at < 0)
+            return null
+        return at === 0 ? pinnedHead.itemAt(0) : scrollingHeads.itemAt(at)
+    }
 
     objectName: "fileStrip"
     height: 50
     color: theme.stripColor
 
+    component Head: ColumnHeader {
+        required property int index
+        required property int modelData
+
+        file: modelData
+        x: root.grid.lefts[index] ?? 0
+        width: root.grid.widths[index] ?? 0
+        height: root.height
+        fileName: root.set.fileNames[modelData] ?? ""
+        filePath: root.set.filePaths[modelData] ?? ""
+        languageName: root.languages.languageNames[modelData] ?? ""
+        progress: root.progress.labels[modelData] ?? ""
+        grid: root.grid
+        theme: root.theme
+        tipsShown: root.tipsShown
+    }
+
     Item {
         id: keyColumn
 
         objectName: "stripKeyColumn"
-        width: root.grid.cellWidth
+        width: root.grid.keyWidth
         height: parent.height
 
         Row {
@@ -46,73 +75,80 @@ Rectangle {
                 enabled: root.loader.addLanguageEnabled
                 onClicked: root.loader.addLanguage()
             }
+            ToolButton {
+                id: languagesButton
+                objectName: "languagesButton"
+                readonly property int hidden: root.languages.hiddenCount
+
+                anchors.verticalCenter: parent.verticalCenter
+                icon.source: "icons/languages.svg"
+                icon.color: Colors.white
+                icon.width: 20
+                icon.height: 20
+                ToolTip.visible: root.tipsShown && hovered
+                ToolTip.delay: 600
+                ToolTip.text: hidden === 0 ? qsTr("Choose the languages shown")
+                    : hidden === 1 ? qsTr("1 language hidden: choose the languages shown")
+                    : qsTr("%1 languages hidden: choose the languages shown").arg(hidden)
+                Accessible.name: ToolTip.text
+                onClicked: root.languagesRequested()
+
+                // How many languages the grid leaves out.
+                Rectangle {
+                    objectName: "hiddenCount"
+                    visible: languagesButton.hidden > 0
+                    x: parent.width - width - 2
+                    y: 4
+                    width: Math.max(height, count.implicitWidth + 6)
+                    height: 16
+                    radius: 8
+                    color: Colors.orange
+
+                    Label {
+                        id: count
+                        anchors.centerIn: parent
+                        text: languagesButton.hidden
+                        color: Colors.black
+                        font.pixelSize: 10
+                        font.bold: true
+                    }
+                }
+            }
+        }
+        ColumnResizeEdge {
+            grid: root.grid
+            column: GridColumns.KeyColumn
         }
     }
 
-    FileColumns {
-        id: columns
-
+    // The heads of the scrolling files, moved together by the offset and
+    // clipped to the right of the pinned ones.
+    Item {
         objectName: "fileStripColumns"
-        anchors.left: keyColumn.right
-        anchors.right: parent.right
+        x: root.grid.pinnedWidth
+        width: Math.max(0, root.width - x)
         height: parent.height
-        grid: root.grid
+        clip: true
 
-        cell: Item {
-            id: column
+        Item {
+            x: -root.grid.offset - root.grid.pinnedWidth
+            height: parent.height
 
-            required property int index
-            readonly property int file: columns.grid.fileInSlot(index, columns.grid.firstVisibleFile,
-                columns.grid.slotCount)
-
-            x: file * columns.grid.cellWidth
-            width: columns.grid.cellWidth
-            height: columns.height
-
-            Rectangle {
-                id: bar
-                objectName: "columnBar"
-                x: 10
-                width: 5
-                height: parent.height
-                color: root.theme.columnBarColor
-            }
-            // The name, and under it how much of the source the file holds.
-            Label {
-                objectName: "fileProgress"
-                anchors.left: bar.right
-                anchors.right: parent.right
-                anchors.top: name.bottom
-                horizontalAlignment: Text.AlignHCenter
-                visible: text !== ""
-                text: root.progress.labels[column.file] ?? ""
-                color: Colors.white
-                font.pixelSize: 11
-                opacity: 0.85
-            }
-            Label {
-                id: name
-                objectName: "fileName"
-                anchors.left: bar.right
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: root.progress.labels.length > 0 ? -7 : 0
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                text: root.set.fileNames[column.file] ?? ""
-                textFormat: Text.PlainText
-                color: Colors.white
-                font.bold: true
-
-                // The name is the path's end; hovering shows where the file is.
-                HoverHandler {
-                    id: nameHover
+            Repeater {
+                id: scrollingHeads
+                objectName: "scrollingHeads"
+                model: root.grid.shownFiles
+                delegate: Head {
+                    visible: index > 0
                 }
-                ToolTip.visible: root.tipsShown && nameHover.hovered
-                ToolTip.delay: 600
-                ToolTip.text: root.set.filePaths[column.file] ?? ""
             }
         }
+    }
+    Repeater {
+        id: pinnedHead
+        objectName: "pinnedHead"
+        model: root.grid.shownFiles.slice(0, 1)
+        delegate: Head {}
     }
 
     // Over the strip, any turn of the wheel scrolls the columns sideways.

@@ -59,7 +59,6 @@ ListView {
         if (!entry || !entry.item)
             return
         rowMenu.groupIndex = entry.groupIndex
-        rowMenu.groupKey = entry.groupKey
         rowMenu.isString = entry.kind === GroupListModel.String
         rowMenu.path = rowMenu.isString ? entry.content.stringPath : []
         rowMenu.popup(entry, x ?? 40, y ?? entry.height)
@@ -162,7 +161,6 @@ ListView {
         id: rowMenu
 
         property int groupIndex: -1
-        property string groupKey
         property bool isString: false
         property var path: []
 
@@ -171,17 +169,17 @@ ListView {
         RowMenuItem {
             objectName: "menuEdit"
             text: qsTr("Edit")
-            onTriggered: root.sheets.editItemDialog(rowMenu.groupKey, rowMenu.path)
+            onTriggered: root.sheets.editItemDialog(rowMenu.groupIndex, rowMenu.path)
         }
         RowMenuItem {
             objectName: "menuDuplicate"
             text: qsTr("Duplicate")
-            onTriggered: root.sheets.duplicateString(rowMenu.groupKey, rowMenu.path)
+            onTriggered: root.sheets.duplicateString(rowMenu.groupIndex, rowMenu.path)
         }
         RowMenuItem {
             objectName: "menuDelete"
             text: qsTr("Delete")
-            onTriggered: root.editor.deleteItem(rowMenu.groupKey, rowMenu.path)
+            onTriggered: root.editor.deleteItem(rowMenu.groupIndex, rowMenu.path)
         }
         RowMenuItem {
             objectName: "menuAddString"
@@ -239,13 +237,10 @@ ListView {
                 keyCellColor: root.theme.accent200
                 barColor: root.theme.columnBarColor
                 warningColor: Colors.orange
-                cellWidth: root.grid.cellWidth
-                columnOffset: root.grid.offset
-                firstVisibleFile: root.grid.firstVisibleFile
-                visibleFileCount: root.grid.slotCount
+                columns: root.grid
                 tipsShown: root.tipsShown
-                onDeleteRequested: root.editor.deleteItem(content.groupKey, content.stringPath)
-                onEditRequested: root.sheets.editItemDialog(content.groupKey, content.stringPath)
+                onDeleteRequested: root.editor.deleteItem(content.groupIndex, content.stringPath)
+                onEditRequested: root.sheets.editItemDialog(content.groupIndex, content.stringPath)
                 onPressedChanged: if (pressed) entry.makeCurrent()
                 onMenuRequested: (x, y) => {
                     entry.makeCurrent()

@@ -14,6 +14,7 @@ Item {
     readonly property alias addSheet: addSheet
     readonly property alias downloadSheet: downloadSheet
     readonly property alias groupList: groupList
+    readonly property alias languagesPopup: languagesPopup
     // Set while a popup of the window, such as the close prompt, is open.
     property bool promptOpen: false
     readonly property bool sheetOpen: editSheet.visible || addSheet.visible || downloadSheet.visible
@@ -100,9 +101,11 @@ Item {
         set: root.state.set
         loader: root.state.loader
         progress: root.state.progress
+        languages: root.state.languages
         grid: root.state.grid
         theme: root.state.theme
         tipsShown: root.tipsShown
+        onLanguagesRequested: languagesPopup.open()
     }
 
     GroupList {
@@ -125,7 +128,7 @@ Item {
     AppScrollBar {
         objectName: "gridScrollBar"
         orientation: Qt.Horizontal
-        x: root.state.grid.cellWidth
+        x: root.state.grid.pinnedWidth
         width: parent.width - x
         anchors.bottom: groupList.bottom
         visible: root.state.set.open && root.state.grid.scrolls
@@ -188,6 +191,14 @@ Item {
     DownloadSheet {
         id: downloadSheet
         theme: root.state.theme
+    }
+
+    LanguagesPopup {
+        id: languagesPopup
+        x: 16
+        y: topBar.height + fileStrip.height
+        languages: root.state.languages
+        grid: root.state.grid
     }
 
     // In the window's overlay, so that a message of the add sheet shows over it.

@@ -25,6 +25,7 @@
 #include "state/view/ColorScheme.h"
 #include "state/view/GridColumns.h"
 #include "state/view/NamedColors.h"
+#include "state/view/ShownLanguages.h"
 
 #include <QtQml/qqml.h>
 
@@ -50,6 +51,7 @@ TESSALY_OWNER(GroupListController)
 TESSALY_OWNER(GroupListModel)
 TESSALY_OWNER(ListKeyboard)
 TESSALY_OWNER(GridColumns)
+TESSALY_OWNER(ShownLanguages)
 TESSALY_OWNER(ColorScheme)
 TESSALY_OWNER(ScrollPosition)
 TESSALY_OWNER(TextController)

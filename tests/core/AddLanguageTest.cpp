@@ -105,7 +105,7 @@ TEST(AddLanguage, FilesThatPassTheCheckJoinAsNewColumnsWithoutMarkingTheSet)
     ASSERT_EQ(set.state.documents()->size(), 4u);
     EXPECT_EQ((*set.state.documents())[2].size(), 3u) << "a later file keeps its extra group";
     EXPECT_EQ(set.state.sheets()->valueControllerList().size(), 4);
-    EXPECT_EQ(set.state.grid()->columnCount(), 5);
+    EXPECT_EQ(set.state.grid()->shownFiles(), (QList<int>{0, 1, 2, 3}));
     EXPECT_EQ(set.state.sheets()->valueRows()->rowCount(), 4);
     EXPECT_EQ(rowsInserted.count(), 1);
     EXPECT_EQ(rowsReset.count(), 0);
@@ -128,8 +128,10 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
             "Not supported: the files dont match\n" R"(fr.json lacks the group "errors" (group 2))", true},
         {"one good, one mismatched", {{"de.json", de}, {"fr.json", R"({"Menu":{},"errors":{}})"}},
             "Not supported: the files dont match\n" R"(fr.json has "Menu" where de.json has "menu" (group 1))", true},
-        {"a group that is no object", {{"fr.json", R"({"menu":"x","errors":{}})"}},
-            "Not supported: in fr.json the group \"menu\" is not an object", true},
+        {"a text where the source has a group", {{"fr.json", R"({"menu":"x","errors":{}})"}},
+            "Not supported: the files dont match\n" R"(fr.json has "errors" where en.json has "menu" (group 1))", true},
+        {"a group that is no object", {{"fr.json", R"({"menu":{},"errors":[]})"}},
+            "Not supported: in fr.json the group \"errors\" is not an object", true},
         {"a file already open", {{"de.json", de}, {"en.json", en}}, "Not supported: en.json is already open", false},
         {"the same file twice", {{"de.json", de}, {"de.json", de}}, "Not supported: de.json is picked twice", false},
         {"a file that does not exist", {{"gone.json", {}}},
@@ -160,7 +162,7 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
 TEST(AddLanguage, AJoiningFileShowsItsTextInAnOpenEditSheetSoSaveChangesKeepsIt)
 {
     OpenPair set;
-    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("title")});
+    set.state.editItemDialog(0, {QStringLiteral("title")});
     set.addLanguage({set.write("de.json", de)});
     ASSERT_EQ(set.state.sheets()->valueControllerList().size(), 3);
     EXPECT_EQ(set.state.sheets()->valueControllerList()[2]->text(), QStringLiteral("Hallo"));
@@ -172,7 +174,7 @@ TEST(AddLanguage, AJoiningFileShowsItsTextInAnOpenEditSheetSoSaveChangesKeepsIt)
 TEST(AddLanguage, IsOffWhileASaveRunsAndAResetDuringTheReadDropsTheFiles)
 {
     OpenPair set;
-    set.state.deleteItem(QStringLiteral("menu"), {QStringLiteral("open")});
+    set.state.deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("open")});
     QSignalSpy saved(set.state.saver(), &SaveController::saveFinished);
     set.state.saver()->save();
     EXPECT_FALSE(set.state.loader()->addLanguageEnabled());

@@ -86,7 +86,7 @@ struct AlignedSet {
     // Types the texts into the edit sheet of the string and saves them.
     void type(int groupIndex, const QStringList &path, const QStringList &texts)
     {
-        state.editItemDialog(state.set()->groupKey(groupIndex), path);
+        state.editItemDialog(groupIndex, path);
         for (qsizetype i = 0; i < texts.size(); ++i)
             state.sheets()->valueControllerList()[i]->setText(texts[i]);
         state.sheets()->saveChanges();

@@ -31,7 +31,7 @@ struct Fixture {
         QSignalSpy loaded(state.loader(), &LoadController::loadFinished);
         state.loader()->open();
         ASSERT_TRUE(test::waitForSignal(loaded));
-        state.deleteItem("menu", {"open"});
+        state.deleteItem(state.set()->groupIndex("menu"), {"open"});
         ASSERT_TRUE(state.hasUnsavedChanges());
     }
 };
@@ -96,7 +96,7 @@ TEST(CloseGuard, AsksRightAfterSaveChangesBeforeTheMarkShows)
     Fixture f;
     const QString path = f.folder.write("en.json", R"({"menu": {"open": "Open"}})");
     test::openDocuments(f.state, {path}, {test::makeDocument({{"menu", {{"open", test::text("Open")}}}})});
-    f.state.editItemDialog(f.state.set()->groupKey(0), {"open"});
+    f.state.editItemDialog(0, {"open"});
     f.state.sheets()->valueControllerList()[0]->setText("Öffnen");
     f.state.sheets()->saveChanges();
     ASSERT_FALSE(f.state.hasUnsavedChanges()) << "the mark has not come yet";

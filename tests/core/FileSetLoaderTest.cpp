@@ -1,6 +1,7 @@
 // What opening accepts before it reads a byte: regular files, each once,
 // within the size limit; and that nothing it meets can make it wait.
 #include "load/FileSetLoader.h"
+#include "load/MemoryBudget.h"
 #include "save/save_all.h"
 
 #include "TestSupport.h"
@@ -169,4 +170,106 @@ TEST(FileSetLoader, ReadsOnSeveralThreadsAndStandsByFileOrder)
     folder.write("f2.json", "{\"menu\":");
     folder.write("f5.json", "[]");
     EXPECT_EQ(loadFileSet(fileSetOf(paths)).error, "Not supported: f2.json is not valid JSON (line 1, column 9)");
+}
+
+// Every refusal names a file so that a user can tell it from the set's other
+// files of the same name, and says what it found.
+TEST(FileSetLoader, ARefusalNamesEachFileByTheNameThatTellsItApart)
+{
+    test::TempFolder folder;
+    QDir(folder.root()).mkpath("en");
+    QDir(folder.root()).mkpath("nb-NO/broken");
+    const QString en = folder.write("en/common.json", R"({"common":{"ok":"OK"}})");
+    const QString nb = folder.write("nb-NO/common.json", R"({"widget":{"ok":"OK"}})");
+    const QString broken = folder.write("nb-NO/broken/common.json", "{\"common\":");
+    const QString flatEn = folder.write("en.json", R"({"languageName":"English","ok":"OK"})");
+    const QString flatAb = folder.write("ab.json", R"({"languageName":"Abkhazian"})");
+
+    const struct {
+        const char *name;
+        QStringList paths;
+        GroupMatching matching;
+        QString message;
+    } cases[] = {
+        {"groups that differ", {en, nb}, GroupMatching::ByPosition,
+            "Not supported: the files dont match\n"
+            R"(nb-NO/common.json has "widget" where en/common.json has "common" (group 1))"},
+        {"a file that is no JSON", {en, broken}, GroupMatching::ByKey,
+            "Not supported: broken/common.json is not valid JSON (line 1, column 11)"},
+        {"a file picked twice", {en, nb, folder.root() + "/nb-NO/../nb-NO/common.json"}, GroupMatching::ByKey,
+            "Not supported: nb-NO/common.json is picked twice"},
+        {"a file named as a folder", {flatEn, flatEn + "/"}, GroupMatching::ByKey,
+            "Not supported: en.json/ cannot be read (a part of its path is a file, not a folder)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(loadFileSet(fileSetOf(c.paths), {}, c.matching).error, c.message) << c.name;
+    // Only groups are compared: strings with no group are matched by key.
+    EXPECT_EQ(loadFileSet(fileSetOf({flatEn, flatAb})).error, QString()) << "a flat file never reads as a missing group";
+}
+
+TEST(FileSetLoader, ASourcePickedWithItsSavedCopyOpensAloneAndSaysSo)
+{
+    test::TempFolder folder;
+    const QString enPath = folder.write("en.json", en);
+    const QString dePath = folder.write("de.json", en);
+    const QString enCopy = folder.write("en.json.1.json", en);
+    const QString deCopy = folder.write("de.json.1.json", en);
+    ReadRules rules;
+    rules.leaveOutSavedCopies = true;
+
+    const LoadedFileSet one = loadFileSet(fileSetOf({dePath, enCopy, enPath}), rules);
+    ASSERT_EQ(one.error, QString());
+    EXPECT_EQ(pathsOf(one.files), (QStringList{dePath, enPath}));
+    EXPECT_EQ(one.documents.size(), 2u);
+    EXPECT_EQ(one.notice, "Left out en.json.1.json: it is the saved copy of en.json");
+
+    const LoadedFileSet two = loadFileSet(fileSetOf({enPath, dePath, enCopy, deCopy}), rules);
+    EXPECT_EQ(pathsOf(two.files), (QStringList{enPath, dePath}));
+    EXPECT_EQ(two.notice, "Left out 2 saved copies of the files picked with them: en.json.1.json, de.json.1.json");
+
+    const LoadedFileSet alone = loadFileSet(fileSetOf({enCopy}), rules);
+    EXPECT_EQ(alone.notice, QString()) << "a copy picked without its source is a file like any other";
+    EXPECT_EQ(alone.documents.size(), 1u);
+
+    const LoadedFileSet joining = readFileSet(fileSetOf({enCopy, deCopy}), fileSetOf({enPath}), rules);
+    EXPECT_EQ(pathsOf(joining.files), QStringList{deCopy}) << "the copy of an open file stays out of it";
+    EXPECT_EQ(joining.notice, "Left out en.json.1.json: it is the saved copy of en.json");
+
+    EXPECT_EQ(loadFileSet(fileSetOf({enPath, enCopy})).files.size(), 2) << "only where the rules ask for it";
+}
+
+// A file is measured by the memory it takes once decoded, not by its size
+// alone: a dense file of short keys takes several times more than one of
+// sentences, and the files of a set share what the machine can give.
+TEST(FileSetLoader, RefusesAFileThatWouldTakeMoreMemoryThanTheLoadMayHave)
+{
+    test::TempFolder folder;
+    QByteArray dense = "{\"g\":{", sentences = dense;
+    for (int i = 0; i < 2000; ++i) {
+        dense += (i ? ",\"" : "\"") + QByteArray::number(i) + "\":\"\"";
+        sentences += (i ? ",\"" : "\"") + QByteArray::number(i) + "\":\"" + QByteArray(200, 'x') + '"';
+    }
+    dense += "}}";
+    sentences += "}}";
+    const QString densePath = folder.write("dense.json", dense);
+    const QString sentencesPath = folder.write("sentences.json", sentences);
+    ASSERT_LT(dense.size() * 3, sentences.size());
+
+    ReadRules rules;
+    rules.memoryBudget = std::size_t(sentences.size()) * 3;
+    const LoadedFileSet alone = loadFileSet(fileSetOf({sentencesPath}), rules);
+    EXPECT_EQ(alone.error, QString()) << "about twice its size, within the budget";
+
+    rules.memoryBudget = std::size_t(dense.size()) * 3;
+    EXPECT_TRUE(loadFileSet(fileSetOf({densePath}), rules)
+                    .error.startsWith("Not supported: dense.json is too large to open: it needs about "))
+        << "three times its size is too little for its members";
+
+    const QString broken = folder.write("broken.json", "{");
+    rules.memoryBudget = footprintOf(sentences.toStdString()) + footprintOf(dense.toStdString()) - 1;
+    const QString together = loadFileSet(fileSetOf({sentencesPath, densePath, broken}), rules).error;
+    EXPECT_TRUE(together.startsWith("Not supported: dense.json is too large to open with the files before it: "
+                                    "together they need about "))
+        << together.toStdString() << "; the refusal comes before the broken file after it";
+    EXPECT_TRUE(together.endsWith("that a set of files may take on this machine")) << together.toStdString();
 }

@@ -1,5 +1,5 @@
-// The grid's columns: their width, the sideways scrolling of the file
-// columns under the pinned key column, and which cells a row builds.
+// The grid's columns: their widths, the pinned source beside the keys, the
+// sideways scrolling of the other files shown, and the columns resized by hand.
 
 #include "state/view/GridColumns.h"
 
@@ -7,57 +7,59 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <numeric>
 
 using namespace tessaly;
 
 namespace {
 
-void configure(GridColumns &columns, double width, int files)
+QList<int> files(int count)
 {
-    columns.setViewportWidth(width);
-    columns.setColumnCount(files + 1);
+    QList<int> all(count);
+    std::iota(all.begin(), all.end(), 0);
+    return all;
 }
 
-// The files the row's slots show, as a set.
-std::set<int> shownFiles(const GridColumns &columns)
+void configure(GridColumns &columns, double width, int count)
 {
-    std::set<int> files;
-    for (int slot = 0; slot < columns.slotCount(); ++slot)
-        files.insert(columns.fileInSlot(slot, columns.firstVisibleFile(), columns.slotCount()));
-    return files;
+    columns.setViewportWidth(width);
+    columns.setShownFiles(files(count));
 }
 
 }  // namespace
 
-TEST(GridColumns, ColumnsSplitTheWidthUntilTheyReachTheMinimumThenScroll)
+TEST(GridColumns, ColumnsSplitTheWidthUntilTheyReachTheMinimumThenScrollBesideThePinnedSource)
 {
     const struct {
         double width;
         int files;
         double cellWidth;
         double maxOffset;
-        int cells;
+        QList<int> visible;
     } cases[] = {
-        {1280, 3, 320, 0, 3},
-        {1280, 7, 160, 0, 7},                          // exactly the minimum: no scrolling yet
-        {1280, 57, 160, 57 * 160 - (1280 - 160), 8},   // 1120 wide: 7 columns and parts of an eighth
-        {1200, 59, 160, 59 * 160 - (1200 - 160), 8},   // 1040 = 6.5 columns: parts of 8
-        {300, 1, 160, 20, 1},                          // narrower than two minimums: the file column scrolls
-        {0, 0, 160, 0, 0},                             // the key column alone
+        {1280, 3, 320, 0, {1, 2}},
+        {1280, 7, 160, 0, {1, 2, 3, 4, 5, 6}},          // exactly the minimum: no scrolling yet
+        {1280, 57, 160, 56 * 160 - (1280 - 320), {1, 2, 3, 4, 5, 6}},
+        {1200, 59, 160, 58 * 160 - (1200 - 320), {1, 2, 3, 4, 5, 6}},  // 880 = 5.5 columns: parts of 6
+        {400, 2, 160, 80, {1}},                          // narrower than three minimums: the second file scrolls
+        {1280, 1, 640, 0, {}},                           // the source alone, pinned
     };
     for (const auto &c : cases) {
         GridColumns columns;
         configure(columns, c.width, c.files);
         EXPECT_DOUBLE_EQ(columns.cellWidth(), c.cellWidth) << c.width << " " << c.files;
+        EXPECT_DOUBLE_EQ(columns.keyWidth(), c.cellWidth);
+        EXPECT_DOUBLE_EQ(columns.pinnedWidth(), 2 * c.cellWidth);
         EXPECT_DOUBLE_EQ(columns.maxOffset(), c.maxOffset) << c.width << " " << c.files;
         EXPECT_EQ(columns.scrolls(), c.maxOffset > 0) << c.width << " " << c.files;
-        EXPECT_EQ(columns.slotCount(), c.cells) << c.width << " " << c.files;
+        EXPECT_EQ(columns.visibleFiles(), c.visible) << c.width << " " << c.files;
+        EXPECT_DOUBLE_EQ(columns.left(0), c.cellWidth) << "the source stands beside the keys";
     }
     GridColumns closed;
     closed.setViewportWidth(1280);
     EXPECT_EQ(closed.cellWidth(), 0) << "nothing open";
-    EXPECT_EQ(closed.slotCount(), 0);
+    EXPECT_EQ(closed.pinnedWidth(), 0);
+    EXPECT_TRUE(closed.visibleFiles().isEmpty());
 }
 
 TEST(GridColumns, TheOffsetStaysWithinTheColumnsAndFollowsTheWidth)
@@ -71,6 +73,7 @@ TEST(GridColumns, TheOffsetStaysWithinTheColumnsAndFollowsTheWidth)
     columns.setOffset(1e9);
     EXPECT_DOUBLE_EQ(columns.offset(), columns.maxOffset());
     EXPECT_DOUBLE_EQ(columns.scrollBarPosition() + columns.scrollBarSize(), 1.0);
+    EXPECT_EQ(columns.visibleFiles().constLast(), 56) << "at the end the last file shows, never one past it";
 
     // A wider window needs less scrolling: the offset comes back within the end.
     columns.setViewportWidth(4000);
@@ -82,7 +85,7 @@ TEST(GridColumns, TheOffsetStaysWithinTheColumnsAndFollowsTheWidth)
     EXPECT_DOUBLE_EQ(columns.scrollBarSize(), 1.0);
 }
 
-TEST(GridColumns, TheWheelAndTheScrollBarMoveTheColumns)
+TEST(GridColumns, TheWheelAndTheScrollBarMoveTheScrollingColumns)
 {
     GridColumns columns;
     configure(columns, 1280, 57);
@@ -96,37 +99,66 @@ TEST(GridColumns, TheWheelAndTheScrollBarMoveTheColumns)
     EXPECT_DOUBLE_EQ(columns.offset(), 3 * GridColumns::wheelStep - 25) << "a touchpad's pixels win";
 
     columns.setScrollBarPosition(0.5);
-    EXPECT_DOUBLE_EQ(columns.offset(), 57 * 160 / 2.0);
+    EXPECT_DOUBLE_EQ(columns.offset(), 56 * 160 / 2.0);
     EXPECT_DOUBLE_EQ(columns.scrollBarPosition(), 0.5);
+    EXPECT_DOUBLE_EQ(columns.left(0), 160) << "the pinned source never moves";
 }
 
-TEST(GridColumns, SlotsShowTheVisibleFilesAndAStepOfAColumnMovesOneSlot)
+TEST(GridColumns, EachPointOfTheGridBelongsToOneColumn)
 {
     GridColumns columns;
     configure(columns, 1280, 57);
-    EXPECT_EQ(shownFiles(columns), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    std::vector<int> before;
-    for (int slot = 0; slot < columns.slotCount(); ++slot)
-        before.push_back(columns.fileInSlot(slot, columns.firstVisibleFile(), columns.slotCount()));
-
-    QSignalSpy firstChanged(&columns, &GridColumns::firstVisibleFileChanged);
     columns.setOffset(100);
-    EXPECT_EQ(firstChanged.count(), 0) << "still within the first column";
-    columns.setOffset(170);
-    EXPECT_EQ(firstChanged.count(), 1);
-    EXPECT_EQ(columns.firstVisibleFile(), 1);
-    EXPECT_EQ(shownFiles(columns), (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    int moved = 0;
-    for (int slot = 0; slot < columns.slotCount(); ++slot)
-        moved += columns.fileInSlot(slot, columns.firstVisibleFile(), columns.slotCount()) != before[std::size_t(slot)];
-    EXPECT_EQ(moved, 1);
-    for (int file = 1; file <= 8; ++file)
-        EXPECT_EQ(columns.fileInSlot(columns.slotOfFile(file), 1, columns.slotCount()), file);
+    EXPECT_EQ(columns.columnAt(10), GridColumns::keyColumn);
+    EXPECT_EQ(columns.columnAt(200), 0);
+    EXPECT_EQ(columns.columnAt(320), 1) << "the first scrolling file, 100 px of it hidden";
+    EXPECT_EQ(columns.columnAt(380), 2);
+    EXPECT_DOUBLE_EQ(columns.left(2), 320 + 160 - 100);
+    EXPECT_EQ(columns.columnAt(-1), -2);
+    EXPECT_EQ(columns.visibleFiles(), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+}
 
-    // At the end the last file shows, never one past it.
-    columns.setOffset(columns.maxOffset());
-    EXPECT_EQ(*shownFiles(columns).rbegin(), 56);
-    EXPECT_EQ(columns.fileAt(1280 - 160 - 1), 56);
-    EXPECT_EQ(columns.fileAt(1280), -1);
-    EXPECT_EQ(columns.fileAt(-1), -1);
+TEST(GridColumns, OnlyTheFilesShownTakeColumns)
+{
+    GridColumns columns;
+    columns.setViewportWidth(1280);
+    columns.setShownFiles({0, 3, 7});
+    EXPECT_DOUBLE_EQ(columns.cellWidth(), 320);
+    EXPECT_DOUBLE_EQ(columns.left(3), 640);
+    EXPECT_DOUBLE_EQ(columns.left(7), 960);
+    EXPECT_DOUBLE_EQ(columns.width(5), 0);
+    EXPECT_DOUBLE_EQ(columns.left(5), -1);
+    EXPECT_EQ(columns.visibleFiles(), (QList<int>{3, 7}));
+    EXPECT_EQ(columns.lefts(), (QList<double>{320, 640, 960}));
+}
+
+TEST(GridColumns, AColumnResizedByHandKeepsItsWidthAndRevealBringsAColumnWhole)
+{
+    GridColumns columns;
+    configure(columns, 1280, 20);
+    QSignalSpy resized(&columns, &GridColumns::resized);
+    columns.resize(GridColumns::keyColumn, 240);
+    columns.resize(3, 20);
+    EXPECT_EQ(resized.count(), 2);
+    EXPECT_DOUBLE_EQ(columns.keyWidth(), 240);
+    EXPECT_DOUBLE_EQ(columns.width(3), GridColumns::minimumResizedWidth) << "never too narrow to grab again";
+    EXPECT_DOUBLE_EQ(columns.left(0), 240);
+    EXPECT_DOUBLE_EQ(columns.left(4), 240 + 160 + 2 * 160 + 60);
+    columns.setViewportWidth(2000);
+    EXPECT_DOUBLE_EQ(columns.keyWidth(), 240) << "the window's width changes the others only";
+
+    const QHash<int, double> widths = columns.widths();
+    GridColumns again;
+    configure(again, 2000, 20);
+    again.setWidths(widths);
+    EXPECT_EQ(again.lefts(), columns.lefts());
+
+    columns.setViewportWidth(1280);
+    columns.reveal(15);
+    EXPECT_DOUBLE_EQ(columns.left(15) + columns.width(15), 1280) << "scrolled forward: its right edge at the view's";
+    columns.reveal(2);
+    EXPECT_DOUBLE_EQ(columns.left(2), columns.pinnedWidth()) << "scrolled back: its left edge at the pinned columns'";
+    const double offset = columns.offset();
+    columns.reveal(0);
+    EXPECT_DOUBLE_EQ(columns.offset(), offset) << "the pinned source is always in view";
 }

@@ -237,7 +237,7 @@ TEST_F(GroupListModelTest, DeletingAStringRemovesItsOneRowFromAnExpandedGroup)
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
 
-    state.deleteItem(QStringLiteral("menu"), {QStringLiteral("open")});
+    state.deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("open")});
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 2);
     EXPECT_EQ(removed[0][2].toInt(), 2);
@@ -249,7 +249,7 @@ TEST_F(GroupListModelTest, DeletingAStringRemovesItsOneRowFromAnExpandedGroup)
     EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 3u) << "the file that lacked it keeps the rest";
 
     // A collapsed group shows no rows: the documents change, the rows do not.
-    state.deleteItem(QStringLiteral("errors"), {QStringLiteral("e1")});
+    state.deleteItem(state.set()->groupIndex(QStringLiteral("errors")), {QStringLiteral("e1")});
     EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(layout(*model).mid(4), (QStringList{"H:1", "strip:1", "H:2", "strip:2"}));
     for (const Document &document : *state.documents())

@@ -1,5 +1,7 @@
 #include "load/JsonReader.h"
 
+#include "DocumentPicture.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,46 +10,10 @@
 #include <vector>
 
 using namespace tessaly;
+using tessaly::test::picture;
 using Kind = DecodeError::Kind;
 
 namespace {
-
-// A compact picture of a value: texts in quotes with their bytes as they are,
-// literals bare, members and elements in their order.
-std::string picture(const JsonValue &value);
-
-std::string picture(const JsonObject &object)
-{
-    std::string out = "{";
-    for (const JsonObject::Member &member : object) {
-        if (out.size() > 1)
-            out += ',';
-        out += std::string(member.key) + ':' + picture(member.value);
-    }
-    return out + '}';
-}
-
-std::string picture(const JsonValue &value)
-{
-    switch (value.kind()) {
-    case JsonValue::Kind::Text:
-        return '"' + std::string(value.scalar()) + '"';
-    case JsonValue::Kind::Literal:
-        return std::string(value.scalar());
-    case JsonValue::Kind::Array: {
-        std::string out = "[";
-        for (const JsonValue &element : value.asArray()) {
-            if (out.size() > 1)
-                out += ',';
-            out += picture(element);
-        }
-        return out + ']';
-    }
-    case JsonValue::Kind::Object:
-        return picture(value.asObject());
-    }
-    return {};
-}
 
 std::string repeated(const std::string &piece, int times)
 {
@@ -277,4 +243,37 @@ TEST(JsonReader, RefusesBadInputAndSaysWhere)
     }
     // A refused input leaves nothing behind for the next one.
     EXPECT_EQ(picture(reader.decode(R"({"a":{"b":"c"}})").document), R"({a:{b:"c"}})");
+}
+
+// The reader's passes meet problems in an order of their own; the one
+// reported is the first a person reading the file would meet, where it
+// stands, with or without a byte-order mark.
+TEST(JsonReader, ReportsTheFirstProblemOfAFileAtItsPlace)
+{
+    const struct {
+        const char *name;
+        std::string input;
+        DecodeError expected;
+    } cases[] = {
+        {"a stray @ before a bad UTF-8 sequence", "{\"a\": @ \"x\xFF\"}", {Kind::InvalidJson, 1, 7}},
+        {"a control character between tokens before an invalid byte", "{\"a\":\x01 \"x\xFF\"}", {Kind::InvalidJson, 1, 6}},
+        {"a control character in a text before an invalid byte", "{\"a\":\"x\x01\",\"b\":\"\xFF\"}", {Kind::InvalidJson, 1, 8}},
+        {"a missing comma before an invalid byte on a later line", "{\"a\":1\n\"b\":\"\xC0\"}", {Kind::InvalidJson, 2, 1}},
+        {"an invalid byte before a missing comma", "{\"a\":\"\xC0\"\n\"b\":1}", {Kind::InvalidUtf8, 1, 7}},
+        {"an unclosed text after a grammar error", "{\"a\" \"b", {Kind::InvalidJson, 1, 6}},
+        {"a duplicate before a trailing comma", R"({"a":1,"a":2,})", {Kind::DuplicateKey, 1, 9, "a"}},
+        {"an outer duplicate before one inside its value", R"({"a":1,"a":{"x":1,"x":2}})", {Kind::DuplicateKey, 1, 9, "a"}},
+        {"a grammar error before a bracket too deep", "{\"a\" 1," + std::string(2000, '[') + "}", {Kind::InvalidJson, 1, 6}},
+        {"a bad escape before an invalid byte", "{\"a\":\"\\x\xFF\"}", {Kind::InvalidJson, 1, 7}},
+    };
+    JsonReader reader;
+    for (const auto &c : cases) {
+        for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+            const DecodedDocument decoded = reader.decode(mark + c.input);
+            ASSERT_TRUE(decoded.error.has_value()) << c.name;
+            EXPECT_EQ(*decoded.error, c.expected)
+                << c.name << (mark.empty() ? "" : " after a byte-order mark") << ": got line " << decoded.error->line
+                << ", column " << decoded.error->column << ", kind " << int(decoded.error->kind);
+        }
+    }
 }

@@ -72,6 +72,8 @@ TEST(LanguageTag, AFilesLanguageIsInItsNameOrItsFolder)
         {"/app/i18n/common_nb_NO.json", "nb-NO"},
         {"/app/locales/zh-Hant/common.json", "zh-Hant"},
         {"/ext/_locales/pt_BR/messages.json", "pt-BR"},
+        // A folder CLDR knows wins over a name it does not.
+        {"/app/locales/de/app.json", "de"},
         {"C:\\app\\ca@valencia\\strings.json", "ca-valencia"},
         {"vls.json", "vls"},
     };

@@ -135,13 +135,13 @@ TEST(LeftToDo, TellsForOneStringTheFirstShownFileLeftToDo)
 {
     Fixture set;
     const LeftToDo all(set.documents, set.index, set.languages, {1, 2, 3, 4});
-    EXPECT_EQ(all.firstFileLeft("menu", {"open"}), std::nullopt);
-    EXPECT_EQ(all.firstFileLeft("menu", {"close"}), 2u);
-    EXPECT_EQ(all.firstFileLeft("menu", {"items_other"}), 3u) << "any form of a plural stands for it";
-    EXPECT_EQ(all.firstFileLeft("help", {"link", "edit"}), 1u);
-    EXPECT_EQ(all.firstFileLeft("help", {"nothing"}), 0u) << "the source lacks it too";
+    EXPECT_EQ(all.firstFileLeft(0, {"open"}), std::nullopt);
+    EXPECT_EQ(all.firstFileLeft(0, {"close"}), 2u);
+    EXPECT_EQ(all.firstFileLeft(0, {"items_other"}), 3u) << "any form of a plural stands for it";
+    EXPECT_EQ(all.firstFileLeft(1, {"link", "edit"}), 1u);
+    EXPECT_EQ(all.firstFileLeft(1, {"nothing"}), 0u) << "the source lacks it too";
     const LeftToDo german(set.documents, set.index, set.languages, {1});
-    EXPECT_EQ(german.firstFileLeft("menu", {"close"}), std::nullopt) << "placeholders may move";
+    EXPECT_EQ(german.firstFileLeft(0, {"close"}), std::nullopt) << "placeholders may move";
 }
 
 TEST(LeftToDo, CountsTheSourceAmongTheShownFilesAndAnICUMessagesForms)
@@ -160,4 +160,45 @@ TEST(LeftToDo, CountsTheSourceAmongTheShownFilesAndAnICUMessagesForms)
     EXPECT_EQ(set.find({3}, none, none), (ToDoPlace{0, 1, 3}));
     EXPECT_EQ(set.find({3}, 0, 1), (ToDoPlace{1, 0, 0}));
     EXPECT_EQ(set.find({1}, none, none), (ToDoPlace{0, 1, 1})) << "German lacks the message";
+}
+
+TEST(LeftToDo, TheTopLevelsStringsComeFirstAndAnARBStringsDeclaredPlaceholdersCount)
+{
+    const auto document = [](std::initializer_list<std::pair<const char *, JsonValue>> members) {
+        Document made;
+        for (const auto &[key, value] : members)
+            made.insertOrAssign(key, value);
+        return made;
+    };
+    const auto menu = [](const char *open) {
+        JsonObject group;
+        group.insertOrAssign("open", JsonValue::text(open));
+        return JsonValue::object(group);
+    };
+    // The top level holds "title" and "bye"; German's "bye" lacks {name}, its "menu › open" is empty.
+    std::vector<Document> flat = {
+        document({{"title", text("Hello")}, {"bye", text("Bye {name}")}, {"menu", menu("Open")}}),
+        document({{"title", text("Hallo")}, {"bye", text("Tschüss")}, {"menu", menu("")}}),
+    };
+    const std::vector<FileLanguage> languages = languagesOf({"en.json", "de.json"});
+    SetIndex index;
+    index.build(&flat, GroupMatching::ByKey);
+    ASSERT_TRUE(index.isTopLevel(0));
+    const LeftToDo german(flat, index, languages, {1});
+    EXPECT_EQ(german.find(none, none, Direction::Next), (ToDoPlace{0, 1, 1}));
+    EXPECT_EQ(german.find(0, 1, Direction::Next), (ToDoPlace{1, 0, 1}));
+    EXPECT_EQ(german.find(1, 0, Direction::Next), (ToDoPlace{0, 1, 1}));
+
+    JsonObject placeholders;
+    placeholders.insertOrAssign("name", JsonValue::object({}));
+    JsonObject metadata;
+    metadata.insertOrAssign("placeholders", JsonValue::object(placeholders));
+    std::vector<Document> arb = {
+        document({{"@@locale", text("en")}, {"greet", text("Hello")}, {"@greet", JsonValue::object(metadata)}}),
+        document({{"@@locale", text("de")}, {"greet", text("Hallo")}}),
+    };
+    index.build(&arb, GroupMatching::ByKey);
+    ASSERT_EQ(index.stringCount(0), 1u) << "the locale and the metadata are no rows";
+    EXPECT_EQ(LeftToDo(arb, index, languages, {1}).find(none, none, Direction::Next), (ToDoPlace{0, 0, 1}))
+        << "the translation lacks the {name} the source declares";
 }

@@ -43,7 +43,7 @@ TEST(MainScreenState, ColoursFollowTheModeAndTheUnsavedMark)
         if (state.darkMode() != c.dark)
             state.theme()->toggleDarkMode();
         if (c.unsaved && !state.hasUnsavedChanges())
-            state.deleteItem(QStringLiteral("group0"), {QStringLiteral("key0")});
+            state.deleteItem(state.set()->groupIndex(QStringLiteral("group0")), {QStringLiteral("key0")});
         EXPECT_EQ(argb(state.theme()->stripColor()), c.strip) << c.dark << c.unsaved;
         EXPECT_EQ(argb(state.theme()->screenBackground()), c.screen) << c.dark;
         EXPECT_EQ(argb(state.theme()->columnBarColor()), c.bar) << c.dark;
@@ -57,16 +57,23 @@ TEST(MainScreenState, CellWidthSplitsTheWindowIntoTheKeyColumnAndOneColumnPerFil
 {
     MyHomePageState state;
     state.grid()->setViewportWidth(900);
-    EXPECT_EQ(state.grid()->columnCount(), 0);
+    EXPECT_TRUE(state.grid()->shownFiles().isEmpty());
     EXPECT_EQ(state.grid()->cellWidth(), 0);
 
-    QSignalSpy widthChanged(state.grid(), &GridColumns::cellWidthChanged);
     openTwoFiles(state);
-    EXPECT_EQ(state.grid()->columnCount(), 3);
+    EXPECT_EQ(state.grid()->shownFiles(), (QList<int>{0, 1}));
     EXPECT_DOUBLE_EQ(state.grid()->cellWidth(), 300);
     state.grid()->setViewportWidth(1000);
     EXPECT_DOUBLE_EQ(state.grid()->cellWidth(), 1000.0 / 3);
-    EXPECT_EQ(widthChanged.count(), 2);
+
+    // A language hidden gives its room to the others; the source stays.
+    state.languages()->setShown(1, false);
+    state.languages()->setShown(0, false);
+    EXPECT_EQ(state.grid()->shownFiles(), QList<int>{0});
+    EXPECT_EQ(state.languages()->hiddenCount(), 1);
+    EXPECT_DOUBLE_EQ(state.grid()->cellWidth(), 500);
+    state.reset();
+    EXPECT_TRUE(state.grid()->shownFiles().isEmpty());
 }
 
 TEST(MainScreenState, RowColourIsRedOnlyForASearchHitInTheKeyOrAShownText)
@@ -163,7 +170,7 @@ TEST(MainScreenState, DeletingAStringLeavesTheOtherStateAsItWas)
     state.sheets()->valueControllerList()[0]->setText(QStringLiteral("typed"));
     state.list()->toggleGroup(0);
 
-    state.deleteItem(QStringLiteral("menu"), {QStringLiteral("title")});
+    state.deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("title")});
     EXPECT_TRUE(state.hasUnsavedChanges());
     EXPECT_TRUE(state.saver()->saveEnabled());
     EXPECT_EQ((*state.documents())[0].find("menu")->asObject().size(), 1u);
@@ -172,7 +179,7 @@ TEST(MainScreenState, DeletingAStringLeavesTheOtherStateAsItWas)
     EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{true}));
 
     // A key that only a later file's group holds goes from that file alone.
-    state.deleteItem(QStringLiteral("menu"), {QStringLiteral("only")});
+    state.deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("only")});
     EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 1u);
     EXPECT_EQ(state.list()->model()->rowCount(), 2);
 }
@@ -191,7 +198,7 @@ TEST(MainScreenState, SheetButtonsSetTheGroupKeyFieldAndAskForTheirSheet)
     state.sheets()->openAddGroupSheet();
     EXPECT_TRUE(state.sheets()->groupKeyController()->text().isEmpty());
 
-    state.editItemDialog(QStringLiteral("group1"), {QStringLiteral("key1")});
+    state.editItemDialog(state.set()->groupIndex(QStringLiteral("group1")), {QStringLiteral("key1")});
     EXPECT_EQ(state.sheets()->stringKey(), QStringLiteral("key1"));
     state.sheets()->downloadDialog();
     ASSERT_EQ(requested.count(), 4);

@@ -96,7 +96,7 @@ TEST(MissingView, EditingKeepsTheRowAndTheShareOfEachFileFollows)
     EXPECT_EQ(set.state.progress()->labels(), (QStringList{"source", "80%", "40%"}));
 
     set.state.review()->cycle();
-    set.state.editItemDialog(set.state.set()->groupKey(0), {"title"});
+    set.state.editItemDialog(0, {"title"});
     set.state.sheets()->valueControllerList()[1]->setText("Titel");
     set.state.sheets()->saveChanges();
     EXPECT_EQ(set.rows(), (QStringList{"H:menu", "count", "title", "H:help", "about"}))

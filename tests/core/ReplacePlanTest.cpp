@@ -56,7 +56,7 @@ QStringList linesOf(const ReplacePlan &plan)
     for (const ReplaceChange &change : plan.changes) {
         const QString file = change.file == ReplaceChange::npos ? QStringLiteral("*") : QString::number(change.file);
         lines.append(QStringLiteral("%1|%2|%3|%4 → %5")
-                .arg(file, QString::fromStdString(change.groupKey), pathToStrings(change.path).join('/'), change.before,
+                .arg(file, QString::fromStdString(change.section.groupKey()), pathToStrings(change.path).join('/'), change.before,
                     change.after));
     }
     return lines;
@@ -259,4 +259,30 @@ TEST(ReplacePlan, APlanThatNoLongerFitsTheTextsIsRefusedAndChangesNothing)
     EXPECT_FALSE(refused.done);
     EXPECT_TRUE(refused.message.contains(R"(the string key "close" already exists)")) << refused.message.toStdString();
     EXPECT_EQ(set.history()->count(), 0);
+}
+
+TEST(ReplacePlan, TheTopLevelsStringsAreFoundAndRenamedAsAGroupsAre)
+{
+    const auto flat = [](const char *title, const char *open) {
+        Document document;
+        document.insertOrAssign("title", JsonValue::text(title));
+        JsonObject menu;
+        menu.insertOrAssign("open", JsonValue::text(open));
+        document.insertOrAssign("menu", JsonValue::object(menu));
+        return document;
+    };
+    TranslationSet set;
+    set.open(fileSetOf({"en.json", "de.json"}), {flat("Open file", "Open"), flat("Datei öffnen", "Öffnen")},
+        GroupMatching::ByKey);
+    SetEditor editor(&set);
+    const QByteArray before = encodeDocument((*set.documents())[1]);
+    EXPECT_EQ(linesOf(planReplace(*set.documents(), set.index(), query("open", "Show", {0}))),
+        (QStringList{"0||title|Open file → Show file", "0|menu|open|Open → Show"}));
+
+    const ReplacePlan keys = planReplace(*set.documents(), set.index(), query("title", "heading", {}, {}, ReplaceIn::Keys));
+    ASSERT_EQ(linesOf(keys), QStringList{"*||title|title → heading"});
+    EXPECT_TRUE(editor.replaceTexts(keys).done);
+    EXPECT_TRUE(encodeDocument((*set.documents())[1]).contains("\"heading\": \"Datei öffnen\""));
+    editor.undo();
+    EXPECT_EQ(encodeDocument((*set.documents())[1]), before);
 }

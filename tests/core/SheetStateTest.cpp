@@ -103,7 +103,7 @@ TEST(EditSheet, OpeningFillsEveryFieldFromItsFileWhateverWasTypedBefore)
     set.type(0, QStringLiteral("typed before"));
     QSignalSpy requested(set.state.sheets(), &SheetController::sheetRequested);
 
-    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("open")});
+    set.state.editItemDialog(0, {QStringLiteral("open")});
     EXPECT_EQ(set.valueTexts(), (QStringList{"Open", "", "Abrir"}));
     EXPECT_FALSE(set.state.sheets()->valueControllerList()[0]->hasSelection());
     EXPECT_TRUE(set.valueRow(1, ValueRowsModel::MissingRole).toBool()) << "de lacks the string";
@@ -112,7 +112,7 @@ TEST(EditSheet, OpeningFillsEveryFieldFromItsFileWhateverWasTypedBefore)
     EXPECT_EQ(set.state.sheets()->stringKey(), QStringLiteral("open"));
     ASSERT_EQ(requested.count(), 1);
 
-    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("count")});
+    set.state.editItemDialog(0, {QStringLiteral("count")});
     EXPECT_EQ(set.valueTexts(), (QStringList{"Count", "Anzahl", "5"}));
     EXPECT_TRUE(set.valueRow(2, ValueRowsModel::ReadOnlyRole).toBool()) << "a number is shown, not edited";
     EXPECT_FALSE(set.valueRow(1, ValueRowsModel::MissingRole).toBool());
@@ -127,7 +127,7 @@ TEST(EditSheet, SaveChangesStoresInPlaceShowsTheRowAndMarksHalfASecondLater)
     QSignalSpy reset(set.state.list()->model(), &QAbstractItemModel::modelReset);
     QSignalSpy marked(set.state.set(), &TranslationSet::hasUnsavedChangesChanged);
 
-    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("title")});
+    set.state.editItemDialog(0, {QStringLiteral("title")});
     set.type(0, QStringLiteral("Hello!"));
     set.type(1, QString());
     set.state.sheets()->saveChanges();
@@ -153,16 +153,16 @@ TEST(EditSheet, SaveChangesStoresInPlaceShowsTheRowAndMarksHalfASecondLater)
 TEST(EditSheet, SaveChangesKeepsMissingStringsMissingAndNumbersNumbers)
 {
     OpenSheets set;
-    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("open")});
+    set.state.editItemDialog(0, {QStringLiteral("open")});
     set.state.sheets()->saveChanges();
     EXPECT_FALSE(set.group(1, "menu").contains("open")) << "an untouched empty field adds nothing";
 
-    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("open")});
+    set.state.editItemDialog(0, {QStringLiteral("open")});
     set.type(1, QStringLiteral("Öffnen"));
     set.state.sheets()->saveChanges();
     EXPECT_EQ(set.keys(1, "menu"), (std::vector<std::string>{"title", "count", "open"}));
 
-    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("count")});
+    set.state.editItemDialog(0, {QStringLiteral("count")});
     set.type(2, QStringLiteral("typed over"));
     set.state.sheets()->saveChanges();
     EXPECT_EQ(set.group(2, "menu").find("count")->kind(), JsonValue::Kind::Literal);
@@ -173,7 +173,7 @@ TEST(EditSheet, TheDelayedMarkIsDroppedWhenTheSetIsResetOrReplacedMeanwhile)
 {
     for (const bool reopen : {false, true}) {
         OpenSheets set;
-        set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("title")});
+        set.state.editItemDialog(0, {QStringLiteral("title")});
         set.state.sheets()->saveChanges();
         set.state.reset();
         if (reopen)
@@ -187,7 +187,7 @@ TEST(EditSheet, TheDelayedMarkIsDroppedWhenTheSetIsResetOrReplacedMeanwhile)
 TEST(AddSheet, OpensEmptiedInEitherModeAndLeavesTheGroupKeyToItsCaller)
 {
     OpenSheets set;
-    set.state.editItemDialog(set.state.set()->groupKey(0), {QStringLiteral("count")});
+    set.state.editItemDialog(0, {QStringLiteral("count")});
     set.state.sheets()->stringKeyController()->edit(QStringLiteral("typed"));
 
     set.state.sheets()->openAddStringSheet(1);

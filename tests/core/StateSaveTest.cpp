@@ -28,7 +28,7 @@ struct OpenSet {
         test::openDocuments(state, {folder.write("en.json", "{}"), folder.write("es.json", "{}")},
             {makeDocument({{"menu", {{"open", text("Open")}, {"close", text("Close")}, {"quit", text("Quit")}}}}),
                 makeDocument({{"menu", {{"open", text("Abrir")}, {"close", text("Cerrar")}, {"quit", text("Salir")}}}})});
-        state.deleteItem(QStringLiteral("menu"), {QStringLiteral("quit")});
+        state.deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("quit")});
     }
 
     QString save()
@@ -65,7 +65,7 @@ TEST(StateSave, ClearsTheMarkWhenEveryFileIsWrittenAndRewritesTheSameFiles)
     EXPECT_EQ(set.folder.read("en.json"), "{}");
     EXPECT_EQ(messages.count(), 0);
 
-    set.state.deleteItem(QStringLiteral("menu"), {QStringLiteral("close")});
+    set.state.deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("close")});
     EXPECT_EQ(set.save(), QString());
     EXPECT_EQ(set.folder.entries(), allFour) << "a second save replaces the same files";
     EXPECT_EQ(set.folder.read("es.json.1.json"), "{\n    \"menu\": {\n        \"open\": \"Abrir\"\n    }\n}");
@@ -77,7 +77,7 @@ TEST(StateSave, AnEditWhileTheSaveRunsKeepsTheMark)
     QSignalSpy finished(set.state.saver(), &SaveController::saveFinished);
     set.state.saver()->save();
     ASSERT_TRUE(set.state.saver()->saving());
-    set.state.deleteItem(QStringLiteral("menu"), {QStringLiteral("close")});
+    set.state.deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("close")});
     ASSERT_TRUE(test::waitForSignal(finished));
 
     EXPECT_EQ(finished.first().first().toString(), QString());

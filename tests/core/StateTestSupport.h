@@ -22,6 +22,7 @@
 #include "state/sheets/ValueRowsModel.h"
 #include "state/view/ColorScheme.h"
 #include "state/view/GridColumns.h"
+#include "state/view/ShownLanguages.h"
 
 namespace tessaly::test {
 

@@ -96,6 +96,23 @@ TEST(Suggestions, ReadTranslationsAsTheyAreNowAndSkipSourcesChangedSinceTheIndex
     EXPECT_EQ(linesOf(index.suggestionsFor(documents, "app", {"saveFiles"}, 1)), QStringList{});
 }
 
+TEST(Suggestions, ComeFromTheTopLevelAsFromAnyGroup)
+{
+    const auto flat = [](const char *title, const char *heading) {
+        Document document;
+        document.insertOrAssign("title", JsonValue::text(title));
+        JsonObject menu;
+        if (heading)
+            menu.insertOrAssign("heading", JsonValue::text(heading));
+        document.insertOrAssign("menu", JsonValue::object(menu));
+        return document;
+    };
+    const std::vector<Document> documents = {flat("Welcome", "Welcome"), flat("Willkommen", nullptr)};
+    const SuggestionIndex index(documents);
+    EXPECT_EQ(linesOf(index.suggestionsFor(documents, "menu", {"heading"}, 1)),
+        QStringList{"Willkommen|1.00|same|/title|Welcome"});
+}
+
 TEST(Suggestions, CompareTextsByCharactersInTheirMatchingForm)
 {
     EXPECT_EQ(matchingForm("  Save\t  the FILE "), "save the file");

@@ -45,14 +45,14 @@ TEST(Undo, EveryChangeUndoesAndRedoesToTheSameBytesAndRows)
         std::function<void(AlignedSet &)> change;
         QString undone;  // the message of its undo
     } changes[] = {
-        {"delete a string", [](AlignedSet &set) { set.state.deleteItem(set.state.set()->groupKey(0), {"open"}); },
+        {"delete a string", [](AlignedSet &set) { set.state.deleteItem(0, {"open"}); },
             R"(Undid: deleted "open" from "menu")"},
-        {"delete a nested string", [](AlignedSet &set) { set.state.deleteItem(set.state.set()->groupKey(0), {"link", "edit", "title"}); },
+        {"delete a nested string", [](AlignedSet &set) { set.state.deleteItem(0, {"link", "edit", "title"}); },
             R"(Undid: deleted "link › edit › title" from "menu")"},
         {"edit texts", [](AlignedSet &set) { set.type(0, {"close"}, {"Close!", "Zu", ""}); },
             R"(Undid: edited "close" in "menu")"},
         {"edit and rename", [](AlignedSet &set) {
-             set.state.editItemDialog(set.state.set()->groupKey(0), {"close"});
+             set.state.editItemDialog(0, {"close"});
              set.state.sheets()->stringKeyController()->setText("quit");
              set.state.sheets()->valueControllerList()[1]->setText("Beenden");
              set.state.sheets()->saveChanges();
@@ -83,7 +83,7 @@ TEST(Undo, EveryChangeUndoesAndRedoesToTheSameBytesAndRows)
              set.state.sheets()->saveChanges();
          }, R"(Undid: renamed the group "editor" to "edit")"},
         {"duplicate a nested string", [](AlignedSet &set) {
-             set.state.sheets()->duplicateString(set.state.set()->groupKey(0), {"link", "create"});
+             set.state.sheets()->duplicateString(0, {"link", "create"});
              set.state.sheets()->addGroupOrString();
          }, R"(Undid: added "link › create copy" to "menu")"},
     };
@@ -116,8 +116,8 @@ TEST(Undo, TheMarkFollowsTheRevisionAcrossASave)
 {
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
-    set.state.deleteItem(set.state.set()->groupKey(0), {"open"});
-    set.state.deleteItem(set.state.set()->groupKey(0), {"close"});
+    set.state.deleteItem(0, {"open"});
+    set.state.deleteItem(0, {"close"});
     ASSERT_TRUE(set.state.hasUnsavedChanges());
     QSignalSpy saved(set.state.saver(), &SaveController::saveFinished);
     set.state.saver()->save();
@@ -134,7 +134,7 @@ TEST(Undo, TheMarkFollowsTheRevisionAcrossASave)
     EXPECT_TRUE(set.state.hasUnsavedChanges());
 
     // A new change after undoing drops what could be redone.
-    set.state.deleteItem(set.state.set()->groupKey(0), {"link", "create"});
+    set.state.deleteItem(0, {"link", "create"});
     EXPECT_FALSE(set.state.editor()->canRedo());
     EXPECT_TRUE(set.state.editor()->canUndo());
 
@@ -149,7 +149,7 @@ TEST(Undo, AnUndoBringsItsRowIntoView)
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
     set.state.list()->toggleGroup(0);
-    set.state.deleteItem(set.state.set()->groupKey(0), {"close"});
+    set.state.deleteItem(0, {"close"});
     set.state.list()->toggleGroup(0);
     ASSERT_FALSE(set.state.list()->model()->isGroupExpanded(0));
     QSignalSpy revealed(set.state.list(), &GroupListController::rowRevealRequested);
@@ -177,7 +177,7 @@ TEST(Undo, AnUndoBringsItsRowIntoViewWhileTheListIsFiltered)
     ASSERT_LT(redo, rows.rowCount());
     const int group = rows.data(rows.index(redo), GroupListModel::GroupIndexRole).toInt();
     const QStringList path = rows.data(rows.index(redo), GroupListModel::StringPathRole).toStringList();
-    set.state.editItemDialog(set.state.set()->groupKey(group), path);
+    set.state.editItemDialog(group, path);
     set.state.sheets()->valueControllerList()[0]->setText("Changed");
     set.state.sheets()->saveChanges();
     QSignalSpy revealed(set.state.list(), &GroupListController::rowRevealRequested);
@@ -201,7 +201,7 @@ TEST(Undo, RefusedRenamesChangeNothingAndPushNothing)
         AlignedSet set;
         set.openAnyway({"en.json", "de.json"});
         const Picture before = pictureOf(set);
-        set.state.editItemDialog(set.state.set()->groupKey(0), {"close"});
+        set.state.editItemDialog(0, {"close"});
         set.state.sheets()->stringKeyController()->setText(refusal.newKey);
         EXPECT_FALSE(set.state.sheets()->saveChanges()) << refusal.name;
         EXPECT_EQ(set.messages.last(), refusal.message) << refusal.name;

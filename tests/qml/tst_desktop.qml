@@ -35,7 +35,7 @@ TestCase {
         TestSupport.setLaunchFiles(tempSet({"en.json": '{"menu": {"open": "Open", "quit": "Quit"}}'}))
         createApp()
         tryVerify(() => state.set.open, 5000)
-        state.deleteItem("menu", ["open"])
+        state.deleteItem(state.set.groupIndex("menu"), ["open"])
         verify(state.set.hasUnsavedChanges)
     }
 
@@ -121,7 +121,7 @@ TestCase {
         keyClick(Qt.Key_L)
         compare(state.search.searchText, "hal")
 
-        state.deleteItem("menu", ["open"])
+        state.deleteItem(state.set.groupIndex("menu"), ["open"])
         keySequence("Ctrl+S")
         tryVerify(() => !state.set.hasUnsavedChanges, 5000)
         compare(TestSupport.readFile(state.set.filePaths[0] + ".1.json"), '{\n    "menu": {}\n}')
@@ -156,7 +156,7 @@ TestCase {
         createApp()
         tryCompare(loaded, "count", 1, 5000)
         waitForRendering(app.contentItem)
-        const name = findChild(findChild(app.contentItem, "fileStripColumns").cellOf(0), "fileName")
+        const name = findChild(findChild(app.contentItem, "fileStrip").headOf(0), "fileName")
         verify(name && name.visible)
         mouseMove(name, name.width / 2, name.height / 2)
         tryVerify(() => name.ToolTip.visible, 3000)
@@ -223,7 +223,7 @@ TestCase {
         tryVerify(() => !open.ToolTip.toolTip.visible, 3000, "a disabled control shows no tooltip")
 
         waitForRendering(app.contentItem)
-        const name = findChild(find("fileStripColumns").cellOf(0), "fileName")
+        const name = findChild(find("fileStrip").headOf(0), "fileName")
         mouseMove(name, name.width / 2, name.height / 2)
         tryVerify(() => name.ToolTip.visible, 3000)
         state.sheets.downloadDialog()

@@ -221,10 +221,10 @@ TestCase {
     function test_fileStripColumnsAndUnsavedMark() {
         openThreeLanguages()
         const strip = find("fileStrip")
-        const columns = find("fileStripColumns")
-        compare(state.grid.columnCount, 4)
+        const columns = find("fileStrip")
+        compare(state.grid.shownFiles.length, 3)
         compare(state.grid.cellWidth, app.width / 4)
-        const second = columns.cellOf(1)
+        const second = columns.headOf(1)
         compare(second.width, app.width / 4)
         compare(second.mapToItem(null, 0, 0).x, 2 * app.width / 4)
         compare(find("fileName", second).text, "de.json", "the name is what follows the path's last slash")
@@ -369,7 +369,7 @@ TestCase {
         compare(stringRow(0, 1).shownText(2), "Abrir un archivo")
         // The Spanish cell stands under the Spanish file's column.
         const row = stringRow(0, 1)
-        const spanishColumn = find("fileStripColumns").cellOf(2)
+        const spanishColumn = find("fileStrip").headOf(2)
         compare(row.mapToItem(null, row.cellRect(2).x, 0).x, spanishColumn.mapToItem(null, 0, 0).x)
     }
 
@@ -489,7 +489,7 @@ TestCase {
 
     // The window's x of a file's column in the strip and in a row, and the row's key cell.
     function columnXs(row, file) {
-        const stripCell = find("fileStripColumns").cellOf(file)
+        const stripCell = find("fileStrip").headOf(file)
         const rowCell = row.cellRect(file)
         verify(stripCell && rowCell.width > 0, "file " + file + " is in view")
         compare(row.shownText(file), "T" + file)
@@ -540,6 +540,7 @@ TestCase {
         const start = columnXs(row, 1)
         compare(start.row, start.strip)
         compare(start.row, 2 * 160)
+        compare(columnXs(row, 0).strip, 160)
 
         // The scroll bar's thumb dragged, Shift and the wheel, a sideways swipe.
         const moves = [
@@ -553,10 +554,11 @@ TestCase {
             moves[i]()
             verify(grid.offset > offsetBefore, "move " + i + " scrolls sideways")
             compare(list().contentY, listY, "move " + i + " leaves the list where it was")
-            const file = grid.fileAt(200)
+            const file = grid.columnAt(2 * 160 + 200)
             const xs = columnXs(stringRow(0, 0), file)
             compare(xs.row, xs.strip, "move " + i + ": the row's cell stands under its file's name")
-            fuzzyCompare(xs.row, 160 + file * 160 - grid.offset, 0.5)
+            fuzzyCompare(xs.row, 2 * 160 + (file - 1) * 160 - grid.offset, 0.5)
+            compare(columnXs(stringRow(0, 0), 0).row, 160, "the source stays beside the keys")
             compare(xs.key, 0, "the key column stays at the left edge")
             compare(find("stripKeyColumn").mapToItem(null, 0, 0).x, 0)
             const header = headerOf(1)
@@ -575,9 +577,9 @@ TestCase {
                        ["win\\fr.json", "fr.json"]]
         paths = names.map(([file]) => TestSupport.writeTempFile("names/" + file, '{"menu": {"title": "x"}}'))
         openFiles(paths)
-        const columns = find("fileStripColumns")
+        const columns = find("fileStrip")
         for (let f = 0; f < names.length; ++f) {
-            const label = find("fileName", columns.cellOf(f))
+            const label = find("fileName", columns.headOf(f))
             compare(label.text, names[f][1])
             compare(label.ToolTip.text, paths[f], "the tooltip keeps the full path")
         }

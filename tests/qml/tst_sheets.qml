@@ -272,9 +272,9 @@ TestCase {
         languagesAdded.clear()
         mouseClick(item("addLanguageButton"))
         languagesAdded.wait(10000)
-        const columns = item("fileStripColumns")
-        tryCompare(state.grid, "columnCount", 4)
-        compare(item("fileName", columns.cellOf(2)).text, "es.json")
+        const columns = item("fileStrip")
+        tryVerify(() => state.grid.shownFiles.length === 3)
+        compare(item("fileName", columns.headOf(2)).text, "es.json")
         compare([0, 1, 2].map(file => menuRow(0).content.cells[file]), ["Hello", "Hallo", "Hola"])
         verify(!state.set.hasUnsavedChanges)
 
@@ -283,7 +283,7 @@ TestCase {
         mouseClick(item("addLanguageButton"))
         languagesAdded.wait(10000)
         compare(item("messageText", app.Overlay.overlay).text, "Not supported: en.json is already open")
-        compare(state.grid.columnCount, 4)
+        compare(state.grid.shownFiles.length, 3)
     }
 
     // The source ahead of its translation: refused by position, then opened

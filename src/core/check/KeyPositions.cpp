@@ -67,12 +67,14 @@ private:
     TextPosition m_position;
 };
 
-std::string joined(const std::string &groupKey, const KeyPath &path, std::size_t depth)
+// The first `depth` keys from the top, joined with '\0'.
+std::string joined(const KeyPath &keys, std::size_t depth)
 {
-    std::string key = groupKey;
-    for (std::size_t i = 0; i < depth && i < path.size(); ++i) {
-        key += '\0';
-        key += path[i];
+    std::string key;
+    for (std::size_t i = 0; i < depth && i < keys.size(); ++i) {
+        if (i > 0)
+            key += '\0';
+        key += keys[i];
     }
     return key;
 }
@@ -81,7 +83,7 @@ std::string joined(const std::string &groupKey, const KeyPath &path, std::size_t
 
 KeyPositions::KeyPositions(std::string_view json)
 {
-    Scanner scanner(json);
+    Scanner scanner(withoutByteOrderMark(json));
     // One entry per open object or array: the keys above it, and whether it
     // is an object that expects a key next.
     struct Level {
@@ -123,10 +125,14 @@ KeyPositions::KeyPositions(std::string_view json)
     }
 }
 
-TextPosition KeyPositions::of(const std::string &groupKey, const KeyPath &path) const
+TextPosition KeyPositions::of(const Section &section, const KeyPath &path) const
 {
-    for (std::size_t depth = path.size() + 1; depth-- > 0;) {
-        if (const auto found = m_positions.find(joined(groupKey, path, depth)); found != m_positions.end())
+    KeyPath keys;
+    if (!section.isTopLevel())
+        keys.push_back(section.groupKey());
+    keys.insert(keys.end(), path.begin(), path.end());
+    for (std::size_t depth = keys.size(); depth > 0; --depth) {
+        if (const auto found = m_positions.find(joined(keys, depth)); found != m_positions.end())
             return found->second;
     }
     return {};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/KeyPath.h"
+#include "document/Section.h"
+#include "load/JsonText.h"
 
 #include <cstddef>
 #include <string>
@@ -8,14 +10,6 @@
 #include <unordered_map>
 
 namespace tessaly {
-
-// Where a key stands in a file's text, counted as the reader counts: lines
-// end at LF, CR or CRLF, columns count characters from 1.
-struct TextPosition {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    friend bool operator==(const TextPosition &, const TextPosition &) = default;
-};
 
 // The places of the group and string keys of a file that decoded, so that a
 // problem can be reported where an editor or a CI log can link to it.
@@ -26,7 +20,7 @@ public:
     // The opening quote of the string's key; where the file lacks it, of the
     // nearest object on its way that the file has (the group's key for a
     // missing string), or the file's start.
-    TextPosition of(const std::string &groupKey, const KeyPath &path = {}) const;
+    TextPosition of(const Section &section, const KeyPath &path = {}) const;
 
 private:
     std::unordered_map<std::string, TextPosition> m_positions;  // by the keys joined with '\0'

@@ -15,10 +15,20 @@ const FileLanguage &languageOf(const std::vector<FileLanguage> &languages, std::
     return file < languages.size() ? languages[file] : unknownLanguage;
 }
 
-// A problem at a full key path: its first key is the group's.
-StringProblem problemAt(std::size_t file, const KeyPath &path, Translation kind, const QString &detail = {})
+// A problem at a key path from the file's top, addressed by its section.
+StringProblem problemAt(DocumentFormat format, std::size_t file, const KeyPath &path, Translation kind,
+    const QString &detail = {})
 {
-    return {file, path.front(), KeyPath(path.begin() + 1, path.end()), kind, detail};
+    StringAddress address = addressOf(path, format);
+    return {file, std::move(address.section), std::move(address.path), kind, detail};
+}
+
+// The placeholders a translation of the text is to hold: the source's,
+// with those an ARB string declares.
+std::vector<std::string> expectedOf(const Document &source, DocumentFormat format, const SetString &string)
+{
+    const StringAddress address = addressOf(string.path, format);
+    return expectedPlaceholders(source, address.section, address.path, *string.text);
 }
 
 // The placeholders a plural's forms may hold (any of the source's forms
@@ -68,22 +78,23 @@ PlaceholderDifference formDifference(const FormPlaceholders &expected, std::stri
     return difference;
 }
 
-// The key of the plural's first form that the document holds, for a report to point at.
-KeyPath firstFormIn(const Document &document, const SetString &plural)
+// The key of the plural's first form that the document holds, in its
+// section, for a report to point at.
+KeyPath firstFormIn(const Document &document, DocumentFormat format, const SetString &plural)
 {
     for (int i = 0; i < pluralCategoryCount; ++i) {
         KeyPath path = formPath(plural, PluralCategory(i));
         if (valueAt(document, path))
-            return KeyPath(path.begin() + 1, path.end());
+            return addressOf(path, format).path;
     }
     return {};
 }
 
 void checkText(const std::vector<Document> &documents, const std::vector<FileLanguage> &languages,
-    const SetString &string, ProblemKinds kinds, std::vector<StringProblem> &problems)
+    DocumentFormat format, const SetString &string, ProblemKinds kinds, std::vector<StringProblem> &problems)
 {
     const std::vector<std::string> expected =
-        kinds.placeholders ? placeholdersOf(string.text->scalar()) : std::vector<std::string>();
+        kinds.placeholders ? expectedOf(documents.front(), format, string) : std::vector<std::string>();
     for (std::size_t file = 0; file < documents.size(); ++file) {
         const JsonValue *value = valueAt(documents[file], string.path);
         if (file > 0 && (kinds.missing || kinds.placeholders)) {
@@ -91,19 +102,19 @@ void checkText(const std::vector<Document> &documents, const std::vector<FileLan
             const Translation translation = translationOf(expected, value, &note);
             if ((translation == Translation::Missing && kinds.missing)
                 || (translation == Translation::PlaceholdersDiffer && kinds.placeholders))
-                problems.push_back(problemAt(file, string.path, translation, note));
+                problems.push_back(problemAt(format, file, string.path, translation, note));
         }
         const FileLanguage &language = languageOf(languages, file);
         if (!kinds.plurals || !language.tag || !value || !value->isText())
             continue;
         if (const PluralDifference difference = icuPluralDifference(value->scalar(), language); !difference.empty())
-            problems.push_back(
-                problemAt(file, string.path, Translation::PluralFormsDiffer, describe(difference, *language.tag)));
+            problems.push_back(problemAt(
+                format, file, string.path, Translation::PluralFormsDiffer, describe(difference, *language.tag)));
     }
 }
 
 void checkPlural(const std::vector<Document> &documents, const std::vector<FileLanguage> &languages,
-    const SetString &plural, ProblemKinds kinds, std::vector<StringProblem> &problems)
+    DocumentFormat format, const SetString &plural, ProblemKinds kinds, std::vector<StringProblem> &problems)
 {
     const FormPlaceholders expected =
         kinds.placeholders ? formPlaceholdersOf(documents.front(), plural) : FormPlaceholders();
@@ -112,16 +123,16 @@ void checkPlural(const std::vector<Document> &documents, const std::vector<FileL
         const PluralForms present = pluralFormsIn(document, plural);
         if (file > 0 && present.empty()) {
             if (kinds.missing)
-                problems.push_back(problemAt(file, plural.path, Translation::Missing));
+                problems.push_back(problemAt(format, file, plural.path, Translation::Missing));
             continue;
         }
         const FileLanguage &language = languageOf(languages, file);
         if (kinds.plurals && language.tag) {
             const PluralDifference difference = differenceOf(present, language.needed(*plural.plural));
             if (!difference.empty()) {
-                StringProblem problem = problemAt(file, plural.path, Translation::PluralFormsDiffer,
+                StringProblem problem = problemAt(format, file, plural.path, Translation::PluralFormsDiffer,
                     describe(difference, *language.tag));
-                problem.located = firstFormIn(document, plural);
+                problem.located = firstFormIn(document, format, plural);
                 problems.push_back(std::move(problem));
             }
         }
@@ -131,7 +142,7 @@ void checkPlural(const std::vector<Document> &documents, const std::vector<FileL
             const KeyPath path = formPath(plural, category);
             const PlaceholderDifference difference = formDifference(expected, textAt(document, path)->scalar());
             if (!difference.empty())
-                problems.push_back(problemAt(file, path, Translation::PlaceholdersDiffer, describe(difference)));
+                problems.push_back(problemAt(format, file, path, Translation::PlaceholdersDiffer, describe(difference)));
         });
     }
 }
@@ -148,11 +159,12 @@ std::vector<StringProblem> problemsOf(const std::vector<Document> &documents,
     const std::vector<FileLanguage> &languages, ProblemKinds kinds)
 {
     std::vector<StringProblem> problems;
+    const DocumentFormat format = formatOf(documents);
     for (const SetString &string : setStringsOf(documents)) {
         if (string.plural)
-            checkPlural(documents, languages, string, kinds, problems);
+            checkPlural(documents, languages, format, string, kinds, problems);
         else
-            checkText(documents, languages, string, kinds, problems);
+            checkText(documents, languages, format, string, kinds, problems);
     }
     return problems;
 }
@@ -161,11 +173,15 @@ std::vector<Completeness> completenessOf(const std::vector<Document> &documents,
     const std::vector<FileLanguage> &languages)
 {
     std::vector<Completeness> result(documents.size());
+    const DocumentFormat format = documents.empty() ? DocumentFormat::Plain : formatOf(documents);
     for (const SetString &string : setStringsOf(documents)) {
         if (!string.plural) {
-            const std::vector<std::string> expected = placeholdersOf(string.text->scalar());
+            const std::vector<std::string> expected = expectedOf(documents.front(), format, string);
             for (std::size_t file = 0; file < documents.size(); ++file) {
-                const Translation translation = translationOf(expected, valueAt(documents[file], string.path));
+                // The source holds its own text, whatever its "@key" declares.
+                const JsonValue *value = valueAt(documents[file], string.path);
+                const Translation translation =
+                    file == 0 ? translationOf(*string.text, value) : translationOf(expected, value);
                 ++result[file].total;
                 result[file].translated += translation != Translation::Missing;
                 result[file].placeholderProblems += translation == Translation::PlaceholdersDiffer;

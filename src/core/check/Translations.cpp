@@ -1,6 +1,7 @@
 #include "Translations.h"
 
 #include "check/Placeholders.h"
+#include "document/Metadata.h"
 
 #include <algorithm>
 #include <optional>
@@ -10,34 +11,58 @@ namespace tessaly {
 
 namespace {
 
-void visitObject(const std::string &groupKey, const JsonObject &object, KeyPath &prefix,
+void visitObject(const Section &section, const JsonObject &object, KeyPath &prefix,
     const std::function<void(const SourceString &)> &visit)
 {
     for (const JsonObject::Member &member : object) {
         prefix.push_back(member.key);
         if (member.value.isObject())
-            visitObject(groupKey, member.value.asObject(), prefix, visit);
+            visitObject(section, member.value.asObject(), prefix, visit);
         else if (member.value.isText())
-            visit({&groupKey, prefix, &member.value});
+            visit({section, prefix, &member.value});
         prefix.pop_back();
     }
 }
 
+std::vector<std::string> merged(std::vector<std::string> found, const std::vector<std::string> &declared)
+{
+    for (const std::string &placeholder : declared) {
+        if (std::find(found.begin(), found.end(), placeholder) == found.end())
+            found.push_back(placeholder);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 }  // namespace
 
-void forEachSourceString(const Document &source, const std::function<void(const SourceString &)> &visit)
+void forEachSourceString(const Document &source, DocumentFormat format,
+    const std::function<void(const SourceString &)> &visit)
 {
+    const Section topLevel = Section::topLevel(format);
+    for (const JsonObject::Member &member : source) {
+        if (!topLevel.holds(member))
+            continue;
+        const KeyPath path{member.key};
+        if (const JsonValue *text = textIn(source, topLevel, path); text && text->isText())
+            visit({topLevel, path, text});
+    }
     KeyPath prefix;
     for (const JsonObject::Member &group : source) {
-        if (group.value.isObject())
-            visitObject(group.key, group.value.asObject(), prefix, visit);
+        if (roleOf(group, format) == TopLevelRole::Group)
+            visitObject(Section(std::string(group.key)), group.value.asObject(), prefix, visit);
     }
 }
 
-const JsonValue *valueIn(const Document &document, const std::string &groupKey, const KeyPath &path)
+const JsonValue *valueIn(const Document &document, const Section &section, const KeyPath &path)
 {
-    const JsonObject *group = groupObject(document, groupKey);
-    return group ? valueAt(*group, path) : nullptr;
+    return textIn(document, section, path);
+}
+
+std::vector<std::string> expectedPlaceholders(const Document &source, const Section &section, const KeyPath &path,
+    const JsonValue &sourceText)
+{
+    return merged(placeholdersOf(sourceText.scalar()), declaredPlaceholders(source, section, path));
 }
 
 Translation translationOf(const JsonValue &sourceText, const JsonValue *translated, QString *note)
@@ -57,20 +82,20 @@ Translation translationOf(const std::vector<std::string> &sourcePlaceholders, co
     return Translation::PlaceholdersDiffer;
 }
 
-bool leftToTranslate(const std::vector<Document> &documents, const std::string &groupKey, const KeyPath &path,
+bool leftToTranslate(const std::vector<Document> &documents, const Section &section, const KeyPath &path,
     bool placeholders)
 {
-    const JsonValue *source = documents.empty() ? nullptr : valueIn(documents.front(), groupKey, path);
+    const JsonValue *source = documents.empty() ? nullptr : valueIn(documents.front(), section, path);
     // The source's placeholders, found at the first translation that needs them.
     std::optional<std::vector<std::string>> expected;
     for (const Document &document : documents) {
-        const JsonValue *value = valueIn(document, groupKey, path);
+        const JsonValue *value = valueIn(document, section, path);
         if (!value || (value->isText() && value->scalar().empty()))
             return true;
         if (!placeholders || !value->isText() || !source || !source->isText() || value == source)
             continue;
         if (!expected)
-            expected = placeholdersOf(source->scalar());
+            expected = expectedPlaceholders(documents.front(), section, path, *source);
         if (!comparePlaceholders(*expected, value->scalar()).empty())
             return true;
     }
@@ -93,12 +118,15 @@ std::vector<Completeness> completenessOf(const std::vector<Document> &documents)
     std::vector<Completeness> result(documents.size());
     if (documents.empty())
         return result;
-    forEachSourceString(documents.front(), [&](const SourceString &string) {
+    const Document &source = documents.front();
+    forEachSourceString(source, formatOf(documents), [&](const SourceString &string) {
+        const std::vector<std::string> expected = expectedPlaceholders(source, string.section, string.path, *string.text);
         for (std::size_t file = 0; file < documents.size(); ++file) {
             Completeness &counts = result[file];
             ++counts.total;
-            const Translation translation =
-                translationOf(*string.text, valueIn(documents[file], *string.groupKey, string.path));
+            // The source holds its own text, whatever its "@key" declares.
+            const JsonValue *value = valueIn(documents[file], string.section, string.path);
+            const Translation translation = file == 0 ? translationOf(*string.text, value) : translationOf(expected, value);
             if (translation != Translation::Missing)
                 ++counts.translated;
             if (translation == Translation::PlaceholdersDiffer)

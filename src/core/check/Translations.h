@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
+#include "document/Section.h"
 
 #include <QString>
 
@@ -13,19 +14,20 @@
 namespace tessaly {
 
 // What is left to translate in a set, measured against its first file, the
-// source: each text of the source (nested ones too, in file order) is to be
-// in every other file, with a text that is not empty and holds the same
-// placeholders.
+// source: each text of the source (nested ones too) is to be in every other
+// file, with a text that is not empty and holds the same placeholders.
 
-// One text of the source, by its group and its path in the group.
+// One text of the source, by its section and its path there.
 struct SourceString {
-    const std::string *groupKey;
+    Section section;
     KeyPath path;
     const JsonValue *text;
 };
 
-// Every text of the source, in file order.
-void forEachSourceString(const Document &source, const std::function<void(const SourceString &)> &visit);
+// Every text of the source, in the grid's order: the strings of the top
+// level, then each group's, each in file order.
+void forEachSourceString(const Document &source, DocumentFormat format,
+    const std::function<void(const SourceString &)> &visit);
 
 // How a file stands for one string of the source.
 enum class Translation { Done, Missing, PlaceholdersDiffer, PluralFormsDiffer };
@@ -37,14 +39,19 @@ Translation translationOf(const JsonValue &sourceText, const JsonValue *translat
 Translation translationOf(const std::vector<std::string> &sourcePlaceholders, const JsonValue *translated,
     QString *note = nullptr);
 
-// The value at the string's place in a file, or null.
-const JsonValue *valueIn(const Document &document, const std::string &groupKey, const KeyPath &path);
+// The string's text in a file (for an extension's message, its "message"), or null.
+const JsonValue *valueIn(const Document &document, const Section &section, const KeyPath &path);
+
+// The placeholders every translation of the string is to hold: those of the
+// source's text, and for an ARB string those its "@key" declares.
+std::vector<std::string> expectedPlaceholders(const Document &source, const Section &section, const KeyPath &path,
+    const JsonValue &sourceText);
 
 // Whether a string of the grid is left to translate: some file lacks it or
 // holds an empty text there (a value other than a text is no translation to
 // make); with `placeholders`, also when a file's text has other placeholders
 // than the first file's.
-bool leftToTranslate(const std::vector<Document> &documents, const std::string &groupKey, const KeyPath &path,
+bool leftToTranslate(const std::vector<Document> &documents, const Section &section, const KeyPath &path,
     bool placeholders);
 
 // How much of the source every file holds, in file order; the first entry is the source's own.
@@ -64,7 +71,7 @@ std::vector<Completeness> completenessOf(const std::vector<Document> &documents)
 // language needs.
 struct StringProblem {
     std::size_t file;
-    std::string groupKey;
+    Section section;
     KeyPath path;
     Translation kind;  // Missing, PlaceholdersDiffer or PluralFormsDiffer
     QString detail;    // how the placeholders or plural forms differ

@@ -1,6 +1,8 @@
 #include "StringEdits.h"
 
+#include "document/Metadata.h"
 #include "document/Wtf8.h"
+#include "edit/Placement.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,12 +12,14 @@ namespace tessaly {
 namespace {
 
 // The source spelling of a value that is not a text, on one line.
-QString spellingOf(const JsonValue &value)
+QString spellingOf(const JsonValue *value)
 {
-    switch (value.kind()) {
+    if (!value)
+        return {};
+    switch (value->kind()) {
     case JsonValue::Kind::Text:
     case JsonValue::Kind::Literal:
-        return qStringFromWtf8(value.scalar());
+        return qStringFromWtf8(value->scalar());
     case JsonValue::Kind::Array:
         return QStringLiteral("[…]");
     case JsonValue::Kind::Object:
@@ -37,58 +41,26 @@ QString keyRefusal(const QString &key, const QString &kind)
     return {};
 }
 
-// Where a group that stands at `position` of the order goes in a document:
-// right after the nearest group before it that the document holds, or first.
-std::size_t insertionPoint(const Document &document, const GroupOrder &order, std::size_t position)
+// The same for a string's key in the section: in an ARB file, a key that
+// starts with '@' says something of a string or the file, and is none.
+QString stringKeyRefusal(const Section &section, const QString &key)
 {
-    for (std::size_t before = std::min(position, order.size()); before-- > 0;) {
-        if (const std::size_t at = document.indexOf(order[before]); at != Document::npos)
-            return at + 1;
-    }
-    return 0;
+    if (QString why = keyRefusal(key, QStringLiteral("string key")); !why.isEmpty())
+        return why;
+    if (section.isTopLevel() && section.format() == DocumentFormat::Arb && key.startsWith(QLatin1Char('@')))
+        return QStringLiteral("the string key \"%1\" starts with @, which an ARB file keeps for what it says of its "
+                              "strings")
+            .arg(key);
+    return {};
 }
 
-// The group's object in the document, created where the order places it.
-JsonObject &groupCreating(Document &document, const GroupOrder &order, std::string_view groupKey)
+// Whether any document holds a member at the path, a string or not.
+bool anyHolds(const std::vector<Document> &documents, const Section &section, const KeyPath &path)
 {
-    if (!document.contains(groupKey)) {
-        const auto position = std::find(order.begin(), order.end(), groupKey);
-        document.insertAt(insertionPoint(document, order, std::size_t(position - order.begin())),
-            std::string(groupKey), JsonValue::object({}));
-    }
-    return document.find(groupKey)->asObject();
-}
-
-// The object that holds the path's last key, with the objects on the way
-// created at the end of their parents; null where a value that is no object
-// stands in the way.
-JsonObject *parentCreating(JsonObject &group, const KeyPath &path)
-{
-    JsonObject *level = &group;
-    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
-        JsonValue *value = level->find(path[i]);
-        if (!value) {
-            level->insertOrAssign(path[i], JsonValue::object({}));
-            value = level->find(path[i]);
-        }
-        if (!value->isObject())
-            return nullptr;
-        level = &value->asObject();
-    }
-    return level;
-}
-
-// Whether the path can hold a text in the document: no value other than an
-// object stands on its way.
-bool pathOpen(const Document &document, std::string_view groupKey, const KeyPath &path)
-{
-    const JsonValue *value = document.find(groupKey);
-    for (std::size_t i = 0; value && i < path.size(); ++i) {
-        if (!value->isObject())
-            return false;
-        value = value->asObject().find(path[i]);
-    }
-    return true;
+    return std::any_of(documents.begin(), documents.end(), [&](const Document &document) {
+        const JsonObject *object = section.objectIn(document);
+        return object && valueAt(*object, path);
+    });
 }
 
 // Gives the member under `key` the key `newKey`, where it stands.
@@ -102,118 +74,134 @@ void renameMember(JsonObject &object, const std::string &key, const std::string 
     object.insertAt(position, newKey, std::move(value));
 }
 
-// The object that holds the path's last key in the document, or null.
-JsonObject *holderOf(Document &document, std::string_view groupKey, const KeyPath &path)
+// What travels with the string at `from` now goes with the one at `to` too:
+// an ARB string's "@key" right after it, a message's description and
+// placeholders in its object.
+void copyWhatTravels(Document &document, const Section &section, const KeyPath &from, const KeyPath &to)
 {
-    const JsonObject *strings = groupObject(std::as_const(document), groupKey);
-    const KeyPath parentPath(path.begin(), path.end() - 1);
-    const JsonValue *parent = strings && !parentPath.empty() ? valueAt(*strings, parentPath) : nullptr;
-    if (!strings || (!parentPath.empty() && (!parent || !parent->isObject())))
-        return nullptr;
-    if (!(parentPath.empty() ? *strings : parent->asObject()).contains(path.back()))
-        return nullptr;
-    // Only now, for a file that holds it, is the group unshared from a save's snapshot.
-    JsonObject *level = groupObject(document, groupKey);
-    for (const std::string &key : parentPath)
-        level = &level->find(key)->asObject();
-    return level;
+    if (const std::optional<std::string> companion = companionKey(section, from)) {
+        const JsonValue *metadata = document.find(*companion);
+        const std::size_t string = document.indexOf(to.front());
+        if (metadata && string != Document::npos)
+            document.insertAt(string + 1, *companionKey(section, to), *metadata);
+        return;
+    }
+    if (!section.isTopLevel() || section.format() != DocumentFormat::ExtensionMessages)
+        return;
+    const JsonValue *source = stringIn(std::as_const(document), section, from);
+    JsonValue *target = document.find(to.front());
+    if (!source || !source->isObject() || !target || !target->isObject())
+        return;
+    const JsonObject metadata = source->asObject();
+    for (const JsonObject::Member &member : metadata) {
+        if (member.key != "message")
+            target->asObject().insertOrAssign(member.key, member.value);
+    }
+}
+
+// " to \"menu\"" for a group; nothing for the top level.
+QString inSection(const Section &section, const char *preposition)
+{
+    return section.isTopLevel() ? QString() : QStringLiteral(" %1 %2").arg(QLatin1StringView(preposition), section.shown());
 }
 
 }  // namespace
 
-std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, std::string_view groupKey,
+std::vector<EditField> editFieldsFor(const std::vector<Document> &documents, const Section &section,
     const KeyPath &path)
 {
     std::vector<EditField> fields;
     fields.reserve(documents.size());
     for (const Document &document : documents) {
-        const JsonObject *strings = groupObject(document, groupKey);
-        const JsonValue *value = strings ? valueAt(*strings, path) : nullptr;
-        if (!value)
-            fields.push_back({QString(), pathOpen(document, groupKey, path), true});
-        else if (value->isText())
-            fields.push_back({qStringFromWtf8(value->scalar()), true, false});
-        else
-            fields.push_back({spellingOf(*value), false, false});
+        switch (placeOf(document, section, path)) {
+        case Place::Text:
+            fields.push_back({qStringFromWtf8(textIn(document, section, path)->scalar()), true, false});
+            break;
+        case Place::NonText:
+            fields.push_back({spellingOf(textIn(document, section, path)), false, false});
+            break;
+        case Place::Missing:
+            fields.push_back({QString(), true, true});
+            break;
+        case Place::Blocked:
+            fields.push_back({QString(), false, true});
+            break;
+        }
     }
     return fields;
 }
 
-bool storeEditedTexts(std::vector<Document> &documents, const GroupOrder &order, std::string_view groupKey,
+bool storeEditedTexts(std::vector<Document> &documents, const GroupOrder &order, const Section &section,
     const KeyPath &path, const QStringList &texts)
 {
     bool changed = false;
     for (std::size_t i = 0; i < documents.size() && i < static_cast<std::size_t>(texts.size()); ++i)
-        changed = storeText(documents[i], order, groupKey, path, texts[static_cast<qsizetype>(i)]) || changed;
+        changed = storeText(documents[i], order, section, path, texts[static_cast<qsizetype>(i)]) || changed;
     return changed;
 }
 
-bool storeText(Document &document, const GroupOrder &order, std::string_view groupKey, const KeyPath &path,
+bool storeText(Document &document, const GroupOrder &order, const Section &section, const KeyPath &path,
     const QString &text, std::size_t position)
 {
     if (path.empty())
         return false;
-    const JsonObject *strings = groupObject(std::as_const(document), groupKey);
-    const JsonValue *stored = strings ? valueAt(*strings, path) : nullptr;
-    if (stored ? !stored->isText() : (text.isEmpty() || !pathOpen(document, groupKey, path)))
+    const Place place = placeOf(document, section, path);
+    if (place != Place::Text && (place != Place::Missing || text.isEmpty()))
         return false;
-    JsonObject *parent = parentCreating(groupCreating(document, order, groupKey), path);
-    if (!parent)
-        return false;
-    if (stored || position == JsonObject::npos)
-        parent->insertOrAssign(path.back(), JsonValue::text(wtf8FromQString(text)));
-    else
-        parent->insertAt(position, path.back(), JsonValue::text(wtf8FromQString(text)));
+    putText(document, order, section, path, text, position);
     return true;
 }
 
-bool removeString(std::vector<Document> &documents, std::string_view groupKey, const KeyPath &path)
+bool removeString(std::vector<Document> &documents, const Section &section, const KeyPath &path)
 {
     if (path.empty())
         return false;
     bool changed = false;
     for (Document &document : documents) {
-        if (JsonObject *holder = holderOf(document, groupKey, path))
-            changed = holder->remove(path.back()) || changed;
+        JsonObject *holder = holderOf(document, section, path);
+        if (!holder)
+            continue;
+        changed = holder->remove(path.back()) || changed;
+        if (const std::optional<std::string> companion = companionKey(section, path))
+            document.remove(*companion);
     }
     return changed;
 }
 
-QString whyNotAddString(const std::vector<Document> &documents, const QString &groupKey, const KeyPath &path)
+QString whyNotAddString(const std::vector<Document> &documents, const Section &section, const KeyPath &path)
 {
-    if (const QString why = keyRefusal(qStringFromWtf8(path.back()), QStringLiteral("string key")); !why.isEmpty())
+    if (const QString why = stringKeyRefusal(section, qStringFromWtf8(path.back())); !why.isEmpty())
         return notSupported(why);
-    const std::string group = wtf8FromQString(groupKey);
     for (const Document &document : documents) {
-        const JsonValue *value = document.find(group);
-        if (value && !value->isObject())
-            return notSupported(QStringLiteral("the group \"%1\" is not an object in a file").arg(groupKey));
-        if (value && valueAt(value->asObject(), path))
-            return notSupported(
-                QStringLiteral("the string key \"%1\" already exists").arg(qStringFromWtf8(path.back())));
+        const JsonValue *group = section.isTopLevel() ? nullptr : document.find(section.groupKey());
+        if (group && !group->isObject())
+            return notSupported(QStringLiteral("the group %1 is not an object in a file").arg(section.shown()));
     }
+    if (anyHolds(documents, section, path))
+        return notSupported(QStringLiteral("the string key \"%1\" already exists").arg(qStringFromWtf8(path.back())));
     return {};
 }
 
-EditResult addString(std::vector<Document> &documents, const GroupOrder &order, const QString &groupKey,
-    const KeyPath &path, const QStringList &texts)
+EditResult addString(std::vector<Document> &documents, const GroupOrder &order, const Section &section,
+    const KeyPath &path, const QStringList &texts, const KeyPath &copiedFrom)
 {
-    if (QString why = whyNotAddString(documents, groupKey, path); !why.isEmpty())
+    if (QString why = whyNotAddString(documents, section, path); !why.isEmpty())
         return {false, why};
-    const std::string group = wtf8FromQString(groupKey);
+    const KeyPath parentPath(path.begin(), path.end() - 1);
     for (std::size_t i = 0; i < documents.size(); ++i) {
+        Document &document = documents[i];
         const QString text = texts.value(static_cast<qsizetype>(i));
         // A file gets the string with an empty text only where its object is there already.
-        const JsonObject *strings = groupObject(std::as_const(documents[i]), group);
-        const KeyPath parentPath(path.begin(), path.end() - 1);
+        const JsonObject *strings = section.objectIn(std::as_const(document));
         const JsonValue *parent = strings && !parentPath.empty() ? valueAt(*strings, parentPath) : nullptr;
         const bool parentThere = strings && (parentPath.empty() || (parent && parent->isObject()));
-        if ((!parentThere && text.isEmpty()) || !pathOpen(documents[i], group, path))
+        if ((!parentThere && text.isEmpty()) || placeOf(document, section, path) == Place::Blocked)
             continue;
-        if (JsonObject *holder = parentCreating(groupCreating(documents[i], order, group), path))
-            holder->insertOrAssign(path.back(), JsonValue::text(wtf8FromQString(text)));
+        putText(document, order, section, path, text);
+        if (!copiedFrom.empty())
+            copyWhatTravels(document, section, copiedFrom, path);
     }
-    return {true, QStringLiteral("Added the string \"%1\" to \"%2\"").arg(displayPath(path), groupKey)};
+    return {true, QStringLiteral("Added the string \"%1\"%2").arg(displayPath(path), inSection(section, "to"))};
 }
 
 QString whyNotAddGroup(const std::vector<Document> &documents, const QString &groupKey, const QString &stringKey)
@@ -245,7 +233,7 @@ EditResult addGroup(std::vector<Document> &documents, const GroupOrder &order, s
         JsonObject strings;
         if (!stringKey.isEmpty())
             strings.insertOrAssign(key, JsonValue::text(wtf8FromQString(texts.value(static_cast<qsizetype>(i)))));
-        documents[i].insertAt(insertionPoint(documents[i], order, position), group,
+        documents[i].insertAt(groupInsertionPoint(documents[i], order, position), group,
             JsonValue::object(std::move(strings)));
     }
     if (stringKey.isEmpty())
@@ -253,31 +241,37 @@ EditResult addGroup(std::vector<Document> &documents, const GroupOrder &order, s
     return {true, QStringLiteral("Added the group \"%1\" with the string \"%2\"").arg(groupKey, stringKey)};
 }
 
-QString whyNotRenameString(const std::vector<Document> &documents, const QString &groupKey, const KeyPath &path,
+QString whyNotRenameString(const std::vector<Document> &documents, const Section &section, const KeyPath &path,
     const QString &newKey)
 {
-    if (const QString why = keyRefusal(newKey, QStringLiteral("string key")); !why.isEmpty())
+    if (const QString why = stringKeyRefusal(section, newKey); !why.isEmpty())
         return notSupported(why);
     KeyPath renamed = path;
     renamed.back() = wtf8FromQString(newKey);
-    const std::string group = wtf8FromQString(groupKey);
-    for (const Document &document : documents) {
-        const JsonObject *strings = groupObject(document, group);
-        if (strings && valueAt(*strings, renamed))
-            return notSupported(QStringLiteral("the string key \"%1\" already exists").arg(newKey));
-    }
+    const std::optional<std::string> companion = companionKey(section, renamed);
+    const bool taken = anyHolds(documents, section, renamed)
+        || (companion && std::any_of(documents.begin(), documents.end(), [&](const Document &document) {
+               return document.contains(*companion);
+           }));
+    if (taken)
+        return notSupported(QStringLiteral("the string key \"%1\" already exists").arg(newKey));
     return {};
 }
 
-EditResult renameString(std::vector<Document> &documents, const QString &groupKey, const KeyPath &path,
+EditResult renameString(std::vector<Document> &documents, const Section &section, const KeyPath &path,
     const QString &newKey)
 {
-    if (QString why = whyNotRenameString(documents, groupKey, path, newKey); !why.isEmpty())
+    if (QString why = whyNotRenameString(documents, section, path, newKey); !why.isEmpty())
         return {false, why};
-    const std::string group = wtf8FromQString(groupKey);
+    KeyPath renamed = path;
+    renamed.back() = wtf8FromQString(newKey);
     for (Document &document : documents) {
-        if (JsonObject *holder = holderOf(document, group, path))
-            renameMember(*holder, path.back(), wtf8FromQString(newKey));
+        JsonObject *holder = holderOf(document, section, path);
+        if (!holder)
+            continue;
+        renameMember(*holder, path.back(), renamed.back());
+        if (const std::optional<std::string> companion = companionKey(section, path))
+            renameMember(document, *companion, *companionKey(section, renamed));
     }
     return {true,
         QStringLiteral("Renamed the string \"%1\" to \"%2\"").arg(qStringFromWtf8(path.back()), newKey)};

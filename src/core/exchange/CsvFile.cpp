@@ -170,8 +170,10 @@ std::optional<std::pair<std::size_t, std::size_t>> invalidUtf8At(std::string_vie
 {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = utf8Length(text, i);
-        if (length == 0)
-            return lineAndColumnAt(text, i);
+        if (length == 0) {
+            const TextPosition at = positionAt(text, i);
+            return std::pair{at.line, at.column};
+        }
         i += length;
     }
     return std::nullopt;

@@ -224,6 +224,7 @@ bool applyImport(std::vector<Document> &documents, const ImportPlan &plan)
     if (!plan.refusal.isEmpty() || plan.targetFile >= documents.size())
         return false;
     const GroupOrder order = groupOrderOf(documents);
+    const DocumentFormat format = formatOf(documents);
     Document &document = documents[plan.targetFile];
     bool changed = false;
     for (const TextToSet &text : plan.texts) {
@@ -231,20 +232,8 @@ bool applyImport(std::vector<Document> &documents, const ImportPlan &plan)
         const std::size_t position = holder
             ? newKeyPosition(*holder, holderIn(documents.front(), text.path), text.path.back())
             : JsonObject::npos;
-        if (text.path.size() == 1) {
-            const JsonValue *stored = document.find(text.path.front());
-            if (stored && !stored->isText())
-                continue;
-            if (stored || position == JsonObject::npos)
-                document.insertOrAssign(text.path.front(), JsonValue::text(wtf8FromQString(text.text)));
-            else
-                document.insertAt(position, text.path.front(), JsonValue::text(wtf8FromQString(text.text)));
-            changed = true;
-            continue;
-        }
-        changed = storeText(document, order, text.path.front(), KeyPath(text.path.begin() + 1, text.path.end()),
-                      text.text, position)
-            || changed;
+        const StringAddress address = addressOf(text.path, format);
+        changed = storeText(document, order, address.section, address.path, text.text, position) || changed;
     }
     return changed;
 }

@@ -16,9 +16,11 @@ struct SplitPath {
     QString path;
     std::vector<qsizetype> starts;
     std::vector<QStringView> parts;
+    bool endsInSeparator;
 
     explicit SplitPath(const QString &whole)
         : path(whole)
+        , endsInSeparator(!whole.isEmpty() && isSeparator(whole.back()))
     {
         qsizetype start = 0;
         for (qsizetype i = 0; i <= path.size(); ++i) {
@@ -34,14 +36,15 @@ struct SplitPath {
 
     std::size_t partCount() const { return parts.size(); }
 
-    // The last `count` parts, as they stand in the path, without a separator before them.
+    // The last `count` parts, as they stand in the path, without a separator
+    // before them; with the separators after them, which tell "en.json/"
+    // from the file "en.json".
     QString tail(std::size_t count) const
     {
         if (parts.empty())
             return path;
         const std::size_t first = parts.size() - std::min(count, parts.size());
-        const qsizetype end = starts.back() + parts.back().size();
-        return path.mid(starts[first], end - starts[first]);
+        return path.mid(starts[first]);
     }
 
     // Whether the last `count` parts of both paths are the same; a path of
@@ -50,7 +53,7 @@ struct SplitPath {
     {
         const std::size_t mine = std::min(count, parts.size());
         const std::size_t theirs = std::min(count, other.parts.size());
-        if (mine != theirs)
+        if (mine != theirs || endsInSeparator != other.endsInSeparator)
             return false;
         return std::equal(parts.end() - std::ptrdiff_t(mine), parts.end(), other.parts.end() - std::ptrdiff_t(mine));
     }
@@ -58,11 +61,7 @@ struct SplitPath {
 
 }  // namespace
 
-QString displayName(const QString &path)
-{
-    const auto last = std::find_if(path.rbegin(), path.rend(), isSeparator);
-    return last == path.rend() ? path : path.mid(path.rend() - last);
-}
+QString displayName(const QString &path) { return SplitPath(path).tail(1); }
 
 QStringList displayNames(const QStringList &paths)
 {

@@ -6,7 +6,8 @@
 namespace tessaly {
 
 // The name shown for a file: the part of its path after the last separator,
-// a slash or a backslash, or the whole path when it has none.
+// a slash or a backslash, or the whole path when it has none. Separators at
+// the end stay with the part before them ("en.json/").
 QString displayName(const QString &path);
 
 // The names shown for the files of one set, in the same order. A name that

@@ -34,7 +34,22 @@ void SetIndex::build(const std::vector<Document> *documents, GroupMatching match
     m_groupByKey.clear();
     if (!documents || documents->empty())
         return;
-    addGroupsOf(0, matching == GroupMatching::ByKey ? documents->size() : 1);
+    m_format = formatOf(*documents);
+    const std::size_t end = matching == GroupMatching::ByKey ? documents->size() : 1;
+    for (std::size_t file = 0; file < end; ++file) {
+        if (holdsTopLevelStrings((*documents)[file])) {
+            m_groups.push_back({Section::topLevel(m_format), file, false, {}, {}});
+            index(m_groups.back());
+            break;
+        }
+    }
+    addGroupsOf(0, end);
+}
+
+bool SetIndex::holdsTopLevelStrings(const Document &document) const
+{
+    return std::any_of(document.begin(), document.end(),
+        [&](const JsonObject::Member &member) { return roleOf(member, m_format) == TopLevelRole::String; });
 }
 
 void SetIndex::addGroupsOf(std::size_t first, std::size_t end)
@@ -42,10 +57,10 @@ void SetIndex::addGroupsOf(std::size_t first, std::size_t end)
     const std::size_t firstNew = m_groups.size();
     for (std::size_t file = first; file < end; ++file) {
         for (const JsonObject::Member &member : (*m_documents)[file]) {
-            if (!member.value.isObject() || m_groupByKey.contains(member.key))
+            if (roleOf(member, m_format) != TopLevelRole::Group || m_groupByKey.contains(member.key))
                 continue;
             m_groupByKey.emplace(member.key, m_groups.size());
-            m_groups.push_back({member.key, file, false, {}});
+            m_groups.push_back({Section(std::string(member.key)), file, false, {}, {}});
         }
     }
     for (std::size_t group = firstNew; group < m_groups.size(); ++group)
@@ -66,9 +81,10 @@ void SetIndex::insertGroup(std::size_t position, const std::string &key)
     while (lead + 1 < m_documents->size() && !groupObject((*m_documents)[lead], key))
         ++lead;
     position = std::min(position, m_groups.size());
-    m_groups.insert(m_groups.begin() + std::ptrdiff_t(position), Group{key, lead, false, {}});
+    m_groups.insert(m_groups.begin() + std::ptrdiff_t(position), Group{Section(key), lead, false, {}, {}});
     index(m_groups[position]);
     renumber();
+    reindexTopLevel();
 }
 
 void SetIndex::removeGroup(std::size_t position)
@@ -77,26 +93,50 @@ void SetIndex::removeGroup(std::size_t position)
         return;
     m_groups.erase(m_groups.begin() + std::ptrdiff_t(position));
     renumber();
+    reindexTopLevel();
 }
 
 void SetIndex::renameGroup(std::size_t position, const std::string &key)
 {
-    if (position >= m_groups.size())
+    if (position >= m_groups.size() || isTopLevel(position))
         return;
-    m_groups[position].key = key;
+    m_groups[position].section = Section(key);
     renumber();
+}
+
+bool SetIndex::insertTopLevel()
+{
+    if (!m_documents || (!m_groups.empty() && isTopLevel(0)))
+        return false;
+    const auto lead = std::find_if(m_documents->begin(), m_documents->end(),
+        [&](const Document &document) { return holdsTopLevelStrings(document); });
+    if (lead == m_documents->end())
+        return false;
+    m_groups.insert(m_groups.begin(), Group{Section::topLevel(m_format), std::size_t(lead - m_documents->begin()), false, {}, {}});
+    index(m_groups.front());
+    renumber();
+    return true;
+}
+
+void SetIndex::reindexTopLevel()
+{
+    if (!m_groups.empty() && isTopLevel(0))
+        index(m_groups.front());
 }
 
 void SetIndex::renumber()
 {
     m_groupByKey.clear();
-    for (std::size_t group = 0; group < m_groups.size(); ++group)
-        m_groupByKey.emplace(m_groups[group].key, group);
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        if (!isTopLevel(group))
+            m_groupByKey.emplace(groupKey(group), group);
+    }
 }
 
 std::size_t SetIndex::firstFilesGroupCount() const
 {
-    return std::size_t(std::find_if(m_groups.begin(), m_groups.end(), [](const Group &group) {
+    const auto firstGroup = m_groups.begin() + (!m_groups.empty() && isTopLevel(0) ? 1 : 0);
+    return std::size_t(std::find_if(firstGroup, m_groups.end(), [](const Group &group) {
         return group.lead != 0;
     }) - m_groups.begin());
 }
@@ -107,24 +147,39 @@ std::size_t SetIndex::groupOf(std::string_view key) const
     return found == m_groupByKey.end() ? npos : found->second;
 }
 
-std::vector<std::string> SetIndex::groupOrder() const
+std::size_t SetIndex::sectionOf(const Section &section) const
 {
-    std::vector<std::string> order;
+    if (!section.isTopLevel())
+        return groupOf(section.groupKey());
+    return !m_groups.empty() && isTopLevel(0) ? 0 : npos;
+}
+
+GroupOrder SetIndex::groupOrder() const
+{
+    GroupOrder order;
     order.reserve(m_groups.size());
     for (const Group &group : m_groups)
-        order.push_back(group.key);
+        order.push_back(group.section);
     return order;
 }
 
 const JsonObject *SetIndex::leadObject(std::size_t group) const
 {
-    return groupObject((*m_documents)[m_groups[group].lead], m_groups[group].key);
+    return m_groups[group].section.objectIn((*m_documents)[m_groups[group].lead]);
 }
 
 void SetIndex::index(Group &group) const
 {
     group.leaves.clear();
-    const JsonObject *strings = groupObject((*m_documents)[group.lead], group.key);
+    group.members.clear();
+    const JsonObject *strings = group.section.objectIn((*m_documents)[group.lead]);
+    if (group.section.isTopLevel()) {
+        for (std::size_t position = 0; strings && position < strings->size(); ++position) {
+            if (group.section.holds(strings->at(position)))
+                group.members.push_back(std::uint32_t(position));
+        }
+        return;
+    }
     group.nested = strings && hasNestedObjects(*strings);
     if (group.nested) {
         KeyPath prefix;
@@ -140,16 +195,22 @@ void SetIndex::refreshGroup(std::size_t group)
 
 std::size_t SetIndex::stringCount(std::size_t group) const
 {
-    if (m_groups[group].nested)
-        return m_groups[group].leaves.size();
+    const Group &entry = m_groups[group];
+    if (entry.section.isTopLevel())
+        return entry.members.size();
+    if (entry.nested)
+        return entry.leaves.size();
     const JsonObject *strings = leadObject(group);
     return strings ? strings->size() : 0;
 }
 
 KeyPath SetIndex::stringPath(std::size_t group, std::size_t string) const
 {
-    if (m_groups[group].nested)
-        return m_groups[group].leaves[string];
+    const Group &entry = m_groups[group];
+    if (entry.section.isTopLevel())
+        return {leadObject(group)->at(entry.members[string]).key};
+    if (entry.nested)
+        return entry.leaves[string];
     return {leadObject(group)->at(string).key};
 }
 
@@ -157,13 +218,17 @@ std::size_t SetIndex::stringPosition(std::size_t group, const KeyPath &path) con
 {
     if (group >= m_groups.size() || path.empty())
         return npos;
-    if (m_groups[group].nested) {
-        const std::vector<KeyPath> &leaves = m_groups[group].leaves;
-        const auto found = std::find(leaves.begin(), leaves.end(), path);
-        return found == leaves.end() ? npos : std::size_t(found - leaves.begin());
+    const Group &entry = m_groups[group];
+    if (entry.nested) {
+        const auto found = std::find(entry.leaves.begin(), entry.leaves.end(), path);
+        return found == entry.leaves.end() ? npos : std::size_t(found - entry.leaves.begin());
     }
     const JsonObject *strings = leadObject(group);
-    return strings && path.size() == 1 ? strings->indexOf(path.front()) : npos;
+    const std::size_t member = strings && path.size() == 1 ? strings->indexOf(path.front()) : npos;
+    if (member == npos || !entry.section.isTopLevel())
+        return member;
+    const auto found = std::lower_bound(entry.members.begin(), entry.members.end(), std::uint32_t(member));
+    return found != entry.members.end() && *found == member ? std::size_t(found - entry.members.begin()) : npos;
 }
 
 }  // namespace tessaly

@@ -125,11 +125,16 @@ QString LanguageTag::bcp47() const
 
 std::string LanguageTag::icuLocaleId() const { return icuLocaleOf(*this).getName(); }
 
-bool LanguageTag::knownLanguage() const
+bool LanguageTag::knownToCldr() const
 {
+    // ICU names what it does not know by its code.
+    const icu::Locale locale = icuLocaleOf(*this);
     icu::UnicodeString name;
-    icu::Locale(language.toLatin1().constData()).getDisplayLanguage(icu::Locale::getEnglish(), name);
-    return fromIcu(name) != language;
+    if (fromIcu(locale.getDisplayLanguage(icu::Locale::getEnglish(), name)) == language)
+        return false;
+    if (!script.isEmpty() && fromIcu(locale.getDisplayScript(icu::Locale::getEnglish(), name)) == script)
+        return false;
+    return region.isEmpty() || fromIcu(locale.getDisplayCountry(icu::Locale::getEnglish(), name)) != region;
 }
 
 QString LanguageTag::displayName() const
@@ -154,22 +159,23 @@ std::optional<LanguageTag> languageOfFile(QStringView path)
         if (i > 0 && name[i - 1] != u'.' && name[i - 1] != u'_')
             continue;
         if (auto tag = parseLanguageTag(name.mid(i))) {
-            if (tag->knownLanguage())
+            if (tag->knownToCldr())
                 return tag;
             if (!longest)
                 longest = std::move(tag);
         }
     }
-    if (longest)
-        return longest;
-    if (nameStart < 2)
-        return std::nullopt;
-    qsizetype folderStart = nameStart - 1;
-    while (folderStart > 0 && path[folderStart - 1] != u'/' && path[folderStart - 1] != u'\\')
-        --folderStart;
-    // A folder is named for a language CLDR knows, or for something else ("app", "src").
-    std::optional<LanguageTag> folder = parseLanguageTag(path.mid(folderStart, nameStart - 1 - folderStart));
-    return folder && folder->knownLanguage() ? folder : std::nullopt;
+    std::optional<LanguageTag> folder;
+    if (nameStart >= 2) {
+        qsizetype folderStart = nameStart - 1;
+        while (folderStart > 0 && path[folderStart - 1] != u'/' && path[folderStart - 1] != u'\\')
+            --folderStart;
+        folder = parseLanguageTag(path.mid(folderStart, nameStart - 1 - folderStart));
+    }
+    // A folder is named for a language CLDR knows, or for something else ("app").
+    if (folder && folder->knownToCldr())
+        return folder;
+    return longest;
 }
 
 bool languageOrderBefore(const LanguageTag &a, const LanguageTag &b)

@@ -28,8 +28,9 @@ struct LanguageTag {
     // The language's name in English, from CLDR through ICU: "German
     // (Germany)", "Portuguese (Brazil)"; the tag itself when CLDR has no name.
     QString displayName() const;
-    // Whether CLDR has a name for its language.
-    bool knownLanguage() const;
+    // Whether CLDR has a name for its language, and for its script and its
+    // region where it has them: "it_EN" reads as Italian, but of no region.
+    bool knownToCldr() const;
     // Whether it names this language ("en" for "en", "en-GB", "en_US").
     bool isLanguage(QStringView code) const { return language.compare(code, Qt::CaseInsensitive) == 0; }
 

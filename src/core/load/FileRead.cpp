@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,8 +18,9 @@ QString systemReason(int error)
 {
     switch (error) {
     case ENOENT:
-    case ENOTDIR:
         return QStringLiteral("it does not exist");
+    case ENOTDIR:
+        return QStringLiteral("a part of its path is a file, not a folder");
     case EACCES:
     case EPERM:
         return QStringLiteral("permission denied");
@@ -44,14 +46,31 @@ ReadProblem kindProblem(mode_t mode, const ReadRules &rules)
     return because(QStringLiteral("it is not a regular file"));
 }
 
+// Waits until the pipe has bytes to read or its writer has gone. A named
+// pipe opened without waiting reads as ended while no writer has opened it
+// yet; poll() waits for that writer too.
+bool waitForPipe(int fd)
+{
+    pollfd watched{fd, POLLIN, 0};
+    for (;;) {
+        if (::poll(&watched, 1, -1) >= 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
+}
+
 // Reads until the end of the file into `out`, at most `limit` bytes; false
-// with errno set on a failed read, and with `over` set past the limit.
-bool readToEnd(int fd, std::string &out, std::size_t limit, bool &over)
+// with errno set on a failed read, and with `over` set past the limit. A
+// pipe, opened without waiting, is waited on before each read.
+bool readToEnd(int fd, std::string &out, std::size_t limit, bool &over, bool pipe = false)
 {
     char chunk[64 * 1024];
     for (;;) {
+        if (pipe && !waitForPipe(fd))
+            return false;
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR)
+        if (got < 0 && (errno == EINTR || (pipe && errno == EAGAIN)))
             continue;
         if (got < 0)
             return false;
@@ -105,15 +124,9 @@ private:
 
 std::size_t ReadRules::largestReadableFile()
 {
-    // The parser indexes at most 4 GiB; and a file that needs more than half
-    // the machine's memory to decode would bring the out-of-memory killer
-    // onto an editor that may hold unsaved work.
-    std::size_t largest = 0xFFFFFFFFu - 64;
-    const long pages = ::sysconf(_SC_PHYS_PAGES);
-    const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pages > 0 && pageSize > 0)
-        largest = std::min(largest, std::size_t(pages) / 2 * std::size_t(pageSize));
-    return largest;
+    // The parser indexes at most 4 GiB; and a file takes at least twice its
+    // size once decoded, which must fit in the memory a load may take.
+    return std::min<std::size_t>(0xFFFFFFFFu - 64, MemoryBudget::ofThisMachine() / 2);
 }
 
 FileLook lookAt(const PickedFile &file, const ReadRules &rules)
@@ -152,8 +165,7 @@ ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader
     bool over = false;
     if (S_ISFIFO(info.st_mode)) {
         // An accepted pipe is waited on: the writer decides when it ends.
-        ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-        if (!readToEnd(fd.get(), rest, rules.maxBytes, over))
+        if (!readToEnd(fd.get(), rest, rules.maxBytes, over, true))
             return over ? tooLarge() : because(systemReason(errno));
     } else {
         const std::size_t expected = std::size_t(info.st_size);
@@ -177,6 +189,19 @@ ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader
     std::memcpy(input + size, rest.data(), rest.size());
     size += rest.size();
     return {};
+}
+
+std::string readAgain(const PickedFile &file)
+{
+    const Descriptor fd(::open(file.localPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    std::string bytes;
+    bool over = false;
+    if (!readToEnd(fd.get(), bytes, std::size_t(-1), over))
+        return {};
+    return bytes;
 }
 
 }  // namespace tessaly

@@ -2,11 +2,13 @@
 
 #include "fileset/FileIdentity.h"
 #include "fileset/PickedFile.h"
+#include "load/MemoryBudget.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 namespace tessaly {
 
@@ -20,6 +22,13 @@ struct ReadRules {
     bool acceptPipes = false;
     // Larger files are refused before a byte is read.
     std::size_t maxBytes = largestReadableFile();
+    // The memory the files of one load may take once decoded (see
+    // MemoryBudget): a file that would take more is refused before it is
+    // decoded.
+    std::size_t memoryBudget = MemoryBudget::ofThisMachine();
+    // Whether a file picked with the file it is the saved copy of is left out
+    // (see SavedCopies). The loaded set then says which files it holds.
+    bool leaveOutSavedCopies = false;
     // Whether the decoded objects keep the index that finds a member by its
     // key. A tool that only checks and writes the documents back does
     // without it and saves its memory; a lookup then builds one.
@@ -49,5 +58,10 @@ FileLook lookAt(const PickedFile &file, const ReadRules &rules);
 // Opens without waiting, and refuses what turns out not to be a regular file
 // (or an accepted pipe) once open.
 ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader &reader, std::size_t &size);
+
+// The bytes of a regular file, read once more after a load (a report finds
+// the places of keys in them), by the system's own spelling of its path;
+// empty when it cannot be read or is no regular file.
+std::string readAgain(const PickedFile &file);
 
 }  // namespace tessaly

@@ -3,8 +3,12 @@
 #include "document/Wtf8.h"
 #include "load/GroupCheck.h"
 #include "load/JsonReader.h"
+#include "load/MemoryBudget.h"
+#include "load/SavedCopies.h"
 #include "fileset/FileWorkers.h"
 #include "fileset/PickedFile.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <mutex>
@@ -47,6 +51,21 @@ QString describe(const QString &name, const DecodeError &error)
     return tooLargeMessage(name);
 }
 
+QString amount(std::size_t bytes) { return QLocale::c().formattedDataSize(qint64(bytes), 1, QLocale::DataSizeSIFormat); }
+
+QString overBudgetMessage(const QString &name, const MemoryBudget &budget, std::size_t index)
+{
+    const std::size_t need = budget.neededBy(index);
+    if (need > budget.total() || index == 0) {
+        return refused(QStringLiteral("%1 is too large to open: it needs about %2 of memory, more than the %3 "
+                                      "that a set of files may take on this machine")
+                           .arg(name, amount(need), amount(budget.total())));
+    }
+    return refused(QStringLiteral("%1 is too large to open with the files before it: together they need about %2 "
+                                  "of memory, more than the %3 that a set of files may take on this machine")
+                       .arg(name, amount(budget.neededBefore(index) + need), amount(budget.total())));
+}
+
 QString problemMessage(const QString &name, const ReadProblem &problem)
 {
     if (problem.tooLarge)
@@ -54,9 +73,22 @@ QString problemMessage(const QString &name, const ReadProblem &problem)
     return refused(QStringLiteral("%1 cannot be read (%2)").arg(name, problem.problem));
 }
 
+// The name of a file that is also in the set under another path (`twin`):
+// the one that tells it from the set's other files.
+QString nameBesideItsTwin(const FileSet &files, const FileSet &openFiles, qsizetype file, const FileIdentity &twin)
+{
+    QStringList paths;
+    for (const PickedFile &other : openFiles + files) {
+        if (identityOf(other.localPath) != twin)
+            paths.append(other.path);
+    }
+    paths.append(files[file].path);
+    return displayNames(paths).back();
+}
+
 // Looks at every file before any is read: each must be readable, within
 // the limit and there once. Returns the message for the first that is not.
-QString lookAtAll(const FileSet &files, const FileSet &openFiles, const ReadRules &rules)
+QString lookAtAll(const FileSet &files, const QStringList &names, const FileSet &openFiles, const ReadRules &rules)
 {
     std::vector<FileIdentity> open;
     for (const PickedFile &file : openFiles) {
@@ -64,36 +96,32 @@ QString lookAtAll(const FileSet &files, const FileSet &openFiles, const ReadRule
             open.push_back(*identity);
     }
     std::vector<FileIdentity> seen;
-    for (const PickedFile &file : files) {
-        const QString name = displayName(file.path);
-        const FileLook look = lookAt(file, rules);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const FileLook look = lookAt(files[i], rules);
         if (look.problem)
-            return problemMessage(name, look.problem);
+            return problemMessage(names[i], look.problem);
         if (!look.identity)
             continue;
         if (std::find(open.begin(), open.end(), *look.identity) != open.end())
-            return refused(QStringLiteral("%1 is already open").arg(name));
+            return refused(QStringLiteral("%1 is already open").arg(nameBesideItsTwin(files, openFiles, i, *look.identity)));
         if (std::find(seen.begin(), seen.end(), *look.identity) != seen.end())
-            return refused(QStringLiteral("%1 is picked twice").arg(name));
+            return refused(QStringLiteral("%1 is picked twice").arg(nameBesideItsTwin(files, openFiles, i, *look.identity)));
         seen.push_back(*look.identity);
     }
     return {};
 }
 
 // The second line of a mismatch: which file differs from which, in which group.
-QString describe(const GroupDifference &difference, const std::vector<const Document *> &documents,
-    const QStringList &paths)
+QString describe(const GroupDifference &difference, const QStringList &paths)
 {
-    const auto keyAt = [&](std::size_t file) {
-        return qStringFromWtf8(documents[file]->at(difference.position).key);
-    };
-    const QString name = displayName(paths[qsizetype(difference.file)]);
+    const QStringList names = displayNames(paths);
+    const QString &name = names[qsizetype(difference.file)];
     const QString group = QString::number(difference.position + 1);
     if (difference.missing)
-        return QStringLiteral("%1 lacks the group \"%2\" (group %3)").arg(name, keyAt(0), group);
+        return QStringLiteral("%1 lacks the group \"%2\" (group %3)").arg(name, qStringFromWtf8(difference.expected), group);
     return QStringLiteral("%1 has \"%2\" where %3 has \"%4\" (group %5)")
-        .arg(name, keyAt(difference.file), displayName(paths[qsizetype(difference.file - 1)]),
-            keyAt(difference.file - 1), group);
+        .arg(name, qStringFromWtf8(difference.key), names[qsizetype(difference.file - 1)],
+            qStringFromWtf8(difference.expected), group);
 }
 
 // The group check of a load: every document against the first, as
@@ -106,24 +134,23 @@ struct GroupCheckOutcome {
 GroupCheckOutcome checkGroups(const std::vector<const Document *> &documents, const QStringList &paths,
     GroupMatching matching)
 {
+    const DocumentFormat format = formatOf(documents);
     if (matching == GroupMatching::ByPosition) {
-        if (const auto difference = findGroupDifference(documents)) {
-            return {refused(QStringLiteral("the files dont match")) + QLatin1Char('\n')
-                    + describe(*difference, documents, paths),
+        if (const auto difference = findGroupDifference(documents, format)) {
+            return {refused(QStringLiteral("the files dont match")) + QLatin1Char('\n') + describe(*difference, paths),
                 true};
         }
     }
-    if (const auto problem = findNonObjectGroup(documents, matching)) {
-        const QString group = qStringFromWtf8(documents[problem->file]->at(problem->position).key);
+    if (const auto problem = findNonObjectGroup(documents, format, matching)) {
         return {refused(QStringLiteral("in %1 the group \"%2\" is not an object")
-                            .arg(displayName(paths[qsizetype(problem->file)]), group))};
+                            .arg(displayNames(paths)[qsizetype(problem->file)], qStringFromWtf8(problem->key)))};
     }
     return {};
 }
 
 }  // namespace
 
-LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles, const ReadRules &rules,
+LoadedFileSet readFileSet(const FileSet &picked, const FileSet &openFiles, const ReadRules &rules,
     const LoadProgress &progress)
 {
     LoadedFileSet result;
@@ -132,9 +159,19 @@ LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles, const 
         result.error = std::move(message);
         return std::move(result);
     };
-    if (files.isEmpty())
+    if (picked.isEmpty())
         return refuse(refused(QStringLiteral("you have to select at least one json file")));
-    if (QString message = lookAtAll(files, openFiles, rules); !message.isEmpty())
+    if (rules.leaveOutSavedCopies) {
+        SavedCopies copies = leaveOutSavedCopies(picked, openFiles);
+        result.files = std::move(copies.kept);
+        result.notice = std::move(copies.notice);
+    } else {
+        result.files = picked;
+    }
+    const FileSet &files = result.files;
+    // Named as they will be among the open set's files.
+    const QStringList names = displayNames(pathsOf(files + openFiles)).mid(0, files.size());
+    if (QString message = lookAtAll(files, names, openFiles, rules); !message.isEmpty())
         return refuse(std::move(message));
 
     // Every core reads and decodes files of its own; the documents and the
@@ -142,12 +179,24 @@ LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles, const 
     const std::size_t count = std::size_t(files.size());
     std::vector<Document> documents(count);
     std::vector<QString> refusals(count);
+    MemoryBudget budget(rules.memoryBudget, count);
     const auto readOne = [&](JsonReader &reader, std::size_t i) {
-        const QString name = displayName(files[qsizetype(i)].path);
+        const QString &name = names[qsizetype(i)];
+        // Every file takes its turn at the budget, read or not, so that the files after it get theirs.
+        bool budgeted = false;
+        const auto takeBudget = [&](std::string_view bytes) {
+            budgeted = true;
+            return budget.take(i, bytes);
+        };
         try {
             std::size_t size = 0;
             if (const ReadProblem problem = readWhole(files[qsizetype(i)], rules, reader, size)) {
+                takeBudget({});
                 refusals[i] = problemMessage(name, problem);
+                return false;
+            }
+            if (!takeBudget({reader.inputBuffer(size), size})) {
+                refusals[i] = overBudgetMessage(name, budget, i);
                 return false;
             }
             DecodedDocument decoded = reader.decodeInput(size);
@@ -157,6 +206,8 @@ LoadedFileSet readFileSet(const FileSet &files, const FileSet &openFiles, const 
             }
             documents[i] = std::move(decoded.document);
         } catch (const std::bad_alloc &) {
+            if (!budgeted)
+                takeBudget({});
             refusals[i] = tooLargeMessage(name);
             return false;
         }
@@ -198,7 +249,7 @@ LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules, GroupMat
     std::vector<const Document *> documents;
     for (const Document &document : result.documents)
         documents.push_back(&document);
-    const GroupCheckOutcome outcome = checkGroups(documents, pathsOf(files), matching);
+    const GroupCheckOutcome outcome = checkGroups(documents, pathsOf(result.files), matching);
     result.error = outcome.error;
     result.groupsDiffer = outcome.groupsDiffer;
     if (!result.error.isEmpty())

@@ -17,8 +17,12 @@ namespace tessaly {
 // What a load gives back. Moved, never copied: a set of forty large files
 // would take seconds to copy.
 struct LoadedFileSet {
-    std::vector<Document> documents;  // one per file, in order, when error is empty
+    std::vector<Document> documents;  // one per file of `files`, in order, when error is empty
+    // The files read: those picked, less any saved copy left out (see
+    // ReadRules::leaveOutSavedCopies), in their order.
+    FileSet files;
     QString error;                    // the message-bar text when the set is refused
+    QString notice;                   // what was left out, to show beside an open set
     bool checkRan = false;            // the group check ran (its diagnostic lines are due)
     // Refused only because the groups differ by position: matched by key, the set would open.
     bool groupsDiffer = false;
@@ -43,8 +47,11 @@ using LoadProgress = std::function<void(int index, int count)>;
 // core, and checked against each other: by position (all hold the first
 // file's groups in its order) or by key (any group may be missing). The
 // documents and the message of the first file that cannot be opened stand as
-// they would when read one after the other, in order. Touches no shared
-// state, so it may run off the GUI thread.
+// they would when read one after the other, in order. A file that would take
+// more memory than the load may have (ReadRules::memoryBudget) is refused
+// before it is decoded. Messages name each file by the name that tells it
+// from the set's others (displayNames). Touches no shared state, so it may
+// run off the GUI thread.
 LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules = {},
     GroupMatching matching = GroupMatching::ByPosition, const LoadProgress &progress = {});
 

@@ -4,53 +4,58 @@ namespace tessaly {
 
 namespace {
 
-std::vector<const Document *> pointersTo(const std::vector<Document> &documents)
+// The keys of the document's groups, in file order, and of the members that
+// stand where a group would and are none (which findNonObjectGroup names).
+std::vector<std::string_view> groupsOf(const Document &document, DocumentFormat format)
 {
-    std::vector<const Document *> pointers;
-    pointers.reserve(documents.size());
-    for (const Document &document : documents)
-        pointers.push_back(&document);
-    return pointers;
+    std::vector<std::string_view> groups;
+    for (const JsonObject::Member &member : document) {
+        const TopLevelRole role = roleOf(member, format);
+        if (role == TopLevelRole::Group || role == TopLevelRole::Other)
+            groups.push_back(member.key.view());
+    }
+    return groups;
 }
 
 }  // namespace
 
-std::optional<GroupDifference> findGroupDifference(const std::vector<const Document *> &documents)
+std::optional<GroupDifference> findGroupDifference(const std::vector<const Document *> &documents,
+    DocumentFormat format)
 {
     if (documents.empty())
         return std::nullopt;
-    const std::size_t groupCount = documents.front()->size();
+    std::vector<std::vector<std::string_view>> groups;
+    for (const Document *document : documents)
+        groups.push_back(groupsOf(*document, format));
+    const std::size_t groupCount = groups.front().size();
     // Each file's key against the one before it.
     for (std::size_t position = 0; position < groupCount; ++position) {
         for (std::size_t file = 1; file < documents.size(); ++file) {
-            if (documents[file]->size() < position + 1)
-                return GroupDifference{file, position, true};
-            if (documents[file - 1]->at(position).key != documents[file]->at(position).key)
-                return GroupDifference{file, position, false};
+            const std::string expected(groups[file - 1][position]);
+            if (groups[file].size() < position + 1)
+                return GroupDifference{file, position, true, {}, expected};
+            if (groups[file][position] != expected)
+                return GroupDifference{file, position, false, std::string(groups[file][position]), expected};
         }
     }
     return std::nullopt;
 }
 
-std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document *> &documents,
+std::optional<GroupProblem> findNonObjectGroup(const std::vector<const Document *> &documents, DocumentFormat format,
     GroupMatching matching)
 {
     if (documents.empty())
         return std::nullopt;
     for (std::size_t file = 0; file < documents.size(); ++file) {
-        const std::size_t groupCount =
-            matching == GroupMatching::ByKey ? documents[file]->size() : documents.front()->size();
-        for (std::size_t position = 0; position < groupCount && position < documents[file]->size(); ++position) {
-            if (!documents[file]->at(position).value.isObject())
-                return GroupProblem{file, position};
+        // By position, the members up to the first file's last group stand where groups are compared.
+        const std::size_t end = matching == GroupMatching::ByKey ? documents[file]->size() : documents.front()->size();
+        for (std::size_t position = 0; position < end && position < documents[file]->size(); ++position) {
+            const JsonObject::Member &member = documents[file]->at(position);
+            if (roleOf(member, format) == TopLevelRole::Other)
+                return GroupProblem{file, std::string(member.key)};
         }
     }
     return std::nullopt;
-}
-
-std::optional<GroupProblem> findNonObjectGroup(const std::vector<Document> &documents, GroupMatching matching)
-{
-    return findNonObjectGroup(pointersTo(documents), matching);
 }
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 #include "document/ArenaBuilder.h"
 #include "document/PageMemory.h"
 #include "document/Wtf8.h"
+#include "load/JsonSyntax.h"
 #include "load/JsonText.h"
 
 #include <simdjson.h>
@@ -28,8 +29,6 @@ namespace {
 
 using Kind = DecodeError::Kind;
 
-constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-
 // The byte-order marks of the encodings a translation file is most often
 // saved in by mistake; UTF-32 LE's begins with UTF-16 LE's, so it is tried first.
 std::optional<Kind> otherEncoding(std::string_view text)
@@ -42,9 +41,6 @@ std::optional<Kind> otherEncoding(std::string_view text)
     return std::nullopt;
 }
 
-bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 const char *skipSpace(const char *p, const char *end)
 {
     while (p < end && isJsonSpace(*p))
@@ -52,40 +48,15 @@ const char *skipSpace(const char *p, const char *end)
     return p;
 }
 
-DecodeError errorAt(Kind kind, std::string_view text, std::size_t offset)
+bool locatedInText(Kind kind)
 {
-    const auto [line, column] = lineAndColumnAt(text, offset);
-    return DecodeError{kind, line, column};
+    return kind == Kind::InvalidUtf8 || kind == Kind::InvalidJson || kind == Kind::TooDeep || kind == Kind::DuplicateKey;
 }
 
-// The parser's first pass rejects invalid UTF-8, raw control characters in
-// strings and an unclosed string, but says not where. Finds the first of
-// these in the text.
-DecodeError locateScanError(std::string_view text)
+DecodeError errorAt(Kind kind, std::string_view text, std::size_t offset)
 {
-    bool inString = false;
-    std::size_t quote = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            const std::size_t length = utf8Length(text, i);
-            if (length == 0)
-                return errorAt(Kind::InvalidUtf8, text, i);
-            i += length;
-            continue;
-        }
-        if (inString && c < 0x20)
-            return errorAt(Kind::InvalidJson, text, i);
-        if (c == '"') {
-            inString = !inString;
-            quote = i;
-        } else if (inString && c == '\\' && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x20
-            && static_cast<unsigned char>(text[i + 1]) < 0x80) {
-            ++i;  // the escaped character neither ends the string nor is checked again
-        }
-        ++i;
-    }
-    return errorAt(Kind::InvalidJson, text, inString ? quote : text.size());
+    const TextPosition at = positionAt(text, offset);
+    return DecodeError{kind, at.line, at.column};
 }
 
 #if !defined(__SSE2__)
@@ -146,46 +117,6 @@ void copyPlain(const char *&in, char *&out)
     out += special - in;
     in = special;
 #endif
-}
-
-// Offset of the first character that breaks the number grammar, or npos.
-std::size_t numberError(std::string_view token)
-{
-    std::size_t i = 0;
-    const auto digits = [&] {
-        const std::size_t start = i;
-        while (i < token.size() && isDigit(token[i]))
-            ++i;
-        return i > start;
-    };
-    if (i < token.size() && token[i] == '-')
-        ++i;
-    if (i < token.size() && token[i] == '0')
-        ++i;
-    else if (!(i < token.size() && token[i] >= '1' && token[i] <= '9') || !digits())
-        return i;
-    if (i < token.size() && token[i] == '.') {
-        ++i;
-        if (!digits())
-            return i;
-    }
-    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
-        ++i;
-        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
-            ++i;
-        if (!digits())
-            return i;
-    }
-    return i == token.size() ? std::string_view::npos : i;
-}
-
-// Offset of the first character where the token stops spelling the word, or npos.
-std::size_t wordError(std::string_view token, std::string_view word)
-{
-    std::size_t i = 0;
-    while (i < token.size() && i < word.size() && token[i] == word[i])
-        ++i;
-    return i == token.size() && i == word.size() ? std::string_view::npos : i;
 }
 
 }  // namespace
@@ -544,8 +475,7 @@ DecodedDocument JsonReader::decodeInput(std::size_t size)
     std::string_view text(input, size);
     if (const std::optional<Kind> encoding = otherEncoding(text))
         return {{}, DecodeError{*encoding, 0, 0}};
-    if (text.starts_with(byteOrderMark))
-        text.remove_prefix(byteOrderMark.size());
+    text = withoutByteOrderMark(text);
 
     // The parser would size its index exactly to each larger file; give it the input's room.
     od::parser &parser = m_buffers->parser;
@@ -565,7 +495,9 @@ DecodedDocument JsonReader::decodeInput(std::size_t size)
     case simdjson::MEMALLOC:
         return {{}, DecodeError{Kind::TooLarge, 0, 0}};
     default:
-        return {{}, locateScanError(text)};
+        // Its first pass rejects invalid UTF-8, raw control characters in
+        // strings and an unclosed string, but says not where.
+        return {{}, firstJsonProblem(text).value_or(errorAt(Kind::InvalidJson, text, text.size()))};
     }
     // Whatever the outcome, the next file starts afresh: the pending lists
     // let go of what they still hold (while the arena it points into is
@@ -579,7 +511,14 @@ DecodedDocument JsonReader::decodeInput(std::size_t size)
         }
     } finish{*m_buffers};
     m_buffers->builder.start(text.size(), m_buffers->keepKeyIndex);
-    return Decoder(text, document, *m_buffers).decodeRoot();
+    DecodedDocument decoded = Decoder(text, document, *m_buffers).decodeRoot();
+    // The decoder meets some problems after later ones: a duplicate once its
+    // object closes, a bracket too deep before the grammar of what precedes it.
+    if (decoded.error && locatedInText(decoded.error->kind)) {
+        if (std::optional<DecodeError> first = firstJsonProblem(text))
+            decoded.error = std::move(first);
+    }
+    return decoded;
 }
 
 }  // namespace tessaly

@@ -30,9 +30,27 @@ long hexQuad(const char *p)
     return unit;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
 
-// Length of the well-formed UTF-8 character at `at` (Unicode table 3-7), or 0.
+TextPosition positionAt(std::string_view text, std::size_t offset)
+{
+    TextPosition at;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (endsLine(text, i)) {
+            ++at.line;
+            lineStart = i + 1;
+        }
+    }
+    for (std::size_t i = lineStart; i < offset; ++i) {
+        if (startsCharacter(text[i]))
+            ++at.column;
+    }
+    return at;
+}
+
 std::size_t utf8Length(std::string_view text, std::size_t at)
 {
     const auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
@@ -60,24 +78,43 @@ std::size_t utf8Length(std::string_view text, std::size_t at)
     return 0;
 }
 
-std::pair<std::size_t, std::size_t> lineAndColumnAt(std::string_view text, std::size_t offset)
+std::size_t numberError(std::string_view token)
 {
-    std::size_t line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (endsLine(text, i)) {
-            ++line;
-            lineStart = i + 1;
-        }
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < token.size() && isDigit(token[i]))
+            ++i;
+        return i > start;
+    };
+    if (i < token.size() && token[i] == '-')
+        ++i;
+    if (i < token.size() && token[i] == '0')
+        ++i;
+    else if (!(i < token.size() && token[i] >= '1' && token[i] <= '9') || !digits())
+        return i;
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        if (!digits())
+            return i;
     }
-    std::size_t column = 1;
-    for (std::size_t i = lineStart; i < offset; ++i) {
-        if (startsCharacter(text[i]))
-            ++column;
+    if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        if (!digits())
+            return i;
     }
-    return {line, column};
+    return i == token.size() ? std::string_view::npos : i;
 }
 
+std::size_t wordError(std::string_view token, std::string_view word)
+{
+    std::size_t i = 0;
+    while (i < token.size() && i < word.size() && token[i] == word[i])
+        ++i;
+    return i == token.size() && i == word.size() ? std::string_view::npos : i;
+}
 
 bool decodeEscape(const char *&p, char *&out)
 {

@@ -10,6 +10,23 @@ namespace tessaly {
 // string is taken from it: the reader's error positions, the positions of
 // keys in problem reports.
 
+// A place in a text: lines end at LF, CR or CRLF, columns count characters
+// (not bytes), both from 1.
+struct TextPosition {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    friend bool operator==(const TextPosition &, const TextPosition &) = default;
+};
+
+// A UTF-8 byte-order mark at the start is no part of the text: lines and
+// columns count from after it.
+inline std::string_view withoutByteOrderMark(std::string_view text)
+{
+    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
+inline bool isJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 // Whether the character at i ends a line: LF, CR and CRLF each end one, the
 // CR of a CRLF leaving it to the LF.
 inline bool endsLine(std::string_view text, std::size_t i)
@@ -20,11 +37,16 @@ inline bool endsLine(std::string_view text, std::size_t i)
 // Whether the byte starts a character (columns count characters, not bytes).
 inline bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
 
+// The place of the byte at `offset` (the text's size for its end).
+TextPosition positionAt(std::string_view text, std::size_t offset);
+
 // Length of the well-formed UTF-8 character at `at` (Unicode table 3-7), or 0.
 std::size_t utf8Length(std::string_view text, std::size_t at);
 
-// The line and column of the byte at `offset`, both from 1.
-std::pair<std::size_t, std::size_t> lineAndColumnAt(std::string_view text, std::size_t offset);
+// Offset of the first character where a token stops being a JSON number, or
+// where it stops spelling `word` (true, false, null); npos when it is whole.
+std::size_t numberError(std::string_view token);
+std::size_t wordError(std::string_view token, std::string_view word);
 
 // Writes the character of the escape at p (a backslash) to out as WTF-8 and
 // moves p past it; false, with p where it was, for an escape JSON does not

@@ -13,6 +13,7 @@
 #include "state/sheets/SheetController.h"
 #include "state/view/ColorScheme.h"
 #include "state/view/GridColumns.h"
+#include "state/view/ShownLanguages.h"
 
 namespace tessaly {
 
@@ -31,9 +32,10 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_list(new GroupListController(m_set, m_search, m_review, m_theme, this))
     , m_keyboard(new ListKeyboard(m_list->model(),
           {[this](int group) { m_list->toggleGroup(group); },
-              [this](int group, const QStringList &path) { m_sheets->editItemDialog(m_set->groupKey(group), path); },
-              [this](int group, const QStringList &path) { m_editor->deleteItem(m_set->groupKey(group), path); }},
+              [this](int group, const QStringList &path) { m_sheets->editItemDialog(group, path); },
+              [this](int group, const QStringList &path) { m_editor->deleteItem(group, path); }},
           this))
+    , m_languages(new ShownLanguages(m_set, this))
     , m_grid(new GridColumns(this))
 {
     connectParts();
@@ -43,13 +45,12 @@ MyHomePageState::~MyHomePageState() = default;
 
 void MyHomePageState::connectParts()
 {
-    connect(m_set, &TranslationSet::filesChanged, this,
-        [this] { m_grid->setColumnCount(m_set->isOpen() ? m_set->fileCount() + 1 : 0); });
+    connect(m_languages, &ShownLanguages::shownChanged, this, [this] { m_grid->setShownFiles(m_languages->shownFiles()); });
     connect(m_set, &TranslationSet::hasUnsavedChangesChanged, this,
         [this] { m_theme->setUnsavedShown(m_set->hasUnsavedChanges()); });
     // An undo or redo brings the string it changed into view, as the list's current row.
-    connect(m_editor, &SetEditor::changeShown, this, [this](const QString &groupKey, const QStringList &path) {
-        if (const int row = m_list->revealRow(groupKey, path); row >= 0)
+    connect(m_editor, &SetEditor::changeShown, this, [this](int groupIndex, const QStringList &path) {
+        if (const int row = m_list->revealRow(groupIndex, path); row >= 0)
             m_keyboard->setCurrentRow(row);
     });
     connect(m_loader, &LoadController::messageShown, this, &MyHomePageState::messageShown);
@@ -70,14 +71,11 @@ void MyHomePageState::reset()
     m_set->drop();
 }
 
-void MyHomePageState::deleteItem(const QString &groupKey, const QStringList &path)
-{
-    m_editor->deleteItem(groupKey, path);
-}
+void MyHomePageState::deleteItem(int groupIndex, const QStringList &path) { m_editor->deleteItem(groupIndex, path); }
 
-void MyHomePageState::editItemDialog(const QString &groupKey, const QStringList &path)
+void MyHomePageState::editItemDialog(int groupIndex, const QStringList &path)
 {
-    m_sheets->editItemDialog(groupKey, path);
+    m_sheets->editItemDialog(groupIndex, path);
 }
 
 }  // namespace tessaly

@@ -23,6 +23,7 @@ class SaveController;
 class SearchState;
 class SetEditor;
 class SheetController;
+class ShownLanguages;
 class TranslationProgress;
 class TranslationSet;
 
@@ -39,6 +40,7 @@ Q_MOC_INCLUDE("state/session/TranslationSet.h")
 Q_MOC_INCLUDE("state/sheets/SheetController.h")
 Q_MOC_INCLUDE("state/view/ColorScheme.h")
 Q_MOC_INCLUDE("state/view/GridColumns.h")
+Q_MOC_INCLUDE("state/view/ShownLanguages.h")
 
 // The one object the screen sees: the owners of the editor's jobs, each with
 // its own typed, notifying properties, which it builds and wires together.
@@ -59,6 +61,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::SheetController *sheets READ sheets CONSTANT)
     Q_PROPERTY(tessaly::GroupListController *list READ list CONSTANT)
     Q_PROPERTY(tessaly::ListKeyboard *keyboard READ keyboard CONSTANT)
+    Q_PROPERTY(tessaly::ShownLanguages *languages READ languages CONSTANT)
     Q_PROPERTY(tessaly::GridColumns *grid READ grid CONSTANT)
     Q_PROPERTY(tessaly::ColorScheme *theme READ theme CONSTANT)
 
@@ -77,6 +80,7 @@ public:
     SheetController *sheets() const { return m_sheets; }
     GroupListController *list() const { return m_list; }
     ListKeyboard *keyboard() const { return m_keyboard; }
+    ShownLanguages *languages() const { return m_languages; }
     GridColumns *grid() const { return m_grid; }
     ColorScheme *theme() const { return m_theme; }
 
@@ -90,8 +94,9 @@ public:
     // "reset": nothing open afterwards and search off; nothing is written.
     // The close guard asks first when there is unsaved work.
     Q_INVOKABLE void reset();
-    Q_INVOKABLE void deleteItem(const QString &groupKey, const QStringList &path);
-    Q_INVOKABLE void editItemDialog(const QString &groupKey, const QStringList &path);
+    // A string is given by its section's place in the grid and its path there.
+    Q_INVOKABLE void deleteItem(int groupIndex, const QStringList &path);
+    Q_INVOKABLE void editItemDialog(int groupIndex, const QStringList &path);
 
 signals:
     // A transient message for the message bar, from whichever owner has one.
@@ -112,6 +117,7 @@ private:
     SheetController *m_sheets;
     GroupListController *m_list;
     ListKeyboard *m_keyboard;
+    ShownLanguages *m_languages;
     GridColumns *m_grid;
 };
 

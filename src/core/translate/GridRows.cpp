@@ -6,35 +6,56 @@ namespace tessaly {
 
 namespace {
 
-const JsonValue *memberValue(const JsonObject &object, const RowStep &step)
+const JsonObject::Member *memberAt(const JsonObject &object, const RowStep &step)
 {
     if (step.index < object.size() && object.at(step.index).key == step.key)
-        return &object.at(step.index).value;
-    return object.find(step.key);
+        return &object.at(step.index);
+    const std::size_t position = object.indexOf(step.key);
+    return position == JsonObject::npos ? nullptr : &object.at(position);
 }
 
 }  // namespace
 
 const JsonObject *GridRow::holderIn(std::size_t file) const
 {
-    const JsonObject *object = (*groups)[file];
+    const JsonObject *object = (*objects)[file];
     for (std::size_t i = 0; object && i + 1 < steps->size(); ++i) {
-        const JsonValue *value = memberValue(*object, (*steps)[i]);
-        object = value && value->isObject() ? &value->asObject() : nullptr;
+        const JsonObject::Member *member = memberAt(*object, (*steps)[i]);
+        object = member && member->value.isObject() ? &member->value.asObject() : nullptr;
     }
     return object;
 }
 
-const JsonValue *GridRow::valueIn(std::size_t file) const
+const JsonValue *GridRow::stringIn(std::size_t file) const
 {
     const JsonObject *holder = holderIn(file);
-    return holder ? memberValue(*holder, steps->back()) : nullptr;
+    const JsonObject::Member *member = holder ? memberAt(*holder, steps->back()) : nullptr;
+    // At the top level, a member that is no string of the section (a group, ARB's "@@locale") is none.
+    if (!member || (section->isTopLevel() && !section->holds(*member)))
+        return nullptr;
+    return &member->value;
+}
+
+const JsonValue *GridRow::textIn(std::size_t file) const
+{
+    const JsonValue *string = stringIn(file);
+    if (!string || !section->isTopLevel() || section->format() != DocumentFormat::ExtensionMessages)
+        return string;
+    return string->isObject() ? string->asObject().find("message") : nullptr;
+}
+
+KeyPath GridRow::path() const
+{
+    KeyPath path;
+    for (const RowStep &step : *steps)
+        path.emplace_back(step.key);
+    return path;
 }
 
 GridRows::GridRows(const std::vector<Document> &documents, const SetIndex &index)
     : m_documents(documents)
     , m_index(index)
-    , m_groups(documents.size())
+    , m_objects(documents.size())
 {
 }
 
@@ -43,11 +64,11 @@ std::size_t GridRows::stringCount(std::size_t group) const { return m_index.stri
 const JsonObject *GridRows::enter(std::size_t group)
 {
     m_group = group;
-    m_groupKey = &m_index.groupKey(group);
-    for (std::size_t file = 0; file < m_groups.size(); ++file)
-        m_groups[file] = groupObject(m_documents[file], *m_groupKey);
+    m_section = &m_index.section(group);
+    for (std::size_t file = 0; file < m_objects.size(); ++file)
+        m_objects[file] = m_section->objectIn(m_documents[file]);
     m_steps.clear();
-    return m_groups[m_index.leadFile(group)];
+    return m_objects[m_index.leadFile(group)];
 }
 
 GridRow GridRows::rowAt(std::size_t group, const KeyPath &path)
@@ -61,7 +82,7 @@ GridRow GridRows::rowAt(std::size_t group, const KeyPath &path)
         object = value && value->isObject() ? &value->asObject() : nullptr;
     }
     const bool held = !m_steps.empty() && m_steps.back().index != JsonObject::npos;
-    return {group, npos, m_groupKey, &m_steps, held ? holder : nullptr, &m_groups};
+    return {group, npos, m_section, &m_steps, held ? holder : nullptr, &m_objects};
 }
 
 }  // namespace tessaly

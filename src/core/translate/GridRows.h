@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
+#include "document/Section.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -25,18 +26,24 @@ struct RowStep {
 struct GridRow {
     std::size_t group = 0;
     std::size_t position = 0;  // npos where the lead lacks the row
-    const std::string *groupKey = nullptr;
+    const Section *section = nullptr;
     const std::vector<RowStep> *steps = nullptr;
-    const JsonObject *leadHolder = nullptr;                  // the lead's object that holds it, or null
-    const std::vector<const JsonObject *> *groups = nullptr;  // each file's object of the group, or null
+    const JsonObject *leadHolder = nullptr;                   // the lead's object that holds it, or null
+    const std::vector<const JsonObject *> *objects = nullptr;  // each file's object of the section, or null
 
-    // What a file holds at the row, and the object that holds it there, or null.
-    const JsonValue *valueIn(std::size_t file) const;
+    // What a file holds at the row: the string's value (an extension
+    // message's whole object), its text (that object's "message"), and the
+    // object that holds the string; null where it holds none.
+    const JsonValue *stringIn(std::size_t file) const;
+    const JsonValue *textIn(std::size_t file) const;
     const JsonObject *holderIn(std::size_t file) const;
+    // The row's path in its section, copied.
+    KeyPath path() const;
 };
 
-// The rows of the grid's groups as SetIndex counts them (every text of the
-// lead's object, nested objects followed down), walked in the grid's order
+// The rows of the grid's sections as SetIndex counts them (every string of
+// the top level; every value of a group's lead object, nested objects
+// followed down), walked in the grid's order
 // or against it without a key path copied per row: a tight loop over the
 // documents that allocates only once for all the rows it meets.
 class GridRows {
@@ -82,14 +89,18 @@ private:
         const std::size_t size = object.size();
         for (std::size_t k = 0; k < size; ++k) {
             const std::size_t i = m_backward ? size - 1 - k : k;
-            const JsonValue &value = object.at(i).value;
-            m_steps.push_back({object.at(i).key.view(), i});
+            const JsonObject::Member &member = object.at(i);
+            // The top level's strings are its members that are strings, each one row.
+            const bool topLevel = m_section->isTopLevel() && m_steps.empty();
+            if (topLevel && !m_section->holds(member))
+                continue;
+            m_steps.push_back({member.key.view(), i});
             bool stop = false;
-            if (value.isObject() && !value.asObject().empty()) {
-                stop = walk(value.asObject(), visit);
+            if (!topLevel && member.value.isObject() && !member.value.asObject().empty()) {
+                stop = walk(member.value.asObject(), visit);
             } else {
                 if (m_position >= m_first && m_position < m_end)
-                    m_stopped = visit(GridRow{m_group, m_position, m_groupKey, &m_steps, &object, &m_groups});
+                    m_stopped = visit(GridRow{m_group, m_position, m_section, &m_steps, &object, &m_objects});
                 // At the range's far end in the walk's direction: nothing more to visit.
                 const bool last = m_backward ? m_position <= m_first : m_position + 1 >= m_end;
                 m_position += m_backward ? -1 : 1;
@@ -104,10 +115,10 @@ private:
 
     const std::vector<Document> &m_documents;
     const SetIndex &m_index;
-    std::vector<const JsonObject *> m_groups;
+    std::vector<const JsonObject *> m_objects;
     std::vector<RowStep> m_steps;
     std::size_t m_group = 0;
-    const std::string *m_groupKey = nullptr;
+    const Section *m_section = nullptr;
     std::size_t m_first = 0;
     std::size_t m_end = 0;
     std::size_t m_position = 0;

@@ -31,12 +31,17 @@ std::size_t leafCount(const JsonValue &value)
     return count;
 }
 
-// How many rows of the grid the members from `first` up to `end` of an object make.
-std::size_t rowsBetween(const JsonObject &object, std::size_t first, std::size_t end)
+// How many rows of the grid the members from `first` up to `end` of the
+// object that holds a row make: one for each string of the top level, and
+// in a group one for each value, nested objects followed down.
+std::size_t rowsBetween(const GridRow &row, std::size_t first, std::size_t end)
 {
+    const bool topLevel = row.section->isTopLevel() && row.steps->size() == 1;
     std::size_t rows = 0;
-    for (std::size_t i = first; i < end; ++i)
-        rows += leafCount(object.at(i).value);
+    for (std::size_t i = first; i < end; ++i) {
+        const JsonObject::Member &member = row.leadHolder->at(i);
+        rows += topLevel ? std::size_t(row.section->holds(member)) : leafCount(member.value);
+    }
     return rows;
 }
 
@@ -93,13 +98,16 @@ LeftToDo::LeftToDo(const std::vector<Document> &documents, const SetIndex &index
 bool LeftToDo::readPlural(Row &row) const
 {
     const RowStep &last = row.steps->back();
+    // An extension's messages are objects, never the texts of a plural's forms.
+    if (row.section->isTopLevel() && row.section->format() == DocumentFormat::ExtensionMessages)
+        return false;
     row.form = readPluralFormKey(last.key);
     if (!row.form)
         return false;
     // A key that reads as a form is one only where a file holds the plural's "other" form beside it.
     const std::string &other = row.formKey(PluralCategory::Other);
     bool plural = false;
-    for (std::size_t file = 0; file < row.groups->size() && !plural; ++file) {
+    for (std::size_t file = 0; file < row.objects->size() && !plural; ++file) {
         const JsonObject *holder = row.holderIn(file);
         plural = holder && holder->contains(other);
     }
@@ -117,12 +125,14 @@ bool LeftToDo::readPlural(Row &row) const
 
 std::optional<std::size_t> LeftToDo::checkText(const Row &row) const
 {
-    const JsonValue *source = row.valueIn(0);
+    const JsonValue *source = row.textIn(0);
     const bool sourceIsText = source && source->isText();
-    const bool sourceMayHold = sourceIsText && mayHoldPlaceholders(source->scalar());
+    // An ARB string's "@key" may declare placeholders its text does not show.
+    const bool sourceMayHold = sourceIsText
+        && (mayHoldPlaceholders(source->scalar()) || row.section->format() == DocumentFormat::Arb);
     std::optional<std::vector<std::string>> expected;
     for (const std::size_t file : m_shown) {
-        const JsonValue *value = file == 0 ? source : row.valueIn(file);
+        const JsonValue *value = file == 0 ? source : row.textIn(file);
         if (!value || (value->isText() && value->scalar().empty()))
             return file;
         if (!value->isText())
@@ -131,7 +141,7 @@ std::optional<std::size_t> LeftToDo::checkText(const Row &row) const
         const bool brace = holds(text, '{');
         if (file != 0 && sourceIsText && (sourceMayHold || brace || mayHoldPlaceholders(text))) {
             if (!expected)
-                expected = placeholdersOf(source->scalar());
+                expected = expectedPlaceholders(m_documents.front(), *row.section, row.path(), *source);
             if (!comparePlaceholders(*expected, text).empty())
                 return file;
         }
@@ -170,7 +180,8 @@ std::optional<std::size_t> LeftToDo::checkPlural(Row &row) const
             return false;
         if (!plural) {
             plural.emplace();
-            plural->path.push_back(*row.groupKey);
+            if (!row.section->isTopLevel())
+                plural->path.push_back(row.section->groupKey());
             for (const RowStep &step : *row.steps)
                 plural->path.emplace_back(step.key);
             plural->path.back() = std::string(row.form->name);
@@ -196,7 +207,7 @@ std::optional<std::size_t> LeftToDo::checkPlural(Row &row) const
         const std::size_t first = row.steps->back().index;
         const std::size_t at = row.leadHolder ? row.leadHolder->indexOf(row.formKey(*lacking)) : JsonObject::npos;
         if (at != JsonObject::npos && at > first && leafCount(row.leadHolder->at(at).value) == 1)
-            row.landing = row.position + rowsBetween(*row.leadHolder, first, at);
+            row.landing = row.position + rowsBetween(row, first, at);
         return file;
     }
     return std::nullopt;
@@ -213,7 +224,7 @@ std::size_t LeftToDo::unitStart(std::size_t group, std::size_t position) const
         std::size_t first = row.steps->back().index;
         for (int i = 0; i < pluralCategoryCount; ++i)
             first = std::min(first, row.leadHolder->indexOf(row.formKey(PluralCategory(i))));
-        start = position - rowsBetween(*row.leadHolder, first, row.steps->back().index);
+        start = position - rowsBetween(row, first, row.steps->back().index);
         return true;
     });
     return start;
@@ -270,10 +281,9 @@ std::optional<ToDoPlace> LeftToDo::find(std::size_t group, std::size_t position,
     return std::nullopt;
 }
 
-std::optional<std::size_t> LeftToDo::firstFileLeft(const std::string &groupKey, const KeyPath &path) const
+std::optional<std::size_t> LeftToDo::firstFileLeft(std::size_t group, const KeyPath &path) const
 {
-    const std::size_t group = m_index.groupOf(groupKey);
-    if (group == SetIndex::npos || path.empty() || m_documents.empty())
+    if (group >= m_index.groupCount() || path.empty() || m_documents.empty())
         return std::nullopt;
     std::string keyBuffer;
     return GridRows(m_documents, m_index).visitPath(group, path, [&](const GridRow &at) {

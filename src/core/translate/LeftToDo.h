@@ -57,8 +57,9 @@ public:
     // plural stands for the plural.
     std::optional<ToDoPlace> find(std::size_t group, std::size_t position, Direction direction) const;
 
-    // The first shown file the string at the path is left to do in, or none.
-    std::optional<std::size_t> firstFileLeft(const std::string &groupKey, const KeyPath &path) const;
+    // The first shown file the string at the path of the grid's section
+    // (the top level or a group, by its place) is left to do in, or none.
+    std::optional<std::size_t> firstFileLeft(std::size_t group, const KeyPath &path) const;
 
 private:
     struct Row;

@@ -69,9 +69,9 @@ void ProjectSuggestions::build()
 }
 
 std::vector<Suggestion> ProjectSuggestions::suggestionsFor(const std::vector<Document> &documents,
-    std::string_view groupKey, const KeyPath &path, std::size_t file, std::size_t count) const
+    const Section &section, const KeyPath &path, std::size_t file, std::size_t count) const
 {
-    return m_index ? m_index->suggestionsFor(documents, groupKey, path, file, count) : std::vector<Suggestion>();
+    return m_index ? m_index->suggestionsFor(documents, section, path, file, count) : std::vector<Suggestion>();
 }
 
 }  // namespace tessaly

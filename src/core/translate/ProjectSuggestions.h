@@ -35,7 +35,7 @@ public:
     void clear();
 
     // See SuggestionIndex::suggestionsFor; none before the first index is built.
-    std::vector<Suggestion> suggestionsFor(const std::vector<Document> &documents, std::string_view groupKey,
+    std::vector<Suggestion> suggestionsFor(const std::vector<Document> &documents, const Section &section,
         const KeyPath &path, std::size_t file, std::size_t count = 5) const;
 
 signals:

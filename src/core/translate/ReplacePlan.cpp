@@ -1,6 +1,5 @@
 #include "ReplacePlan.h"
 
-#include "check/Translations.h"
 #include "document/Wtf8.h"
 #include "edit/StringEdits.h"
 #include "index/SetIndex.h"
@@ -118,22 +117,14 @@ std::optional<ReplaceChange> changeOf(std::string_view bytes, const NeedleFilter
     return change;
 }
 
-KeyPath pathOf(const GridRow &row)
-{
-    KeyPath path;
-    for (const RowStep &step : *row.steps)
-        path.emplace_back(step.key);
-    return path;
-}
-
 // The change found at a row, placed there.
 void add(ReplacePlan &plan, ReplaceChange change, const GridRow &row, KeyPath &path, std::size_t file)
 {
     if (path.empty())
-        path = pathOf(row);
+        path = row.path();
     change.group = row.group;
     change.position = row.position;
-    change.groupKey = *row.groupKey;
+    change.section = *row.section;
     change.path = path;
     change.file = file;
     plan.changes.push_back(std::move(change));
@@ -148,7 +139,7 @@ void planTexts(const std::vector<Document> &documents, const SetIndex &index, Re
         rows.visit(group, 0, GridRows::npos, false, [&](const GridRow &row) {
             KeyPath path;
             for (const std::size_t file : files) {
-                const JsonValue *value = row.valueIn(file);
+                const JsonValue *value = row.textIn(file);
                 if (!value || !value->isText())
                     continue;
                 if (std::optional<ReplaceChange> change = changeOf(value->scalar(), filter, plan.query))
@@ -172,19 +163,19 @@ void planKeys(const std::vector<Document> &documents, const SetIndex &index, Rep
         });
     }
     // Where each new key would stand: its group, the objects above it, the key.
-    std::map<std::tuple<std::string, KeyPath, QString>, const ReplaceChange *> newKeys;
+    std::map<std::tuple<bool, std::string, KeyPath, QString>, const ReplaceChange *> newKeys;
     for (const ReplaceChange &change : plan.changes) {
-        const QString groupKey = qStringFromWtf8(change.groupKey);
-        const QString name = QStringLiteral("\"%1\" in \"%2\"").arg(displayPath(change.path), groupKey);
-        if (const QString why = whyNotRenameString(documents, groupKey, change.path, change.after); !why.isEmpty()) {
+        const QString name = QStringLiteral("\"%1\" in %2").arg(displayPath(change.path), change.section.shown());
+        if (const QString why = whyNotRenameString(documents, change.section, change.path, change.after); !why.isEmpty()) {
             plan.refusals.append(QStringLiteral("%1 cannot become \"%2\". %3").arg(name, change.after, why));
             continue;
         }
         const KeyPath above(change.path.begin(), change.path.end() - 1);
-        const auto [place, added] = newKeys.emplace(std::tuple(change.groupKey, above, change.after), &change);
+        const auto [place, added] = newKeys.emplace(
+            std::tuple(change.section.isTopLevel(), change.section.groupKey(), above, change.after), &change);
         if (!added) {
-            plan.refusals.append(QStringLiteral("\"%1\" and \"%2\" in \"%3\" would both become \"%4\"")
-                    .arg(displayPath(place->second->path), displayPath(change.path), groupKey, change.after));
+            plan.refusals.append(QStringLiteral("\"%1\" and \"%2\" in %3 would both become \"%4\"")
+                    .arg(displayPath(place->second->path), displayPath(change.path), change.section.shown(), change.after));
         }
     }
 }
@@ -232,18 +223,18 @@ QString whyNotReplace(const std::vector<Document> &documents, const SetIndex &in
     if (!plan.refusals.isEmpty())
         return plan.refusals.join(QLatin1Char('\n'));
     for (const ReplaceChange &change : plan.changes) {
-        const QString name = QStringLiteral("\"%1\" in \"%2\"").arg(displayPath(change.path), qStringFromWtf8(change.groupKey));
-        if (index.groupOf(change.groupKey) == SetIndex::npos)
-            return QStringLiteral("The group \"%1\" is gone since the preview: search again").arg(qStringFromWtf8(change.groupKey));
+        const QString name = QStringLiteral("\"%1\" in %2").arg(displayPath(change.path), change.section.shown());
+        if (index.sectionOf(change.section) == SetIndex::npos)
+            return QStringLiteral("The strings of %1 are gone since the preview: search again").arg(change.section.shown());
         if (change.file == ReplaceChange::npos) {
             const bool held = std::any_of(documents.begin(), documents.end(),
-                [&](const Document &document) { return valueIn(document, change.groupKey, change.path); });
-            if (!held || !whyNotRenameString(documents, qStringFromWtf8(change.groupKey), change.path, change.after).isEmpty())
+                [&](const Document &document) { return stringIn(document, change.section, change.path); });
+            if (!held || !whyNotRenameString(documents, change.section, change.path, change.after).isEmpty())
                 return QStringLiteral("The keys beside %1 changed since the preview: search again").arg(name);
             continue;
         }
         const JsonValue *value =
-            change.file < documents.size() ? valueIn(documents[change.file], change.groupKey, change.path) : nullptr;
+            change.file < documents.size() ? textIn(documents[change.file], change.section, change.path) : nullptr;
         if (!value || !value->isText() || value->scalar() != wtf8FromQString(change.before))
             return QStringLiteral("The text of %1 changed since the preview: search again").arg(name);
     }

@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
+#include "document/Section.h"
 #include "translate/TextMatch.h"
 
 #include <QString>
@@ -35,7 +36,7 @@ struct ReplaceQuery {
 struct ReplaceChange {
     std::size_t group = 0;     // the string's place in the grid when planned
     std::size_t position = 0;
-    std::string groupKey;
+    Section section = Section::topLevel(DocumentFormat::Plain);  // the top level or a group
     KeyPath path;              // the string's; for a key, its path before the rename
     std::size_t file = npos;   // the file whose text changes; npos for a key
     QString before;            // the text, or the string's own key (the path's last)

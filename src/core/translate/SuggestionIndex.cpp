@@ -1,6 +1,7 @@
 #include "SuggestionIndex.h"
 
 #include "check/Translations.h"
+#include "document/DocumentFormat.h"
 #include "document/Wtf8.h"
 #include "translate/TextGrams.h"
 
@@ -22,10 +23,9 @@ constexpr std::size_t similarTextsKept = 64;
 // Of one source text's strings, how many a query looks at.
 constexpr std::size_t placesRead = 256;
 
-const JsonValue *textIn(const Document &document, std::string_view groupKey, const KeyPath &path)
+const JsonValue *textOrNull(const Document &document, const Section &section, const KeyPath &path)
 {
-    const JsonObject *group = groupObject(document, groupKey);
-    const JsonValue *value = group ? valueAt(*group, path) : nullptr;
+    const JsonValue *value = textIn(document, section, path);
     return value && value->isText() ? value : nullptr;
 }
 
@@ -41,12 +41,12 @@ SuggestionIndex::SuggestionIndex(const std::vector<Document> &documents)
         Place place;
     };
     std::vector<Found> found;
-    forEachSourceString(m_source, [&](const SourceString &string) {
-        if (m_groupKeys.empty() || m_groupKeys.back() != *string.groupKey)
-            m_groupKeys.push_back(*string.groupKey);
+    forEachSourceString(m_source, formatOf(documents), [&](const SourceString &string) {
+        if (m_sections.empty() || !(m_sections.back() == string.section))
+            m_sections.push_back(string.section);
         std::string form = matchingForm(string.text->scalar());
         if (!form.empty())
-            found.push_back({std::move(form), {std::uint32_t(m_groupKeys.size() - 1), string.path}});
+            found.push_back({std::move(form), {std::uint32_t(m_sections.size() - 1), string.path}});
     });
     // The strings of one form together, in the grid's order among themselves.
     std::vector<std::uint32_t> order(found.size());
@@ -171,12 +171,12 @@ std::vector<SuggestionIndex::Similar> SuggestionIndex::similarTexts(const std::v
 }
 
 std::vector<Suggestion> SuggestionIndex::suggestionsFor(const std::vector<Document> &documents,
-    std::string_view groupKey, const KeyPath &path, std::size_t file, std::size_t count) const
+    const Section &section, const KeyPath &path, std::size_t file, std::size_t count) const
 {
     std::vector<Suggestion> suggestions;
     if (file == 0 || file >= documents.size() || path.empty() || textCount() == 0)
         return suggestions;
-    const JsonValue *source = textIn(documents.front(), groupKey, path);
+    const JsonValue *source = textOrNull(documents.front(), section, path);
     const std::string form = source ? matchingForm(source->scalar()) : std::string();
     if (form.empty())
         return suggestions;
@@ -192,12 +192,12 @@ std::vector<Suggestion> SuggestionIndex::suggestionsFor(const std::vector<Docume
         const std::uint32_t end = std::min<std::uint32_t>(m_textPlaces[text + 1], m_textPlaces[text] + placesRead);
         for (std::uint32_t at = m_textPlaces[text]; at < end; ++at) {
             const Place &place = m_places[at];
-            const std::string &placeGroup = m_groupKeys[place.group];
-            if (placeGroup == groupKey && place.path == path)
+            const Section &placeSection = m_sections[place.section];
+            if (placeSection == section && place.path == path)
                 continue;
-            const JsonValue *now = textIn(documents.front(), placeGroup, place.path);
-            const JsonValue *indexed = textIn(m_source, placeGroup, place.path);
-            const JsonValue *translation = textIn(documents[file], placeGroup, place.path);
+            const JsonValue *now = textOrNull(documents.front(), placeSection, place.path);
+            const JsonValue *indexed = textOrNull(m_source, placeSection, place.path);
+            const JsonValue *translation = textOrNull(documents[file], placeSection, place.path);
             if (!now || !indexed || now->scalar() != indexed->scalar() || !translation || translation->scalar().empty())
                 continue;
             const std::string_view translated = translation->scalar();
@@ -211,7 +211,7 @@ std::vector<Suggestion> SuggestionIndex::suggestionsFor(const std::vector<Docume
                 continue;
             }
             Suggestion suggestion{qStringFromWtf8(translated), score, exact, qStringFromWtf8(now->scalar()),
-                qStringFromWtf8(placeGroup), pathToStrings(place.path), 1};
+                qStringFromWtf8(placeSection.groupKey()), pathToStrings(place.path), 1};
             candidates.push_back({std::move(suggestion), std::string(translated), now->scalar() == source->scalar()});
         }
         // The source spelt as the string's own first, then the most used.
@@ -242,8 +242,7 @@ std::vector<Suggestion> SuggestionIndex::suggestionsFor(const std::vector<Docume
 std::size_t SuggestionIndex::memoryBytes() const
 {
     std::size_t bytes = sizeof(*this) + m_forms.capacity();
-    for (const std::string &key : m_groupKeys)
-        bytes += sizeof(key) + key.capacity();
+    bytes += m_sections.capacity() * sizeof(Section);
     for (const Place &place : m_places) {
         bytes += sizeof(place) + place.path.capacity() * sizeof(std::string);
         for (const std::string &key : place.path)

@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
+#include "document/Section.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,9 @@ struct Suggestion {
     double score = 0;    // 1 for the same source text, else how similar the source texts are (0.5 to 1)
     bool exact = false;  // the same source text, but for case and blanks
     QString sourceText;  // the source text it translates, as the source holds it
-    QString groupKey;    // where it comes from: the first string that has it
+    // Where it comes from, the first string that has it: its group (empty
+    // for the top level) and its path there.
+    QString groupKey;
     QStringList path;
     int uses = 1;        // how many strings of the file have it for that source text
 };
@@ -55,7 +58,7 @@ public:
     // text, or a file that has nothing fitting. `documents` are the set's as
     // they are now, which may have moved on since the index was built: a
     // string whose source text has changed since is not offered.
-    std::vector<Suggestion> suggestionsFor(const std::vector<Document> &documents, std::string_view groupKey,
+    std::vector<Suggestion> suggestionsFor(const std::vector<Document> &documents, const Section &section,
         const KeyPath &path, std::size_t file, std::size_t count = 5) const;
 
     // The source the index was built from: another index is needed once it changed.
@@ -67,7 +70,7 @@ public:
 
 private:
     struct Place {
-        std::uint32_t group;
+        std::uint32_t section;
         KeyPath path;
     };
     struct Similar {
@@ -82,7 +85,7 @@ private:
     std::uint32_t textOf(std::string_view form) const;
 
     Document m_source;
-    std::vector<std::string> m_groupKeys;
+    std::vector<Section> m_sections;
     // Every text of the source, the strings of one matching form together.
     std::vector<Place> m_places;
     std::vector<std::uint32_t> m_textPlaces;  // the places of text t: [m_textPlaces[t], m_textPlaces[t + 1])

@@ -83,6 +83,20 @@ void RowNode::setClipRect(const QRectF &rect)
     clip->markDirty(QSGNode::DirtyGeometry);
 }
 
+void RowNode::setPinnedCell(QQuickWindow *window, bool shown)
+{
+    if (shown == (pinned != nullptr))
+        return;
+    if (shown) {
+        pinned = new CellNode(window);
+        insertChildNodeBefore(pinned, clip);
+    } else {
+        removeChildNode(pinned);
+        delete pinned;
+        pinned = nullptr;
+    }
+}
+
 void RowNode::setCellCount(QQuickWindow *window, std::size_t count)
 {
     while (cells.size() > count) {

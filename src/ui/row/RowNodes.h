@@ -42,19 +42,22 @@ public:
     PictureNode *text;
 };
 
-// A string row: band, key cell, icon and key, then the file cells, clipped
-// to the right of the key cell and shifted by the grid's offset together.
+// A string row: band, key cell, icon and key, the pinned file cell, then
+// the scrolling file cells, clipped to the right of the pinned columns and
+// shifted by the grid's offset together.
 class RowNode : public QSGNode {
 public:
     explicit RowNode(QQuickWindow *window);
 
     void setClipRect(const QRectF &rect);
+    void setPinnedCell(QQuickWindow *window, bool shown);
     void setCellCount(QQuickWindow *window, std::size_t count);
 
     QSGRectangleNode *band;
     QSGRectangleNode *keyCell;
     PictureNode *icon;
     PictureNode *key;
+    CellNode *pinned = nullptr;
     QSGClipNode *clip;
     QSGTransformNode *shift;
     std::vector<CellNode *> cells;

@@ -83,42 +83,34 @@ void StringRowItem::setWarningColor(const QColor &color)
     emit colorsChanged();
 }
 
-void StringRowItem::setCellWidth(double width)
+void StringRowItem::setColumns(GridColumns *columns)
 {
-    if (width == m_cellWidth)
+    if (columns == m_columns)
         return;
-    m_cellWidth = width;
+    for (const QMetaObject::Connection &connection : std::as_const(m_columnConnections))
+        disconnect(connection);
+    m_columnConnections.clear();
+    m_columns = columns;
+    if (m_columns) {
+        m_columnConnections = {
+            // Widths change what a cell's text shows; a step of the offset only moves the cells.
+            connect(m_columns, &GridColumns::layoutChanged, this, &StringRowItem::cellsDirty),
+            connect(m_columns, &GridColumns::offsetChanged, this, [this] {
+                update();
+                updateHover();
+            }),
+            connect(m_columns, &GridColumns::visibleFilesChanged, this, &StringRowItem::viewDirty),
+        };
+    }
     cellsDirty();
     emit columnsChanged();
 }
 
-void StringRowItem::setColumnOffset(double offset)
+QList<int> StringRowItem::filesInView() const
 {
-    if (offset == m_columnOffset)
-        return;
-    // A step of the offset moves the cells; the files in view draw anew only when they change.
-    m_columnOffset = offset;
-    update();
-    updateHover();
-    emit columnsChanged();
-}
-
-void StringRowItem::setFirstVisibleFile(int file)
-{
-    if (file == m_firstVisibleFile)
-        return;
-    m_firstVisibleFile = file;
-    viewDirty();
-    emit columnsChanged();
-}
-
-void StringRowItem::setVisibleFileCount(int count)
-{
-    if (count == m_visibleFileCount)
-        return;
-    m_visibleFileCount = count;
-    viewDirty();
-    emit columnsChanged();
+    if (!m_columns || m_columns->shownFiles().isEmpty())
+        return {};
+    return QList<int>{m_columns->shownFiles().constFirst()} + m_columns->visibleFiles();
 }
 
 void StringRowItem::cellsDirty()
@@ -141,7 +133,7 @@ void StringRowItem::drawPending() const
         const_cast<StringRowItem *>(this)->drawCells(Drawing::Now);
 }
 
-CellTextStyle StringRowItem::textStyle(bool missing) const
+CellTextStyle StringRowItem::textStyle(int file, bool missing) const
 {
     QFont font;
     font.setFamily(m_font.family());
@@ -151,7 +143,8 @@ CellTextStyle StringRowItem::textStyle(bool missing) const
     QColor color = m_textColor;
     if (missing)
         color.setAlphaF(color.alphaF() * 0.4f);
-    return {font, color, QSizeF(m_cellWidth - textPadding, bandHeight), 2, window()->effectiveDevicePixelRatio()};
+    return {font, color, QSizeF(m_columns->width(file) - textPadding, bandHeight), 2,
+        window()->effectiveDevicePixelRatio()};
 }
 
 CellTextStyle StringRowItem::keyStyle() const
@@ -159,7 +152,7 @@ CellTextStyle StringRowItem::keyStyle() const
     QFont font = m_font;
     font.setBold(true);
     font.setItalic(true);
-    return {font, m_textColor, QSizeF(std::max(0.0, m_cellWidth - deleteButtonSize), bandHeight), 1,
+    return {font, m_textColor, QSizeF(std::max(0.0, m_columns->keyWidth() - deleteButtonSize), bandHeight), 1,
         window()->effectiveDevicePixelRatio()};
 }
 
@@ -174,7 +167,7 @@ void StringRowItem::drawCells(Drawing drawing)
         m_cells.clear();
     }
     m_drawPending = false;
-    if (!m_content.valid() || m_cellWidth <= 0) {
+    if (!m_content.valid() || !m_columns || m_columns->keyWidth() <= 0) {
         m_key = {};
         m_keyDrawn = false;
         m_cells.clear();
@@ -194,13 +187,12 @@ void StringRowItem::drawCells(Drawing drawing)
             m_keyDrawn = true;
         }
     }
-    const int first = m_firstVisibleFile;
-    const int end = std::min(first + m_visibleFileCount, int(m_content.cells.size()));
+    const QList<int> files = filesInView();
     std::vector<Cell> cells;
-    cells.reserve(std::size_t(std::max(0, end - first)));
-    const CellTextStyle present = textStyle(false);
-    const CellTextStyle missing = textStyle(true);
-    for (int file = first; file < end; ++file) {
+    cells.reserve(std::size_t(files.size()));
+    for (const int file : files) {
+        if (file >= m_content.cells.size())
+            continue;
         const Cell *known = shownCell(file);
         if (known && known->drawn) {
             cells.push_back(*known);
@@ -208,8 +200,8 @@ void StringRowItem::drawCells(Drawing drawing)
         }
         const QVariant &text = m_content.cells[file];
         const bool isMissing = text.isNull();
-        std::optional<CellText> drawn
-            = isMissing ? draw(QStringLiteral("missing"), missing) : draw(text.toString(), present);
+        std::optional<CellText> drawn = isMissing ? draw(QStringLiteral("missing"), textStyle(file, true))
+                                                  : draw(text.toString(), textStyle(file, false));
         cells.push_back({file, isMissing, drawn.has_value(), drawn.value_or(CellText())});
     }
     m_cells = std::move(cells);
@@ -251,7 +243,7 @@ const StringRowItem::Cell *StringRowItem::shownCell(int file) const
 
 QSGNode *StringRowItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    if (!m_content.valid()) {
+    if (!m_content.valid() || !m_columns) {
         delete oldNode;
         return nullptr;
     }
@@ -260,10 +252,11 @@ QSGNode *StringRowItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     if (!node)
         node = new RowNode(view);
     const qreal dpr = view->effectiveDevicePixelRatio();
-    const qreal cell = m_cellWidth;
+    const qreal keyWidth = m_columns->keyWidth();
+    const qreal pinnedWidth = m_columns->pinnedWidth();
     node->band->setRect(QRectF(0, bandTop, width(), bandHeight));
     node->band->setColor(m_content.rowColor);
-    node->keyCell->setRect(QRectF(0, bandTop, cell, bandHeight));
+    node->keyCell->setRect(QRectF(0, bandTop, keyWidth, bandHeight));
     node->keyCell->setColor(m_keyCellColor);
     const qreal iconInset = (deleteButtonSize - rowIconSize) / 2;
     node->icon->show(view, deleteIcon(dpr),
@@ -272,15 +265,20 @@ QSGNode *StringRowItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     const qreal textTop = std::floor(bandTop * dpr) / dpr;
     node->key->show(view, m_key.image, m_key.rect.translated(deleteButtonSize, textTop));
 
-    node->setClipRect(QRectF(cell, bandTop, std::max(0.0, width() - cell), bandHeight));
+    // The scrolled cells stand in the shift at their place among the scrolling
+    // columns, so that a step of the offset moves the shift alone.
+    node->setClipRect(QRectF(pinnedWidth, bandTop, std::max(0.0, width() - pinnedWidth), bandHeight));
+    const qreal offset = m_columns->offset();
     QMatrix4x4 shift;
-    shift.translate(float(snapped(cell - m_columnOffset, dpr)), 0);
+    shift.translate(float(snapped(-offset, dpr)), 0);
     node->shift->setMatrix(shift);
-    node->setCellCount(view, m_cells.size());
+    const bool pinned = !m_cells.empty() && !m_columns->scrollsSideways(m_cells.front().file);
+    node->setPinnedCell(view, pinned);
+    node->setCellCount(view, m_cells.size() - (pinned ? 1 : 0));
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         const Cell &drawn = m_cells[i];
-        CellNode *cellNode = node->cells[i];
-        const qreal x = snapped(drawn.file * cell, dpr);
+        CellNode *cellNode = pinned ? (i == 0 ? node->pinned : node->cells[i - 1]) : node->cells[i];
+        const qreal x = snapped(m_columns->left(drawn.file) + (pinned && i == 0 ? 0 : offset), dpr);
         cellNode->bar->setRect(QRectF(x, bandTop, barWidth, bandHeight));
         // A text whose placeholders differ from the first file's is marked at its bar.
         cellNode->bar->setColor(cellNote(drawn.file).isEmpty() ? m_barColor : m_warningColor);
@@ -317,7 +315,8 @@ QRectF StringRowItem::deleteButtonRect() const { return {0, bandTop, deleteButto
 
 QRectF StringRowItem::keyRect() const
 {
-    return {deleteButtonSize, bandTop, std::max(0.0, m_cellWidth - deleteButtonSize), bandHeight};
+    const qreal keyWidth = m_columns ? m_columns->keyWidth() : 0;
+    return {deleteButtonSize, bandTop, std::max(0.0, keyWidth - deleteButtonSize), bandHeight};
 }
 
 QRectF StringRowItem::cellRect(int file) const
@@ -329,15 +328,9 @@ QRectF StringRowItem::cellRect(int file) const
 
 QRectF StringRowItem::cellBox(int file) const
 {
-    return {m_cellWidth + file * m_cellWidth - m_columnOffset, bandTop, m_cellWidth, bandHeight};
-}
-
-int StringRowItem::fileAt(qreal x) const
-{
-    if (x < m_cellWidth || m_cellWidth <= 0)
-        return -1;
-    const int file = int(std::floor((x - m_cellWidth + m_columnOffset) / m_cellWidth));
-    return file >= 0 && file < int(m_content.cells.size()) ? file : -1;
+    if (!m_columns)
+        return {};
+    return {m_columns->left(file), bandTop, m_columns->width(file), bandHeight};
 }
 
 QString StringRowItem::cellNote(int file) const
@@ -444,7 +437,7 @@ void StringRowItem::updateHover()
         return;
     }
     // Only what shows: the hover draws nothing itself.
-    const int file = fileAt(at.x());
+    const int file = m_columns ? m_columns->columnAt(at.x()) : -2;
     const Cell *cell = shownCell(file);
     if (!cell || !cell->drawn || cell->missing || !cellBox(file).contains(at)) {
         setHover({}, {});

@@ -3,9 +3,11 @@
 #include "row/CellTextCache.h"
 
 #include "state/list/StringRowContent.h"
+#include "state/view/GridColumns.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <QRectF>
@@ -21,7 +23,8 @@ namespace tessaly {
 // line, then a text cell under each file column in view, a bar at its left
 // and the text on at most two lines, or a muted "missing" where the file
 // has none; the bar takes the warning colour where the text's placeholders
-// differ from the first file's. It shows what it is given: the row's
+// differ from the first file's. The first file shown stands pinned beside the
+// key; the others scroll with the grid. It shows what it is given: the row's
 // content, the grid's columns and the colours, all bound from outside. The
 // texts it draws come from the window's cache, so a row costs what it
 // shows; texts not drawn before come within the frame's share of time for
@@ -41,12 +44,8 @@ class StringRowItem : public QQuickItem {
     Q_PROPERTY(QColor keyCellColor READ keyCellColor WRITE setKeyCellColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor barColor READ barColor WRITE setBarColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor warningColor READ warningColor WRITE setWarningColor NOTIFY colorsChanged)
-    // The grid: every column's width, how far the file columns are scrolled,
-    // and which files are in view.
-    Q_PROPERTY(double cellWidth READ cellWidth WRITE setCellWidth NOTIFY columnsChanged)
-    Q_PROPERTY(double columnOffset READ columnOffset WRITE setColumnOffset NOTIFY columnsChanged)
-    Q_PROPERTY(int firstVisibleFile READ firstVisibleFile WRITE setFirstVisibleFile NOTIFY columnsChanged)
-    Q_PROPERTY(int visibleFileCount READ visibleFileCount WRITE setVisibleFileCount NOTIFY columnsChanged)
+    // The grid's columns: where each stands, and which are in view.
+    Q_PROPERTY(tessaly::GridColumns *columns READ columns WRITE setColumns NOTIFY columnsChanged)
 
     // For the tap feedback: a press on the band, and whether it began on the delete button.
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
@@ -82,14 +81,8 @@ public:
     void setBarColor(const QColor &color);
     QColor warningColor() const { return m_warningColor; }
     void setWarningColor(const QColor &color);
-    double cellWidth() const { return m_cellWidth; }
-    void setCellWidth(double width);
-    double columnOffset() const { return m_columnOffset; }
-    void setColumnOffset(double offset);
-    int firstVisibleFile() const { return m_firstVisibleFile; }
-    void setFirstVisibleFile(int file);
-    int visibleFileCount() const { return m_visibleFileCount; }
-    void setVisibleFileCount(int count);
+    GridColumns *columns() const { return m_columns; }
+    void setColumns(GridColumns *columns);
 
     bool pressed() const { return m_press != Press::None; }
     bool deletePressed() const { return m_press == Press::Delete; }
@@ -143,6 +136,8 @@ private:
     // How the cells are drawn: now, whatever it takes, or as the frame's time allows.
     enum class Drawing { Now, InFrame };
 
+    // The files drawn: the pinned one, then those scrolled into view.
+    QList<int> filesInView() const;
     // What the cells show changed: drawn anew at the next polish. Or other files came into view.
     void cellsDirty();
     void viewDirty();
@@ -154,9 +149,7 @@ private:
     QRectF cellBox(int file) const;
     QRectF keyRect() const;
     QString cellNote(int file) const;
-    // The file whose cell is under x, or -1.
-    int fileAt(qreal x) const;
-    CellTextStyle textStyle(bool missing) const;
+    CellTextStyle textStyle(int file, bool missing) const;
     CellTextStyle keyStyle() const;
     void setTextsShown(bool shown);
     void setPress(Press press);
@@ -169,10 +162,8 @@ private:
     QColor m_keyCellColor;
     QColor m_barColor;
     QColor m_warningColor;
-    double m_cellWidth = 0;
-    double m_columnOffset = 0;
-    int m_firstVisibleFile = 0;
-    int m_visibleFileCount = 0;
+    QPointer<GridColumns> m_columns;
+    QList<QMetaObject::Connection> m_columnConnections;
 
     bool m_cellsDirty = true;
     bool m_drawPending = true;

@@ -86,11 +86,11 @@ void GroupListController::keepingOffset(const std::function<void()> &layOut)
     m_scroll->setOffset(offset);
 }
 
-int GroupListController::revealRow(const QString &groupKey, const QStringList &path)
+int GroupListController::revealRow(int groupIndex, const QStringList &path)
 {
-    const std::size_t group = m_set->index().groupOf(wtf8FromQString(groupKey));
-    if (group == SetIndex::npos)
+    if (groupIndex < 0 || std::size_t(groupIndex) >= m_set->index().groupCount())
         return -1;
+    const std::size_t group = std::size_t(groupIndex);
     if (!path.isEmpty() && !m_model->isGroupExpanded(int(group)))
         toggleGroup(int(group));
     const std::size_t position = m_set->index().stringPosition(group, pathFromStrings(path));

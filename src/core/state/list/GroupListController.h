@@ -46,7 +46,7 @@ public:
     Q_INVOKABLE QColor getRowColor(const QString &stringKey, const QStringList &texts) const;
     // The string's row (or the group's header, for an empty path), its group
     // opened first; the view is asked to show it. -1 when there is none.
-    int revealRow(const QString &groupKey, const QStringList &path);
+    int revealRow(int groupIndex, const QStringList &path);
 
     // The list's geometry for a view whose rows are as high as given; see RowGeometry.
     Q_INVOKABLE double rowTop(int row, double headerHeight, double stripHeight, double stringHeight) const;

@@ -20,14 +20,14 @@ GroupListModel::StringFilter ReviewFilter::stringFilter(const TranslationSet *se
     return [set, search, placeholders, searching](int groupIndex, std::size_t position) {
         const SetIndex &index = set->index();
         const KeyPath path = index.stringPath(std::size_t(groupIndex), position);
-        const std::string &groupKey = index.groupKey(std::size_t(groupIndex));
-        if (!leftToTranslate(*set->documents(), groupKey, path, placeholders))
+        const Section &section = index.section(std::size_t(groupIndex));
+        if (!leftToTranslate(*set->documents(), section, path, placeholders))
             return false;
         if (!searching)
             return true;
         QStringList texts;
         for (const Document &document : *set->documents()) {
-            if (const JsonValue *value = valueIn(document, groupKey, path); value && value->isText())
+            if (const JsonValue *value = valueIn(document, section, path); value && value->isText())
                 texts.append(qStringFromWtf8(value->scalar()));
         }
         return search->matches(displayPath(path), texts);

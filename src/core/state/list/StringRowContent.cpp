@@ -64,7 +64,12 @@ std::vector<const JsonValue *> valuesOfString(const TranslationSet &set, int gro
     const KeyPath path = index.stringPath(std::size_t(group), position);
     std::vector<const JsonValue *> values;
     values.reserve(set.documents()->size());
+    const Section &section = index.section(std::size_t(group));
     for (const Document &document : *set.documents()) {
+        if (section.isTopLevel()) {
+            values.push_back(textIn(document, section, path));
+            continue;
+        }
         const JsonValue *groupValue = memberAt(document, std::size_t(group), groupKey);
         const JsonValue *value = nullptr;
         if (groupValue && groupValue->isObject()) {

@@ -23,42 +23,42 @@ SetEditor::SetEditor(TranslationSet *set, QObject *parent)
 bool SetEditor::canUndo() const { return m_set->history()->canUndo(); }
 bool SetEditor::canRedo() const { return m_set->history()->canRedo(); }
 
-bool SetEditor::hasGroup(const QString &groupKey) const
+std::optional<Section> SetEditor::sectionAt(int groupIndex) const
 {
-    return m_set->documents() && m_set->index().groupOf(wtf8FromQString(groupKey)) != SetIndex::npos;
+    return m_set->documents() ? m_set->sectionAt(groupIndex) : std::nullopt;
 }
 
 const std::vector<Document> &SetEditor::documents() const { return *m_set->documents(); }
 
-void SetEditor::deleteItem(const QString &groupKey, const QStringList &path)
+void SetEditor::deleteItem(int groupIndex, const QStringList &path)
 {
-    if (hasGroup(groupKey) && !path.isEmpty())
-        m_set->history()->push(new DeleteStringCommand(m_set, wtf8FromQString(groupKey), pathFromStrings(path)));
+    if (const std::optional<Section> section = sectionAt(groupIndex); section && !path.isEmpty())
+        m_set->history()->push(new DeleteStringCommand(m_set, *section, pathFromStrings(path)));
 }
 
-EditResult SetEditor::editString(const QString &groupKey, const KeyPath &path, const QStringList &texts,
-    const QString &newKey)
+EditResult SetEditor::editString(int groupIndex, const KeyPath &path, const QStringList &texts, const QString &newKey)
 {
-    if (!hasGroup(groupKey) || path.empty())
+    const std::optional<Section> section = sectionAt(groupIndex);
+    if (!section || path.empty())
         return {};
     const bool renames = wtf8FromQString(newKey) != path.back();
     if (renames) {
-        if (QString why = whyNotRenameString(documents(), groupKey, path, newKey); !why.isEmpty())
+        if (QString why = whyNotRenameString(documents(), *section, path, newKey); !why.isEmpty())
             return {false, why};
     }
-    m_set->history()->push(
-        new EditStringCommand(m_set, wtf8FromQString(groupKey), path, texts, renames ? newKey : QString()));
+    m_set->history()->push(new EditStringCommand(m_set, *section, path, texts, renames ? newKey : QString()));
     return {true, {}};
 }
 
-EditResult SetEditor::addString(const QString &groupKey, const KeyPath &path, const QStringList &texts)
+EditResult SetEditor::addString(int groupIndex, const KeyPath &path, const QStringList &texts, const KeyPath &copiedFrom)
 {
-    if (!hasGroup(groupKey) || path.empty())
+    const std::optional<Section> section = sectionAt(groupIndex);
+    if (!section || path.empty())
         return {};
-    if (QString why = whyNotAddString(documents(), groupKey, path); !why.isEmpty())
+    if (QString why = whyNotAddString(documents(), *section, path); !why.isEmpty())
         return {false, why};
-    m_set->history()->push(new AddStringCommand(m_set, wtf8FromQString(groupKey), path, texts));
-    return {true, QStringLiteral("Added the string \"%1\" to \"%2\"").arg(displayPath(path), groupKey)};
+    m_set->history()->push(new AddStringCommand(m_set, *section, path, texts, copiedFrom));
+    return {true, QStringLiteral("Added the string \"%1\" to %2").arg(displayPath(path), section->shown())};
 }
 
 EditResult SetEditor::addGroup(const QString &groupKey, const QString &stringKey, const QStringList &texts)
@@ -73,10 +73,12 @@ EditResult SetEditor::addGroup(const QString &groupKey, const QString &stringKey
     return {true, QStringLiteral("Added the group \"%1\" with the string \"%2\"").arg(groupKey, stringKey)};
 }
 
-EditResult SetEditor::renameGroup(const QString &groupKey, const QString &newKey)
+EditResult SetEditor::renameGroup(int groupIndex, const QString &newKey)
 {
-    if (!hasGroup(groupKey))
+    const std::optional<Section> section = sectionAt(groupIndex);
+    if (!section || section->isTopLevel())
         return {};
+    const QString groupKey = qStringFromWtf8(section->groupKey());
     if (newKey == groupKey)
         return {true, {}};
     if (QString why = whyNotRenameGroup(documents(), newKey); !why.isEmpty())
@@ -122,7 +124,8 @@ void SetEditor::redo()
 void SetEditor::show(const QString &verb, const DocumentCommand *command)
 {
     emit messageShown(verb + command->text());
-    emit changeShown(qStringFromWtf8(command->groupKey()), pathToStrings(command->path()));
+    const std::size_t group = m_set->index().sectionOf(command->section());
+    emit changeShown(group == SetIndex::npos ? -1 : int(group), pathToStrings(command->path()));
 }
 
 }  // namespace tessaly

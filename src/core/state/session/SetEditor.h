@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/KeyPath.h"
+#include "document/Section.h"
 #include "edit/StringEdits.h"
 #include "translate/ReplacePlan.h"
 
@@ -15,8 +16,8 @@ class TranslationSet;
 
 // The user's changes to the open set: each one checked first, then pushed
 // as one command on the set's history, and the history's undo and redo. A
-// refused change pushes nothing and says why. Groups are given by their
-// key, strings by their path under the group.
+// refused change pushes nothing and says why. Sections (the top level or a
+// group) are given by their place in the grid, strings by their path there.
 class SetEditor : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY historyChanged)
@@ -29,16 +30,17 @@ public:
     bool canRedo() const;
 
     // Removes the string from the group in every document; the mark shows at once.
-    Q_INVOKABLE void deleteItem(const QString &groupKey, const QStringList &path);
+    Q_INVOKABLE void deleteItem(int groupIndex, const QStringList &path);
     // "Save changes": texts[i] into file i, and the string renamed where
     // `newKey` is not its key (an empty or blank one is refused). Counts as a
     // change even when no text differs; the mark waits for the caller to show it.
-    EditResult editString(const QString &groupKey, const KeyPath &path, const QStringList &texts, const QString &newKey);
-    // Adds the string to the group, or the group (with the string when a key
-    // is given), in every file.
-    EditResult addString(const QString &groupKey, const KeyPath &path, const QStringList &texts);
+    EditResult editString(int groupIndex, const KeyPath &path, const QStringList &texts, const QString &newKey);
+    // Adds the string to the section, or the group (with the string when a
+    // key is given), in every file. With `copiedFrom`, a duplicate: what
+    // travels with that string (an ARB description) goes with the new one.
+    EditResult addString(int groupIndex, const KeyPath &path, const QStringList &texts, const KeyPath &copiedFrom = {});
     EditResult addGroup(const QString &groupKey, const QString &stringKey, const QStringList &texts);
-    EditResult renameGroup(const QString &groupKey, const QString &newKey);
+    EditResult renameGroup(int groupIndex, const QString &newKey);
     // A confirmed find and replace (see planReplace), as one step; refused
     // with the reason when whyNotReplace gives one, as for a plan made
     // before the texts it changes were edited again.
@@ -52,10 +54,10 @@ signals:
     void historyChanged();
     void messageShown(const QString &text);
     // An undo or redo changed this string, or this group where the path is empty.
-    void changeShown(const QString &groupKey, const QStringList &path);
+    void changeShown(int groupIndex, const QStringList &path);
 
 private:
-    bool hasGroup(const QString &groupKey) const;
+    std::optional<Section> sectionAt(int groupIndex) const;
     const std::vector<Document> &documents() const;
     void show(const QString &verb, const DocumentCommand *command);
 

@@ -27,6 +27,19 @@ QString TranslationSet::groupKey(int group) const
     return qStringFromWtf8(m_index.groupKey(std::size_t(group)));
 }
 
+int TranslationSet::groupIndex(const QString &groupKey) const
+{
+    const std::size_t group = m_index.groupOf(wtf8FromQString(groupKey));
+    return group == SetIndex::npos ? -1 : int(group);
+}
+
+std::optional<Section> TranslationSet::sectionAt(int group) const
+{
+    if (group < 0 || std::size_t(group) >= m_index.groupCount())
+        return std::nullopt;
+    return m_index.section(std::size_t(group));
+}
+
 bool TranslationSet::hasUnsavedChanges() const { return m_revision->markShown(); }
 bool TranslationSet::isModified() const { return m_revision->isModified(); }
 
@@ -76,9 +89,9 @@ void TranslationSet::restart()
 }
 
 template <typename Edit>
-void TranslationSet::changeString(const std::string &groupKey, const KeyPath &before, const KeyPath &after, Edit &&edit)
+void TranslationSet::changeString(const Section &section, const KeyPath &before, const KeyPath &after, Edit &&edit)
 {
-    const std::size_t group = m_index.groupOf(groupKey);
+    const std::size_t group = m_index.sectionOf(section);
     if (group == SetIndex::npos) {
         edit(editable());
         return;
@@ -100,38 +113,39 @@ void TranslationSet::changeString(const std::string &groupKey, const KeyPath &be
         emit stringsReplaced(int(group), -1, 0, 0);
 }
 
-void TranslationSet::removeString(const std::string &groupKey, const KeyPath &path)
+void TranslationSet::removeString(const Section &section, const KeyPath &path)
 {
-    changeString(groupKey, path, path,
-        [&](std::vector<Document> &documents) { tessaly::removeString(documents, groupKey, path); });
+    changeString(section, path, path,
+        [&](std::vector<Document> &documents) { tessaly::removeString(documents, section, path); });
 }
 
-void TranslationSet::addString(const std::string &groupKey, const KeyPath &path, const QStringList &texts)
+void TranslationSet::addString(const Section &section, const KeyPath &path, const QStringList &texts,
+    const KeyPath &copiedFrom)
 {
     const GroupOrder order = m_index.groupOrder();
-    changeString(groupKey, path, path, [&](std::vector<Document> &documents) {
-        tessaly::addString(documents, order, qStringFromWtf8(groupKey), path, texts);
+    changeString(section, path, path, [&](std::vector<Document> &documents) {
+        tessaly::addString(documents, order, section, path, texts, copiedFrom);
     });
 }
 
-void TranslationSet::storeTexts(const std::string &groupKey, const KeyPath &path, const QStringList &texts)
+void TranslationSet::storeTexts(const Section &section, const KeyPath &path, const QStringList &texts)
 {
     const GroupOrder order = m_index.groupOrder();
-    changeString(groupKey, path, path,
-        [&](std::vector<Document> &documents) { storeEditedTexts(documents, order, groupKey, path, texts); });
+    changeString(section, path, path,
+        [&](std::vector<Document> &documents) { storeEditedTexts(documents, order, section, path, texts); });
 }
 
 void TranslationSet::storeTexts(const std::vector<PlacedText> &texts)
 {
     std::map<std::size_t, std::size_t> countsBefore;
     for (const PlacedText &placed : texts) {
-        if (const std::size_t group = m_index.groupOf(placed.groupKey); group != SetIndex::npos)
+        if (const std::size_t group = m_index.sectionOf(placed.section); group != SetIndex::npos)
             countsBefore.emplace(group, m_index.stringCount(group));
     }
     const GroupOrder order = m_index.groupOrder();
     for (const PlacedText &placed : texts)
-        storeText(editable()[placed.file], order, placed.groupKey, placed.path, placed.text);
-    // A group whose lead gained a string has its strings read afresh, once.
+        storeText(editable()[placed.file], order, placed.section, placed.path, placed.text);
+    // A section whose lead gained a string has its strings read afresh, once.
     std::set<std::size_t> regrown;
     for (const auto &[group, count] : countsBefore) {
         m_index.refreshGroup(group);
@@ -142,9 +156,9 @@ void TranslationSet::storeTexts(const std::vector<PlacedText> &texts)
     }
     const PlacedText *last = nullptr;
     for (const PlacedText &placed : texts) {
-        const bool sameString = last && last->groupKey == placed.groupKey && last->path == placed.path;
+        const bool sameString = last && last->section == placed.section && last->path == placed.path;
         last = &placed;
-        const std::size_t group = m_index.groupOf(placed.groupKey);
+        const std::size_t group = m_index.sectionOf(placed.section);
         if (sameString || group == SetIndex::npos || regrown.contains(group))
             continue;
         if (const std::size_t position = m_index.stringPosition(group, placed.path); position != SetIndex::npos)
@@ -152,18 +166,18 @@ void TranslationSet::storeTexts(const std::vector<PlacedText> &texts)
     }
 }
 
-void TranslationSet::renameString(const std::string &groupKey, const KeyPath &path, const std::string &newKey)
+void TranslationSet::renameString(const Section &section, const KeyPath &path, const std::string &newKey)
 {
     KeyPath renamed = path;
     renamed.back() = newKey;
-    changeString(groupKey, path, renamed, [&](std::vector<Document> &documents) {
-        tessaly::renameString(documents, qStringFromWtf8(groupKey), path, qStringFromWtf8(newKey));
+    changeString(section, path, renamed, [&](std::vector<Document> &documents) {
+        tessaly::renameString(documents, section, path, qStringFromWtf8(newKey));
     });
 }
 
 void TranslationSet::restore(const PathSnapshot &snapshot)
 {
-    changeString(snapshot.groupKey(), snapshot.path(), snapshot.path(),
+    changeString(snapshot.section(), snapshot.path(), snapshot.path(),
         [&](std::vector<Document> &documents) { snapshot.restore(documents); });
 }
 

@@ -60,8 +60,12 @@ public:
 
     const SetIndex &index() const { return m_index; }
     GroupMatching matching() const { return m_index.matching(); }
-    // The key of the group at this place of the grid, or empty.
+    // The key of the group at this place of the grid, or empty (for the top level, too).
     QString groupKey(int group) const;
+    // The group's place in the grid, or -1.
+    Q_INVOKABLE int groupIndex(const QString &groupKey) const;
+    // The section at this place of the grid (the top level or a group), or none.
+    std::optional<Section> sectionAt(int group) const;
 
     DocumentRevision *revision() const { return m_revision; }
     QUndoStack *history() { return &m_history; }
@@ -79,15 +83,16 @@ public:
     void drop();
 
     // The edits, each the documents' side of one command (see StringEdits
-    // for what each does to them). A string is given by its group's key and
-    // its path under the group.
-    void removeString(const std::string &groupKey, const KeyPath &path);
-    void addString(const std::string &groupKey, const KeyPath &path, const QStringList &texts);
-    void storeTexts(const std::string &groupKey, const KeyPath &path, const QStringList &texts);
+    // for what each does to them). A string is given by its section (the top
+    // level or a group) and its path there.
+    void removeString(const Section &section, const KeyPath &path);
+    // With `copiedFrom`, what travels with that string (an ARB description) goes with the new one.
+    void addString(const Section &section, const KeyPath &path, const QStringList &texts, const KeyPath &copiedFrom = {});
+    void storeTexts(const Section &section, const KeyPath &path, const QStringList &texts);
     // Many strings' texts, each into its one file as storeTexts stores them;
     // each string changed is announced once, with no reset of its group.
     void storeTexts(const std::vector<PlacedText> &texts);
-    void renameString(const std::string &groupKey, const KeyPath &path, const std::string &newKey);
+    void renameString(const Section &section, const KeyPath &path, const std::string &newKey);
     // The string's place as the snapshot holds it: what a change to it
     // created goes again, what it changed comes back.
     void restore(const PathSnapshot &snapshot);
@@ -120,7 +125,7 @@ private:
     // Runs the edit on the documents, brings the group's index up to date
     // and announces what it changed, from where the string stood before and after.
     template <typename Edit>
-    void changeString(const std::string &groupKey, const KeyPath &before, const KeyPath &after, Edit &&edit);
+    void changeString(const Section &section, const KeyPath &before, const KeyPath &after, Edit &&edit);
     void restart();
 
     std::optional<FileSet> m_files;

@@ -60,36 +60,35 @@ void SheetController::rowAddNewGroupOrString(int groupIndex)
 {
     clearEditTexts();
     m_valueRows->setFields({});
-    const bool forString = groupIndex >= 0;
-    request(forString ? AddString : AddGroup, forString ? m_set->groupKey(groupIndex) : QString(), {});
+    request(groupIndex >= 0 ? AddString : AddGroup, groupIndex, {});
 }
 
-std::vector<EditField> SheetController::editFields(const QString &groupKey, const KeyPath &path) const
+std::vector<EditField> SheetController::editFields(int groupIndex, const KeyPath &path) const
 {
-    return editFieldsFor(*m_set->documents(), wtf8FromQString(groupKey), path);
+    return editFieldsFor(*m_set->documents(), *m_set->sectionAt(groupIndex), path);
 }
 
-void SheetController::editItemDialog(const QString &groupKey, const QStringList &path)
+void SheetController::editItemDialog(int groupIndex, const QStringList &path)
 {
-    if (!m_set->documents() || path.isEmpty())
+    if (!m_set->documents() || path.isEmpty() || !m_set->sectionAt(groupIndex))
         return;
     const KeyPath keys = pathFromStrings(path);
-    const std::vector<EditField> fields = editFields(groupKey, keys);
+    const std::vector<EditField> fields = editFields(groupIndex, keys);
     fillValueTexts(fields, false);
     m_valueRows->setFields(fields);
     m_stringKeyController->setText(path.back());
-    request(EditString, groupKey, keys);
+    request(EditString, groupIndex, keys);
 }
 
-void SheetController::duplicateString(const QString &groupKey, const QStringList &path)
+void SheetController::duplicateString(int groupIndex, const QStringList &path)
 {
-    const std::size_t group = m_set->index().groupOf(wtf8FromQString(groupKey));
-    if (!m_set->documents() || path.isEmpty() || group == SetIndex::npos)
+    if (!m_set->documents() || path.isEmpty() || !m_set->sectionAt(groupIndex))
         return;
     const KeyPath keys = pathFromStrings(path);
-    const std::vector<EditField> fields = editFields(groupKey, keys);
-    openAddStringSheet(int(group));
+    const std::vector<EditField> fields = editFields(groupIndex, keys);
+    openAddStringSheet(groupIndex);
     m_path.assign(keys.begin(), keys.end() - 1);
+    m_copiedFrom = keys;
     emit sheetChanged();
     m_stringKeyController->setText(path.back() + QStringLiteral(" copy"));
     // A value that cannot be edited (a number, say) is not a text to copy.
@@ -111,7 +110,7 @@ void SheetController::openRenameGroupSheet(int groupIndex)
     if (group.isEmpty())
         return;
     m_groupKeyController->setText(group);
-    request(RenameGroup, group, {});
+    request(RenameGroup, groupIndex, {});
 }
 
 QString SheetController::parentKeys() const
@@ -122,13 +121,15 @@ QString SheetController::parentKeys() const
     return parents == 0 ? QString() : displayPath(KeyPath(m_path.begin(), m_path.begin() + std::ptrdiff_t(parents)));
 }
 
-void SheetController::downloadDialog() { request(Download, {}, {}); }
+void SheetController::downloadDialog() { request(Download, -1, {}); }
 
-void SheetController::request(SheetKind kind, const QString &groupKey, const KeyPath &path)
+void SheetController::request(SheetKind kind, int groupIndex, const KeyPath &path)
 {
     m_kind = kind;
-    m_groupKey = groupKey;
+    m_groupIndex = groupIndex;
+    m_groupKey = m_set->groupKey(groupIndex);
     m_path = path;
+    m_copiedFrom.clear();
     emit sheetChanged();
     emit sheetRequested(kind);
 }
@@ -151,7 +152,7 @@ QStringList SheetController::valueTexts() const
 bool SheetController::saveChanges()
 {
     if (m_kind == RenameGroup) {
-        const EditResult result = m_editor->renameGroup(m_groupKey, m_groupKeyController->text());
+        const EditResult result = m_editor->renameGroup(m_groupIndex, m_groupKeyController->text());
         if (!result.message.isEmpty())
             emit messageShown(result.message);
         if (result.done) {
@@ -162,7 +163,7 @@ bool SheetController::saveChanges()
     }
     if (m_kind != EditString || !m_set->documents())
         return false;
-    const EditResult result = m_editor->editString(m_groupKey, m_path, valueTexts(), m_stringKeyController->text());
+    const EditResult result = m_editor->editString(m_groupIndex, m_path, valueTexts(), m_stringKeyController->text());
     if (!result.done) {
         if (!result.message.isEmpty())
             emit messageShown(result.message);
@@ -189,11 +190,14 @@ void SheetController::addGroupOrString()
     KeyPath path = m_path;
     path.push_back(wtf8FromQString(stringKey));
     const EditResult result = m_kind == AddString
-        ? m_editor->addString(m_groupKey, path, valueTexts())
+        ? m_editor->addString(m_groupIndex, path, valueTexts(), m_copiedFrom)
         : m_editor->addGroup(m_groupKeyController->text(), stringKey, valueTexts());
     emit messageShown(result.message);
-    if (result.done)
+    if (result.done) {
+        // The next string added is a new one, not another copy.
+        m_copiedFrom.clear();
         clearEditTexts();
+    }
 }
 
 QString SheetController::placeholderNote(const QString &source, const QString &text) const
@@ -212,7 +216,7 @@ void SheetController::onFilesJoined(int count)
     const std::size_t first = documents.size() - std::size_t(count);
     const std::vector<Document> joined(documents.begin() + std::ptrdiff_t(first), documents.end());
     const std::vector<EditField> fields = m_kind == EditString
-        ? editFieldsFor(joined, wtf8FromQString(m_groupKey), m_path)
+        ? editFieldsFor(joined, *m_set->sectionAt(m_groupIndex), m_path)
         : std::vector<EditField>(joined.size());
     for (std::size_t i = 0; i < fields.size(); ++i)
         joinedControllers[qsizetype(i)]->setText(fields[i].text);

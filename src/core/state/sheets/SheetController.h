@@ -71,10 +71,11 @@ public:
     Q_INVOKABLE void rowAddNewGroupOrString(int groupIndex);
     // The edit sheet, each value field holding its file's stored text and
     // the string key field its own key.
-    Q_INVOKABLE void editItemDialog(const QString &groupKey, const QStringList &path);
+    Q_INVOKABLE void editItemDialog(int groupIndex, const QStringList &path);
     // The add sheet for a string beside this one, filled in with its texts
-    // and its key with " copy" appended.
-    Q_INVOKABLE void duplicateString(const QString &groupKey, const QStringList &path);
+    // and its key with " copy" appended; what travels with it (an ARB
+    // description) goes with the copy.
+    Q_INVOKABLE void duplicateString(int groupIndex, const QStringList &path);
     // The add sheet's group key field, to give the group another key.
     Q_INVOKABLE void openRenameGroupSheet(int groupIndex);
     Q_INVOKABLE void downloadDialog();
@@ -99,12 +100,12 @@ signals:
     void messageShown(const QString &text);
 
 private:
-    void request(SheetKind kind, const QString &groupKey, const KeyPath &path);
+    void request(SheetKind kind, int groupIndex, const KeyPath &path);
     QStringList valueTexts() const;
     // The fields' texts into the value fields, in file order; with
     // editableOnly, only those of values that can be edited.
     void fillValueTexts(const std::vector<EditField> &fields, bool editableOnly);
-    std::vector<EditField> editFields(const QString &groupKey, const KeyPath &path) const;
+    std::vector<EditField> editFields(int groupIndex, const KeyPath &path) const;
     // A set opened or went: one value field per file, or none.
     void onDocumentsReplaced();
     // Files joined the set: an open edit sheet shows their values too, so
@@ -119,8 +120,10 @@ private:
     ValueRowsModel *m_valueRows;
     std::optional<QList<TextController *>> m_valueControllers;
     SheetKind m_kind = Download;
-    QString m_groupKey;
+    int m_groupIndex = -1;
+    QString m_groupKey;  // as the sheet shows it
     KeyPath m_path;
+    KeyPath m_copiedFrom;  // a duplicate's original
 };
 
 }  // namespace tessaly

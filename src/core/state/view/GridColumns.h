@@ -1,52 +1,70 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointF>
 
 #include <functional>
+#include <vector>
 
 namespace tessaly {
 
-// The columns of the main screen's grid: the key column and one column per
-// file, all of one width, and how far the file columns are scrolled
-// sideways. Columns split the window's width while each gets at least
-// minimumCellWidth; with more files they keep that width and the file
-// columns scroll under the key column, which stays at the left edge.
+// The columns of the main screen's grid: the key column, then a column for
+// each file shown, the source's (the first shown) pinned beside the keys and
+// the others scrolling sideways under them when they do not fit. Columns
+// split the window's width while each gets at least minimumCellWidth; a
+// column the user resized keeps its own width, which width() reports for
+// saving and setWidths() gives back.
 //
-// A row builds cells for the visible file columns only: slotCount cells,
-// each showing one file. As the grid scrolls, the cell whose file leaves at
-// one side takes the file that comes in at the other, so a step of one
-// column changes one cell of a row, not all of them.
+// Every x here is in the grid's own coordinates, the key column's left edge
+// at 0, with the scrolled columns where the offset puts them.
 class GridColumns : public QObject {
     Q_OBJECT
     Q_PROPERTY(double viewportWidth READ viewportWidth WRITE setViewportWidth NOTIFY layoutChanged)
-    Q_PROPERTY(int columnCount READ columnCount WRITE setColumnCount NOTIFY layoutChanged)
-    Q_PROPERTY(double cellWidth READ cellWidth NOTIFY cellWidthChanged)
-    // How far the file columns are scrolled, from 0 to maxOffset.
+    // The files shown, in the grid's order; the first is pinned. Empty while nothing is open.
+    Q_PROPERTY(QList<int> shownFiles READ shownFiles WRITE setShownFiles NOTIFY layoutChanged)
+    // The width a column has until the user resizes it.
+    Q_PROPERTY(double cellWidth READ cellWidth NOTIFY layoutChanged)
+    Q_PROPERTY(double keyWidth READ keyWidth NOTIFY layoutChanged)
+    // Where the scrolling columns' view starts: right of the key and the pinned column.
+    Q_PROPERTY(double pinnedWidth READ pinnedWidth NOTIFY layoutChanged)
+    // How far the scrolling columns are scrolled, from 0 to maxOffset.
     Q_PROPERTY(double offset READ offset WRITE setOffset NOTIFY offsetChanged)
     Q_PROPERTY(double maxOffset READ maxOffset NOTIFY layoutChanged)
     Q_PROPERTY(bool scrolls READ scrolls NOTIFY layoutChanged)
-    // The scroll bar under the file columns: its thumb's share and position.
+    // The scroll bar under the scrolling columns: its thumb's share and position.
     Q_PROPERTY(double scrollBarSize READ scrollBarSize NOTIFY layoutChanged)
     Q_PROPERTY(double scrollBarPosition READ scrollBarPosition WRITE setScrollBarPosition NOTIFY offsetChanged)
-    Q_PROPERTY(int slotCount READ slotCount NOTIFY layoutChanged)
-    Q_PROPERTY(int firstVisibleFile READ firstVisibleFile NOTIFY firstVisibleFileChanged)
+    // The scrolling files some part of which is in view, in order.
+    Q_PROPERTY(QList<int> visibleFiles READ visibleFiles NOTIFY visibleFilesChanged)
+    // For each file shown, in the grid's order: its left edge before the
+    // offset moves it (the pinned one's where it stays), and its width.
+    Q_PROPERTY(QList<double> lefts READ lefts NOTIFY layoutChanged)
+    Q_PROPERTY(QList<double> widths READ widthList NOTIFY layoutChanged)
 
 public:
     // Wide enough for a file name and a short text to read.
     static constexpr double minimumCellWidth = 160;
+    // The narrowest a column may be made by hand.
+    static constexpr double minimumResizedWidth = 60;
     // How far one notch of a mouse wheel scrolls.
     static constexpr double wheelStep = 60;
+    // What the calls below take for the key column rather than a file's.
+    enum SpecialColumn { KeyColumn = -1 };
+    Q_ENUM(SpecialColumn)
+    static constexpr int keyColumn = KeyColumn;
 
     explicit GridColumns(QObject *parent = nullptr);
 
     double viewportWidth() const { return m_viewportWidth; }
     void setViewportWidth(double width);
-    // The key column and one column per file; 0 while nothing is open.
-    int columnCount() const { return m_columnCount; }
-    void setColumnCount(int count);
+    QList<int> shownFiles() const { return m_shownFiles; }
+    void setShownFiles(const QList<int> &files);
 
     double cellWidth() const;
+    double keyWidth() const { return width(keyColumn); }
+    double pinnedWidth() const;
     double offset() const { return m_offset; }
     void setOffset(double offset);
     double maxOffset() const;
@@ -54,42 +72,55 @@ public:
     double scrollBarSize() const;
     double scrollBarPosition() const;
     void setScrollBarPosition(double position);
-    int slotCount() const;
-    int firstVisibleFile() const;
+    QList<int> visibleFiles() const { return m_visibleFiles; }
+    QList<double> lefts() const;
+    QList<double> widthList() const;
 
-    // The file a row's cell slot shows, for the given first visible file
-    // and slot count (passed in so that a binding follows both); -1 for none.
-    Q_INVOKABLE int fileInSlot(int slot, int firstVisibleFile, int slotCount) const;
-    // The slot that shows the file while it is visible.
-    Q_INVOKABLE int slotOfFile(int file) const;
-    // The file under x, measured from the left edge of the file columns'
-    // view (the key column's right edge); -1 for none.
-    Q_INVOKABLE int fileAt(double x) const;
+    // The column's width and its left edge, for a file shown or the key
+    // column; 0 and -1 for a file not shown.
+    Q_INVOKABLE double width(int file) const;
+    Q_INVOKABLE double left(int file) const;
+    // Whether the file's column scrolls (it is shown and not pinned).
+    Q_INVOKABLE bool scrollsSideways(int file) const;
+    // The column under x: a file, keyColumn, or -2 for none.
+    Q_INVOKABLE int columnAt(double x) const;
+    // The user dragged the column's right edge: it takes that width from now on.
+    Q_INVOKABLE void resize(int file, double width);
+    // Scrolls the least that brings the file's whole column into view.
+    Q_INVOKABLE void reveal(int file);
     Q_INVOKABLE void scrollBy(double delta);
     // A wheel turned or a touchpad swiped over the grid: the sideways part
     // scrolls it, and with verticalToo (Shift held, or over the file strip)
     // so does a vertical turn. Pixel deltas, where the device gives them, win.
     Q_INVOKABLE void scrollByWheel(QPointF angleDelta, QPointF pixelDelta, bool verticalToo);
 
+    // The widths the user gave, by file (keyColumn for the key column), to keep and give back.
+    QHash<int, double> widths() const { return m_widths; }
+    void setWidths(const QHash<int, double> &widths);
+
 signals:
     void layoutChanged();
-    void cellWidthChanged();
     void offsetChanged();
-    void firstVisibleFileChanged();
+    void visibleFilesChanged();
+    // The user resized a column; widths() holds the new width.
+    void resized();
 
 private:
-    int fileCount() const { return m_columnCount > 1 ? m_columnCount - 1 : 0; }
-    // The width the file columns show in and the width they take in all.
-    double filesViewWidth() const;
-    double filesWidth() const;
+    // The scrolling files' total width, and the width they show in.
+    double scrollingWidth() const;
+    double scrollingView() const;
+    // A file's left edge among the scrolling columns, before the offset.
+    double scrollingLeft(int file) const;
     // Sets the offset, clamped, and notifies what it changes.
     void moveTo(double offset);
     void changeLayout(const std::function<void()> &change);
+    void updateVisibleFiles();
 
     double m_viewportWidth = 0;
-    int m_columnCount = 0;
+    QList<int> m_shownFiles;
+    QHash<int, double> m_widths;
     double m_offset = 0;
-    int m_firstVisibleFile = 0;
+    QList<int> m_visibleFiles;
 };
 
 }  // namespace tessaly

@@ -6,15 +6,15 @@
 namespace tessaly {
 
 AddGroupCommand::AddGroupCommand(TranslationSet *set, const QString &groupKey, QString stringKey, QStringList texts)
-    : DocumentCommand(set, wtf8FromQString(groupKey))
+    : DocumentCommand(set, Section(wtf8FromQString(groupKey)))
     , m_stringKey(std::move(stringKey))
     , m_texts(std::move(texts))
 {
     setText(QStringLiteral("added the group \"%1\"").arg(groupKey));
 }
 
-void AddGroupCommand::apply() { m_set->addGroup(m_groupKey, m_stringKey, m_texts); }
+void AddGroupCommand::apply() { m_set->addGroup(m_section.groupKey(), m_stringKey, m_texts); }
 
-void AddGroupCommand::revert() { m_set->removeGroup(m_groupKey); }
+void AddGroupCommand::revert() { m_set->removeGroup(m_section.groupKey()); }
 
 }  // namespace tessaly

@@ -5,17 +5,19 @@
 
 namespace tessaly {
 
-AddStringCommand::AddStringCommand(TranslationSet *set, std::string groupKey, KeyPath path, QStringList texts)
-    : DocumentCommand(set, std::move(groupKey), std::move(path))
+AddStringCommand::AddStringCommand(TranslationSet *set, Section section, KeyPath path, QStringList texts,
+    KeyPath copiedFrom)
+    : DocumentCommand(set, std::move(section), std::move(path))
     , m_texts(std::move(texts))
+    , m_copiedFrom(std::move(copiedFrom))
 {
-    setText(QStringLiteral("added \"%1\" to \"%2\"").arg(displayPath(m_path), qStringFromWtf8(m_groupKey)));
+    setText(QStringLiteral("added \"%1\" to %2").arg(displayPath(m_path), m_section.shown()));
 }
 
 void AddStringCommand::apply()
 {
-    m_before.emplace(*m_set->documents(), m_groupKey, m_path);
-    m_set->addString(m_groupKey, m_path, m_texts);
+    m_before.emplace(*m_set->documents(), m_section, m_path);
+    m_set->addString(m_section, m_path, m_texts, m_copiedFrom);
 }
 
 void AddStringCommand::revert() { m_set->restore(*m_before); }

@@ -14,13 +14,15 @@ namespace tessaly {
 // file that lacks the group or object gets them only with a text.
 class AddStringCommand : public DocumentCommand {
 public:
-    AddStringCommand(TranslationSet *set, std::string groupKey, KeyPath path, QStringList texts);
+    // With `copiedFrom`, a duplicate: what travels with that string goes with the new one.
+    AddStringCommand(TranslationSet *set, Section section, KeyPath path, QStringList texts, KeyPath copiedFrom = {});
 
 private:
     void apply() override;
     void revert() override;
 
     QStringList m_texts;
+    KeyPath m_copiedFrom;
     std::optional<PathSnapshot> m_before;
 };
 

@@ -5,16 +5,16 @@
 
 namespace tessaly {
 
-DeleteStringCommand::DeleteStringCommand(TranslationSet *set, std::string groupKey, KeyPath path)
-    : DocumentCommand(set, std::move(groupKey), std::move(path))
+DeleteStringCommand::DeleteStringCommand(TranslationSet *set, Section section, KeyPath path)
+    : DocumentCommand(set, std::move(section), std::move(path))
 {
-    setText(QStringLiteral("deleted \"%1\" from \"%2\"").arg(displayPath(m_path), qStringFromWtf8(m_groupKey)));
+    setText(QStringLiteral("deleted \"%1\" from %2").arg(displayPath(m_path), m_section.shown()));
 }
 
 void DeleteStringCommand::apply()
 {
-    m_before.emplace(*m_set->documents(), m_groupKey, m_path);
-    m_set->removeString(m_groupKey, m_path);
+    m_before.emplace(*m_set->documents(), m_section, m_path);
+    m_set->removeString(m_section, m_path);
 }
 
 void DeleteStringCommand::revert() { m_set->restore(*m_before); }

@@ -11,7 +11,7 @@ namespace tessaly {
 // place in each file that held it.
 class DeleteStringCommand : public DocumentCommand {
 public:
-    DeleteStringCommand(TranslationSet *set, std::string groupKey, KeyPath path);
+    DeleteStringCommand(TranslationSet *set, Section section, KeyPath path);
 
 private:
     void apply() override;

@@ -6,9 +6,9 @@
 
 namespace tessaly {
 
-DocumentCommand::DocumentCommand(TranslationSet *set, std::string groupKey, KeyPath path, bool markDelayed)
+DocumentCommand::DocumentCommand(TranslationSet *set, Section section, KeyPath path, bool markDelayed)
     : m_set(set)
-    , m_groupKey(std::move(groupKey))
+    , m_section(std::move(section))
     , m_path(std::move(path))
     , m_markDelayed(markDelayed)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/KeyPath.h"
+#include "document/Section.h"
 
 #include <QString>
 #include <QUndoCommand>
@@ -20,13 +21,13 @@ class DocumentCommand : public QUndoCommand {
 public:
     // The first redo shows the unsaved mark at once unless `markDelayed`.
     // The command's text, set by its class, says what it did ("deleted ...").
-    DocumentCommand(TranslationSet *set, std::string groupKey, KeyPath path = {}, bool markDelayed = false);
+    DocumentCommand(TranslationSet *set, Section section, KeyPath path = {}, bool markDelayed = false);
 
     void redo() final;
     void undo() final;
 
-    // Where the change was: a group's key, and the string's path in it (empty for the group itself).
-    const std::string &groupKey() const { return m_groupKey; }
+    // Where the change was: a section, and the string's path in it (empty for a group itself).
+    const Section &section() const { return m_section; }
     const KeyPath &path() const { return m_path; }
     // The revision the first redo gave the documents.
     quint64 revision() const { return m_after; }
@@ -36,7 +37,7 @@ protected:
     virtual void revert() = 0;
 
     TranslationSet *m_set;
-    std::string m_groupKey;
+    Section m_section;
     KeyPath m_path;
 
 private:

@@ -7,42 +7,41 @@ namespace tessaly {
 
 namespace {
 
-QString describe(const KeyPath &path, const std::string &groupKey, const QString &newKey)
+QString describe(const KeyPath &path, const Section &section, const QString &newKey)
 {
     if (newKey.isEmpty())
-        return QStringLiteral("edited \"%1\" in \"%2\"").arg(displayPath(path), qStringFromWtf8(groupKey));
-    return QStringLiteral("renamed \"%1\" to \"%2\" in \"%3\"")
-        .arg(displayPath(path), newKey, qStringFromWtf8(groupKey));
+        return QStringLiteral("edited \"%1\" in %2").arg(displayPath(path), section.shown());
+    return QStringLiteral("renamed \"%1\" to \"%2\" in %3").arg(displayPath(path), newKey, section.shown());
 }
 
 }  // namespace
 
-EditStringCommand::EditStringCommand(TranslationSet *set, std::string groupKey, KeyPath path, QStringList texts,
+EditStringCommand::EditStringCommand(TranslationSet *set, Section section, KeyPath path, QStringList texts,
     QString newKey)
-    : DocumentCommand(set, std::move(groupKey), path, true)
+    : DocumentCommand(set, std::move(section), path, true)
     , m_texts(std::move(texts))
     , m_newKey(wtf8FromQString(newKey))
     , m_oldPath(std::move(path))
 {
-    setText(describe(m_oldPath, m_groupKey, newKey));
+    setText(describe(m_oldPath, m_section, newKey));
 }
 
 void EditStringCommand::apply()
 {
     m_path = m_oldPath;
     if (!m_newKey.empty()) {
-        m_set->renameString(m_groupKey, m_oldPath, m_newKey);
+        m_set->renameString(m_section, m_oldPath, m_newKey);
         m_path.back() = m_newKey;
     }
-    m_before.emplace(*m_set->documents(), m_groupKey, m_path);
-    m_set->storeTexts(m_groupKey, m_path, m_texts);
+    m_before.emplace(*m_set->documents(), m_section, m_path);
+    m_set->storeTexts(m_section, m_path, m_texts);
 }
 
 void EditStringCommand::revert()
 {
     m_set->restore(*m_before);
     if (!m_newKey.empty())
-        m_set->renameString(m_groupKey, m_path, m_oldPath.back());
+        m_set->renameString(m_section, m_path, m_oldPath.back());
     m_path = m_oldPath;
 }
 

@@ -15,7 +15,7 @@ namespace tessaly {
 class EditStringCommand : public DocumentCommand {
 public:
     // `newKey` empty keeps the key. The mark of the change shows a moment later.
-    EditStringCommand(TranslationSet *set, std::string groupKey, KeyPath path, QStringList texts, QString newKey);
+    EditStringCommand(TranslationSet *set, Section section, KeyPath path, QStringList texts, QString newKey);
 
 private:
     void apply() override;

@@ -6,7 +6,7 @@
 namespace tessaly {
 
 RenameGroupCommand::RenameGroupCommand(TranslationSet *set, const std::string &groupKey, const QString &newKey)
-    : DocumentCommand(set, groupKey)
+    : DocumentCommand(set, Section(groupKey))
     , m_oldKey(groupKey)
     , m_newKey(wtf8FromQString(newKey))
 {
@@ -16,13 +16,13 @@ RenameGroupCommand::RenameGroupCommand(TranslationSet *set, const std::string &g
 void RenameGroupCommand::apply()
 {
     m_set->renameGroup(m_oldKey, m_newKey);
-    m_groupKey = m_newKey;
+    m_section = Section(m_newKey);
 }
 
 void RenameGroupCommand::revert()
 {
     m_set->renameGroup(m_newKey, m_oldKey);
-    m_groupKey = m_oldKey;
+    m_section = Section(m_oldKey);
 }
 
 }  // namespace tessaly

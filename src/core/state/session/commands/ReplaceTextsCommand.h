@@ -19,7 +19,7 @@ public:
 
 private:
     struct Rename {
-        std::string groupKey;
+        Section section;
         KeyPath path;  // before
         std::string newKey;
     };

@@ -3,13 +3,18 @@
 // round trip of tessaly-cli resave (read, decode, check, encode, write and
 // sync) against copying the same bytes to one file and syncing it, and
 // against Node.js reading, JSON.parse-ing, checking, JSON.stringify(doc,
-// null, 4)-ing and writing the same files.
+// null, 4)-ing and writing the same files. Then the same set saved into its
+// sources, keeping each file's layout: the round trip beside the .1.json
+// one, a save of one edit beside reading that file, and the layout-keeping
+// writer beside encoding from scratch.
 #include "BenchSupport.h"
 #include "FileSetGenerator.h"
 
 #include "load/FileSetLoader.h"
 #include "save/JsonWriter.h"
+#include "save/LayoutWriter.h"
 #include "save/save_all.h"
+#include "save/save_in_place.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,6 +26,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 using namespace tessaly;
@@ -36,6 +42,12 @@ namespace {
 constexpr double goalTimesFasterThanNode = 10;
 constexpr double goalTimesTheCopy = 2.5;
 constexpr double goalPeakPerInput = 1.2;
+// Saving into the sources with every text of every file changed stays within
+// the .1.json round trip; a save of one edit costs about a read of its file;
+// the layout-keeping writer stays well under encoding from scratch and reading.
+constexpr double goalInPlacePerOutputs = 1.0;
+constexpr double goalOneEditPerRead = 1.5;
+constexpr double goalWriterPerEncodeAndRead = 0.5;
 constexpr int nodeRuns = 3;
 
 // One run of a command under GNU time, which reports the command's own peak
@@ -94,6 +106,123 @@ times.sort((a, b) => a - b);
 console.log(JSON.stringify({seconds: times[Math.floor(times.length / 2)], bytes}));
 )JS";
 
+// Every text of the document changes: a mark is appended, or taken off again.
+void changeEveryText(Document &document, bool mark)
+{
+    static constexpr std::string_view suffix = " (2)";
+    for (const JsonObject::Member &group : document) {
+        JsonObject &strings = document.find(group.key)->asObject();
+        for (const JsonObject::Member &string : strings) {
+            std::string text(string.value.scalar());
+            if (mark)
+                text += suffix;
+            else
+                text.resize(text.size() - suffix.size());
+            *strings.find(string.key) = JsonValue::text(text);
+        }
+    }
+}
+
+void changeFirstText(Document &document, int run)
+{
+    JsonObject &strings = document.find(document.at(0).key)->asObject();
+    *strings.find(strings.at(0).key) = JsonValue::text("edited in run " + std::to_string(run));
+}
+
+struct InPlaceFigures {
+    double roundTripOutputs = 0;      // read, and save to .1.json, run by run between the others
+    double roundTripEveryText = 0;    // read, and save with every text of every file changed
+    double roundTripOneText = 0;      // read, and save with one text of every file changed
+    double oneEdit = 0;               // one text of one file, the set open
+    double readOneFile = 0;
+    double writer = 0;                // one file with every text changed, into memory
+    double encodeAndReadOneFile = 0;
+};
+
+// Saves into copies of the generated files, so that the figures above stay
+// those of the files as generated.
+std::optional<InPlaceFigures> measureInPlace(const QStringList &generated, QString &error)
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    for (const QString &path : generated) {
+        paths.append(folder.path() + "/" + QFileInfo(path).fileName());
+        QFile::copy(path, paths.last());
+    }
+    const FileSet files = fileSetOf(paths);
+    InPlaceFigures figures;
+    std::vector<double> outputs, everyText, oneText, oneEdit, readOne, writer, encodeAndRead;
+    const auto save = [&](LoadedFileSet &loaded, const std::vector<Document> &now) {
+        const SaveOutcome outcome = saveIntoSourcesNow(files, loaded.stamps, loaded.documents, now);
+        if (!outcome.succeeded() && error.isEmpty())
+            error = outcome.error;
+        return outcome;
+    };
+    for (int run = 0; run < runs && error.isEmpty(); ++run) {
+        // The .1.json round trip between the others, so that each figure
+        // meets the same load of a shared machine; and each starts once what
+        // the one before wrote is on the disk, not while it goes there.
+        ::sync();
+        outputs.push_back(bench::measure([&] {
+            const LoadedFileSet read = loadFileSet(files);
+            if (const QString failed = saveDataNow(files, read.documents); !failed.isEmpty() && error.isEmpty())
+                error = failed;
+        }).seconds);
+        // The user's edits are not the save's time: they are made between the read and the save.
+        ::sync();
+        QElapsedTimer timer;
+        timer.start();
+        LoadedFileSet loaded = loadFileSet(files);
+        double seconds = double(timer.nsecsElapsed()) / 1e9;
+        std::vector<Document> now = loaded.documents;
+        for (Document &document : now)
+            changeEveryText(document, run % 2 == 0);
+        timer.restart();
+        save(loaded, now);
+        everyText.push_back(seconds + double(timer.nsecsElapsed()) / 1e9);
+
+        ::sync();
+        timer.restart();
+        loaded = loadFileSet(files);
+        seconds = double(timer.nsecsElapsed()) / 1e9;
+        now = loaded.documents;
+        for (Document &document : now)
+            changeFirstText(document, run);
+        timer.restart();
+        SaveOutcome outcome = save(loaded, now);
+        oneText.push_back(seconds + double(timer.nsecsElapsed()) / 1e9);
+
+        // The set stays open, as in the window: one edit, one save.
+        for (std::size_t i = 0; i < loaded.stamps.size() && outcome.succeeded(); ++i)
+            loaded.stamps[i] = *outcome.stamps[i];
+        loaded.documents = now;
+        changeFirstText(now[0], run + runs);
+        ::sync();
+        oneEdit.push_back(bench::measure([&] { save(loaded, now); }).seconds);
+        readOne.push_back(bench::measure([&] { loadFileSet(files.mid(0, 1)); }).seconds);
+
+        // The writer alone, on one file with every text changed.
+        QFile file(paths[0]);
+        file.open(QIODevice::ReadOnly);
+        const std::string bytes = file.readAll().toStdString();
+        LoadedFileSet one = loadFileSet(files.mid(0, 1));
+        Document changed = one.documents[0];
+        changeEveryText(changed, true);
+        writer.push_back(bench::measure([&] { writeKeepingLayout(bytes, one.documents[0], changed); }).seconds);
+        encodeAndRead.push_back(bench::measure([&] { encodeDocument(changed); }).seconds + readOne.back());
+    }
+    if (!error.isEmpty())
+        return std::nullopt;
+    figures.roundTripOutputs = median(outputs);
+    figures.roundTripEveryText = median(everyText);
+    figures.roundTripOneText = median(oneText);
+    figures.oneEdit = median(oneEdit);
+    figures.readOneFile = median(readOne);
+    figures.writer = median(writer);
+    figures.encodeAndReadOneFile = median(encodeAndRead);
+    return figures;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -137,6 +266,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::vector<bench::Timing> encodeRuns, saveRuns;
+    std::vector<double> roundTrips;
     qint64 outputBytes = 0;
     for (int run = 0; run < runs; ++run) {
         encodeRuns.push_back(bench::measure([&] {
@@ -146,11 +276,18 @@ int main(int argc, char **argv)
         }));
         QString error;
         saveRuns.push_back(bench::measure([&] { error = saveDataNow(files, loaded.documents); }));
+        // The round trip in this process, as the one into the sources below runs.
+        roundTrips.push_back(bench::measure([&] {
+            const LoadedFileSet read = loadFileSet(files);
+            if (error.isEmpty())
+                error = saveDataNow(files, read.documents);
+        }).seconds);
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
         }
     }
+    const double roundTrip = median(roundTrips);
     qint64 writtenBytes = 0;
     for (const PickedFile &file : files)
         writtenBytes += QFileInfo(outputPathFor(file.path)).size();
@@ -175,6 +312,32 @@ int main(int argc, char **argv)
     std::printf("cat FILES > out && sync out:                     %.3f s\n", copy);
     std::printf("  resave / copy: %.2fx (goal: at most %.1fx): %s\n", cli / copy, goalTimesTheCopy,
         bench::verdict(cli / copy <= goalTimesTheCopy));
+
+    std::printf("read and save (one process, as the editor):      %.3f s\n", roundTrip);
+
+    QString inPlaceError;
+    const std::optional<InPlaceFigures> inPlace = measureInPlace(paths, inPlaceError);
+    if (!inPlace) {
+        std::fprintf(stderr, "Saving into the sources failed: %s\n", qPrintable(inPlaceError));
+        return 1;
+    }
+    const double outputsTrip = inPlace->roundTripOutputs;
+    std::printf("Saving into the sources (each file's layout kept, all files or none), beside a .1.json round trip"
+                " run between them (%.3f s):\n", outputsTrip);
+    std::printf("  read and save, one text of every file changed:   %.3f s = %.2fx the .1.json round trip"
+                " (goal: at most %.1fx): %s\n",
+        inPlace->roundTripOneText, inPlace->roundTripOneText / outputsTrip, goalInPlacePerOutputs,
+        bench::verdict(inPlace->roundTripOneText / outputsTrip <= goalInPlacePerOutputs));
+    std::printf("  read and save, every text of every file changed: %.3f s = %.2fx the .1.json round trip\n",
+        inPlace->roundTripEveryText, inPlace->roundTripEveryText / outputsTrip);
+    std::printf("  one edit in the open set, saved:                 %.4f s = %.2fx reading that file (%.4f s)"
+                " (goal: at most %.1fx): %s\n",
+        inPlace->oneEdit, inPlace->oneEdit / inPlace->readOneFile, inPlace->readOneFile, goalOneEditPerRead,
+        bench::verdict(inPlace->oneEdit / inPlace->readOneFile <= goalOneEditPerRead));
+    std::printf("  layout-keeping writer, one file, every text changed: %.4f s = %.2fx encoding it and reading it"
+                " (%.4f s) (goal: under %.1fx): %s\n",
+        inPlace->writer, inPlace->writer / inPlace->encodeAndReadOneFile, inPlace->encodeAndReadOneFile,
+        goalWriterPerEncodeAndRead, bench::verdict(inPlace->writer / inPlace->encodeAndReadOneFile < goalWriterPerEncodeAndRead));
 
     const std::optional<QJsonObject> node = bench::runNodeScript(folder.path() + "/save_bench.js", nodeScript,
         QStringList{QString::number(nodeRuns)} + paths);

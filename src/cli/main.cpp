@@ -1,5 +1,6 @@
 // tessaly-cli: the editor's load, group check and save for scripts and CI.
 #include "ExchangeCommands.h"
+#include "InPlaceSave.h"
 #include "ProblemReport.h"
 #include "SetsToCheck.h"
 #include "load/Diagnostics.h"
@@ -22,7 +23,7 @@ constexpr int exitUsage = 2;
 constexpr char usage[] =
     "Usage: tessaly-cli check [--align] [--source TAG] [--missing] [--placeholders] [--plurals] [--format=json]\n"
     "                         FILE...|DIR\n"
-    "       tessaly-cli resave [--align] [--source TAG] FILE...|DIR\n"
+    "       tessaly-cli resave [--align] [--source TAG] [--in-place [--dry-run]] FILE...|DIR\n"
     "       tessaly-cli export --target TAG [--missing-only] [--format=xliff|csv] FILE...\n"
     "       tessaly-cli import [--accept-changed-sources] RETURNED.xlf|RETURNED.csv FILE...\n"
     "\n"
@@ -33,13 +34,21 @@ constexpr char usage[] =
     "                common.en.json, app_en.arb, _locales/en/messages.json) and\n"
     "                every namespace is checked, matched by key.\n"
     "resave          the same, then writes every document to FILE.1.json as the\n"
-    "                editor's save does; exit 1 when the set is refused or a file\n"
-    "                cannot be written.\n"
+    "                editor's save does, all files or none, never over a FILE.1.json\n"
+    "                that changed on disk meanwhile; exit 1 when the set is refused\n"
+    "                or a file cannot be written.\n"
     "--align         matches the files' groups by key, as the editor's \"Open\n"
     "                anyway\" does: a file may lack groups that others hold.\n"
     "--source TAG    check, resave: measures the others against the file in this\n"
     "                language (de, pt-BR); by default a folder's English file, else\n"
     "                the first.\n"
+    "--in-place      resave: writes each document that changed back into its own\n"
+    "                file instead, keeping the file's layout, as the editor's \"save\n"
+    "                into the sources\" does; with none changed, writes nothing and\n"
+    "                says so. A file that changed on disk since it was read is not\n"
+    "                written over.\n"
+    "--dry-run       resave --in-place: prints what the save would change, file by\n"
+    "                file, and writes nothing.\n"
     "--missing       check: prints every string of the source (the first file)\n"
     "                that a later file lacks or holds empty, as FILE:LINE:COLUMN:\n"
     "                lines; exit 1 when there is one.\n"
@@ -76,6 +85,8 @@ struct Options {
     bool missing = false;
     bool placeholders = false;
     bool plurals = false;
+    bool inPlace = false;
+    bool dryRun = false;
     ReportFormat format = ReportFormat::Lines;
     QString source;
     FileSet files;
@@ -110,6 +121,10 @@ std::optional<Options> parse(int argc, char **argv)
             options.placeholders = true;
         else if (option == "--plurals")
             options.plurals = true;
+        else if (option == "--in-place")
+            options.inPlace = true;
+        else if (option == "--dry-run")
+            options.dryRun = true;
         else if (option == "--format=json")
             options.format = ReportFormat::Json;
         else if (!exporting && options.command != "import" && option == "--source" && i + 1 < argc)
@@ -134,6 +149,8 @@ std::optional<Options> parse(int argc, char **argv)
     if (reportOptions && (options.command != "check" || !options.checksTexts()))
         return std::nullopt;
     if (exporting && !hasTarget)
+        return std::nullopt;
+    if ((options.inPlace && options.command != "resave") || (options.dryRun && !options.inPlace))
         return std::nullopt;
     if (options.command == "import" && i < argc)
         options.importRequest.returned = PickedFile::fromLocalPath(argv[i++]);
@@ -190,6 +207,10 @@ bool checkOrResave(const Options &options, const FileSet &files, GroupMatching m
     const LoadedFileSet *loaded = load(options, files, matching, rules);
     if (!loaded)
         return false;
+    // What the outputs hold as the set is read: one written over meanwhile is not written over again.
+    const bool savesOutputs = options.command == "resave" && !options.inPlace;
+    const std::vector<std::optional<FileStamp>> outputStamps =
+        savesOutputs ? stampOutputs(loaded->files) : std::vector<std::optional<FileStamp>>{};
     if (options.checksTexts()) {
         const std::vector<FileLanguage> languages = languagesOf(pathsOf(loaded->files));
         if (options.plurals)
@@ -199,13 +220,14 @@ bool checkOrResave(const Options &options, const FileSet &files, GroupMatching m
         report.add(loaded->files, loaded->documents, languages, problems);
         return problems.empty();
     }
-    if (options.command == "resave") {
-        if (const QString error = saveDataNow(loaded->files, loaded->documents); !error.isEmpty()) {
-            printError(error);
-            return false;
-        }
-    }
-    return true;
+    if (options.command != "resave")
+        return true;
+    if (options.inPlace)
+        return saveIntoSourcesFromCli(loaded->files, *loaded, loaded->documents, options.dryRun) == 0;
+    const SaveOutcome outcome = saveOutputsNow(loaded->files, loaded->documents, outputStamps);
+    if (!outcome.succeeded())
+        printError(outcome.error);
+    return outcome.succeeded();
 }
 
 }  // namespace

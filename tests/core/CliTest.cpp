@@ -55,7 +55,8 @@ const QByteArray esSaved =
 
 TEST(Cli, AUsageErrorExitsWithTwo)
 {
-    const QStringList calls[] = {{}, {"check"}, {"resave"}, {"frobnicate", "en.json"}};
+    const QStringList calls[] = {{}, {"check"}, {"resave"}, {"frobnicate", "en.json"},
+        {"check", "--in-place", "en.json"}, {"resave", "--dry-run", "en.json"}};
     for (const QStringList &arguments : calls) {
         const CliRun run = runCli(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
@@ -100,7 +101,7 @@ TEST(Cli, ResaveWritesEveryFileAsTheEditorDoesOrSaysWhyNot)
     ASSERT_TRUE(QDir(folder.root()).mkdir("es.json.1.json"));
     const CliRun failed = runCli({"resave", enPath, esPath});
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_EQ(failed.err, "Could not save " + esPath.toUtf8() + ".1.json: Is a directory\n")
+    EXPECT_EQ(failed.err, "Could not save " + esPath.toUtf8() + ".1.json: Is a directory; no file was changed\n")
         << "outside the current folder, the full path";
 }
 
@@ -114,10 +115,10 @@ TEST(Cli, ASaveErrorNamesTheOutputBelowTheCurrentFolderByItsRelativePath)
 
     const CliRun relative = runCli({"resave", "en/messages.json", "de/messages.json"}, folder.root());
     EXPECT_EQ(relative.exitCode, 1);
-    EXPECT_EQ(relative.err, "Could not save de/messages.json.1.json: Is a directory\n");
+    EXPECT_EQ(relative.err, "Could not save de/messages.json.1.json: Is a directory; no file was changed\n");
 
     const CliRun absolute = runCli({"resave", folder.path("en/messages.json"), dePath}, folder.root());
-    EXPECT_EQ(absolute.err, "Could not save de/messages.json.1.json: Is a directory\n");
+    EXPECT_EQ(absolute.err, "Could not save de/messages.json.1.json: Is a directory; no file was changed\n");
 }
 
 // A write past the file-size limit must fail with the usual message, not
@@ -136,7 +137,7 @@ TEST(Cli, ResaveUnderAFileSizeLimitSaysWhyInsteadOfDying)
         setrlimit(RLIMIT_FSIZE, &limit);
     });
     EXPECT_EQ(run.exitCode, 1) << "killed by a signal when -1";
-    EXPECT_EQ(run.err, "Could not save " + enPath.toUtf8() + ".1.json: File too large\n");
+    EXPECT_EQ(run.err, "Could not save " + enPath.toUtf8() + ".1.json: File too large; no file was changed\n");
     EXPECT_EQ(folder.entries(), QStringList{"en.json"}) << "nothing half-written is left";
 }
 
@@ -542,4 +543,33 @@ TEST(Cli, ImportRefusesUnreadableOrForeignFilesAndReportsUnitsItLeavesOut)
         if (!c.written.isEmpty())
             EXPECT_TRUE(folder.read("ru.json.1.json").startsWith(c.written)) << c.name;
     }
+}
+
+// Saving into the sources from a script: with nothing edited, no file
+// changes (not even its time) and the tool says so; the dry run lists what a
+// save would change, here nothing, and writes nothing either.
+TEST(Cli, ResaveInPlaceWithNothingEditedWritesNothingAndSaysSo)
+{
+    tessaly::test::TempFolder folder;
+    const QByteArray layout = "{\n  \"menu\": {\"open\": \"Open\"}\n}\n";
+    const QString enPath = folder.write("en.json", layout);
+    const QString esPath = folder.write("es.json", es);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(enPath).constData(), &before), 0);
+
+    const CliRun inPlace = runCli({"resave", "--in-place", enPath, esPath});
+    EXPECT_EQ(inPlace.exitCode, 0) << inPlace.err.toStdString();
+    EXPECT_EQ(inPlace.out, checkLines);
+    EXPECT_EQ(inPlace.err, "No file has changed: nothing was written\n");
+    const CliRun dryRun = runCli({"resave", "--in-place", "--dry-run", enPath, esPath});
+    EXPECT_EQ(dryRun.exitCode, 0);
+    EXPECT_EQ(dryRun.out, checkLines);
+    EXPECT_EQ(dryRun.err, "No file has changed: there is nothing to write\n");
+
+    EXPECT_EQ(folder.entries(), (QStringList{"en.json", "es.json"}));
+    EXPECT_EQ(folder.read("en.json"), layout);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(enPath).constData(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_ino, before.st_ino);
 }

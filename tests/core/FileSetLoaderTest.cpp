@@ -273,3 +273,23 @@ TEST(FileSetLoader, RefusesAFileThatWouldTakeMoreMemoryThanTheLoadMayHave)
         << together.toStdString() << "; the refusal comes before the broken file after it";
     EXPECT_TRUE(together.endsWith("that a set of files may take on this machine")) << together.toStdString();
 }
+
+// A load stamps each file with what it read, so that a save can tell later
+// whether the file changed on disk since; the stamp costs no second read.
+TEST(FileSetLoader, StampsEachFileWithTheBytesItRead)
+{
+    test::TempFolder folder;
+    const QByteArray de = "\xEF\xBB\xBF{\"menu\": {\"open\": \"\xC3\x96" "ffnen\"}}\n";
+    const FileSet files = fileSetOf({folder.write("en.json", en), folder.write("de.json", de)});
+    const LoadedFileSet loaded = loadFileSet(files);
+    ASSERT_EQ(loaded.error, QString());
+    ASSERT_EQ(loaded.stamps.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray bytes = i == 0 ? en : de;
+        struct stat info {};
+        ASSERT_EQ(::stat(files[i].localPath.constData(), &info), 0);
+        EXPECT_EQ(loaded.stamps[std::size_t(i)], stampOf(bytes.toStdString(), info)) << i;
+    }
+    EXPECT_NE(loaded.stamps[0].hash, loaded.stamps[1].hash);
+    EXPECT_TRUE(loadFileSet(fileSetOf({folder.path("missing.json")})).stamps.empty()) << "a refused set has none";
+}

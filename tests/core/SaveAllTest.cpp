@@ -18,8 +18,10 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include <sys/fsuid.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tessaly;
@@ -102,117 +104,113 @@ TEST(SaveAll, NeverWritesOverAPickedFile)
     const FileSet files = fileSetOf({folder.write("en.json", "{}"), folder.write("en.json.1.json", picked)});
     const std::vector<Document> documents{documentWith("Open"), documentWith("Open")};
     EXPECT_EQ(saveDataNow(files, documents),
-        "Could not save " + folder.path("en.json.1.json") + ": it is one of the open files");
+        "Could not save " + folder.path("en.json.1.json") + ": it is one of the open files; no file was changed");
     EXPECT_EQ(folder.read("en.json.1.json"), picked);
+    EXPECT_FALSE(QFile::exists(folder.path("en.json.1.json.1.json")));
 }
 
 namespace {
 
-// Both changes below last for the whole failing save and are undone by the
-// repair; the permission one is per thread, and saveDataNow writes on the
-// calling thread.
-void actAsUnprivilegedUser(bool on)
-{
-    if (geteuid() == 0)
-        setfsuid(on ? 65534 : 0);  // drops the capability to pass over permission bits
-}
-
-void limitFileSize(rlim_t bytes)
-{
-    ignoreFileSizeSignal();
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
+const QByteArray olderOutput = "{\n    \"menu\": {}\n}";
 
 }  // namespace
 
-// en.json is written to the top folder; es.json's folder is made to fail.
-TEST(SaveAll, AFailedWriteEndsTheSaveNamesTheFileAndLeavesTheOlderOutputWhole)
+// en.json's folder is fine; es.json's is made to fail before any rename:
+// no output is replaced, nothing half-written is left, and the message says
+// which file failed and that no file was changed.
+TEST(SaveAll, AFailureBeforeTheRenamesReplacesNoFile)
 {
-    const QByteArray olderOutput = "{\n    \"menu\": {}\n}";
     const std::string longText(20000, 'x');
+    // Its output's name fits a folder, its temporary file's does not.
+    const QString longName = QString(243 - 5, QLatin1Char('e')) + ".json";
     const struct {
         const char *name;
         const char *esFolder;
+        QString esName;
         bool hasOlderOutput;
         std::function<void(const QString &root, const QString &esFolder)> breakIt;
         std::function<void(const QString &root, const QString &esFolder)> repair;
         QString reason;
     } cases[] = {
-        {"directory in the way", "es", false,
+        {"directory in the way", "es", "es.json", false,
             [](const QString &, const QString &es) { QDir(es).mkdir("es.json.1.json"); },
-            [](const QString &, const QString &es) { QDir(es).rmdir("es.json.1.json"); },
-            "Is a directory"},
-        {"missing folder", "gone", false, [](const QString &, const QString &es) { QDir(es).removeRecursively(); },
-            [](const QString &, const QString &es) { QDir().mkpath(es); },
-            "No such file or directory"},
-        {"read-only folder", "es", true,
+            [](const QString &, const QString &es) { QDir(es).rmdir("es.json.1.json"); }, "Is a directory"},
+        {"missing folder", "gone", "es.json", false,
+            [](const QString &, const QString &es) { QDir(es).removeRecursively(); },
+            [](const QString &, const QString &es) { QDir().mkpath(es); }, "No such file or directory"},
+        {"read-only folder", "es", "es.json", true,
             [](const QString &root, const QString &es) {
                 QFile::setPermissions(root, QFileDevice::Permissions(0x7777));  // rwxrwxrwx
                 QFile::setPermissions(es, QFileDevice::Permissions(0x5555));    // r-xr-xr-x
-                actAsUnprivilegedUser(true);
+                test::actAsUnprivilegedUser(true);
             },
             [](const QString &, const QString &es) {
-                actAsUnprivilegedUser(false);
+                test::actAsUnprivilegedUser(false);
                 QFile::setPermissions(es, QFileDevice::Permissions(0x7755));  // rwxr-xr-x
             },
             "Permission denied"},
-        {"write cut short, as on a full disk", "es", true,
-            [](const QString &, const QString &) { limitFileSize(4096); },
-            [](const QString &, const QString &) { limitFileSize(RLIM_INFINITY); },
-            "File too large"},
+        {"write cut short, as on a full disk", "es", "es.json", true,
+            [](const QString &, const QString &) { test::limitFileSize(4096); },
+            [](const QString &, const QString &) { test::limitFileSize(RLIM_INFINITY); }, "File too large"},
+        {"name too long for its temporary file", "es", longName, true, {}, {}, "File name too long"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         test::TempFolder folder;
         const QString esFolder = folder.path(c.esFolder);
         ASSERT_TRUE(QDir().mkpath(esFolder));
-        const FileSet files = fileSetOf({folder.write("en.json", "{}"), esFolder + "/es.json"});
+        const QString esOutput = esFolder + "/" + c.esName + ".1.json";
+        const FileSet files = fileSetOf({folder.write("en.json", "{}"), esFolder + "/" + c.esName});
         QFile(files[1].path).open(QIODevice::WriteOnly);
+        // Writable by the unprivileged user of the read-only case.
+        QFile::setPermissions(folder.write("en.json.1.json", olderOutput), QFileDevice::Permissions(0x6666));
         if (c.hasOlderOutput) {
-            QFile older(esFolder + "/es.json.1.json");
+            QFile older(esOutput);
             ASSERT_TRUE(older.open(QIODevice::WriteOnly));
             older.write(olderOutput);
         }
         const std::vector<Document> documents{documentWith("Open"), documentWith(longText)};
         const QStringList esEntriesBefore = entriesOf(esFolder);
 
-        c.breakIt(folder.root(), esFolder);
+        if (c.breakIt)
+            c.breakIt(folder.root(), esFolder);
         const QString error = saveDataNow(files, documents);
         const QStringList esEntriesAfterFailure = entriesOf(esFolder);
-        c.repair(folder.root(), esFolder);
+        if (c.repair)
+            c.repair(folder.root(), esFolder);
 
-        EXPECT_EQ(error, "Could not save " + esFolder + "/es.json.1.json: " + c.reason);
-        EXPECT_EQ(folder.read("en.json.1.json"), encodeDocument(documents[0])) << "the files before stay written";
+        EXPECT_EQ(error, "Could not save " + esOutput + ": " + c.reason + "; no file was changed");
+        EXPECT_EQ(folder.read("en.json.1.json"), olderOutput) << "the output of a file that could be written stays old";
         if (c.hasOlderOutput) {
             EXPECT_EQ(esEntriesAfterFailure, esEntriesBefore) << "no temporary file is left behind";
-            EXPECT_EQ(readFile(esFolder + "/es.json.1.json"), olderOutput);
+            EXPECT_EQ(readFile(esOutput), olderOutput);
         }
         EXPECT_EQ(entriesOf(folder.root()), (QStringList{"en.json", "en.json.1.json", c.esFolder}));
 
-        EXPECT_EQ(saveDataNow(files, documents), QString()) << "once repaired, the next save succeeds";
-        EXPECT_EQ(readFile(esFolder + "/es.json.1.json"), encodeDocument(documents[1]));
-        for (const QString &entry : entriesOf(esFolder))
-            EXPECT_TRUE(entry == "es.json" || entry == "es.json.1.json") << entry.toStdString();
+        if (c.repair) {
+            EXPECT_EQ(saveDataNow(files, documents), QString()) << "once repaired, the next save succeeds";
+            EXPECT_EQ(folder.read("en.json.1.json"), encodeDocument(documents[0]));
+            EXPECT_EQ(readFile(esOutput), encodeDocument(documents[1]));
+            for (const QString &entry : entriesOf(esFolder))
+                EXPECT_TRUE(entry == c.esName || entry == c.esName + ".1.json") << entry.toStdString();
+        }
     }
 }
 
-TEST(SaveAll, TheAsynchronousSaveStopsAtTheFirstFailure)
+TEST(SaveAll, TheAsynchronousSaveWritesNoFileWhenOneFails)
 {
     test::TempFolder folder;
-    QDir(folder.root()).mkdir("en.json.1.json");
+    QDir(folder.root()).mkdir("es.json.1.json");
     const FileSet files = fileSetOf({folder.path("en.json"), folder.path("es.json")});
     EXPECT_EQ(saveAndWait(files, {documentWith("Open"), documentWith("Abrir")}),
-        "Could not save " + folder.path("en.json.1.json") + ": Is a directory");
-    EXPECT_FALSE(QFile::exists(folder.path("es.json.1.json"))) << "the files after the failing one are not written";
+        "Could not save " + folder.path("es.json.1.json") + ": Is a directory; no file was changed");
+    EXPECT_FALSE(QFile::exists(folder.path("en.json.1.json"))) << "the file before the failing one is not written either";
 }
 
 // Files are written on several threads at once, yet the outcome is that of
-// writing them in order: the first failing file is the one named, the ones
-// before it are written, none after it is, and no temporary file is left.
-TEST(SaveAll, SeveralWritersEndAtTheFirstFailureInFileOrder)
+// writing them in order: the first failing file is the one named, no file
+// is written, and no temporary file is left.
+TEST(SaveAll, SeveralWritersNameTheFirstFailureInFileOrder)
 {
     test::TempFolder folder;
     const QStringList names{"a.json", "b.json", "c.json", "d.json", "e.json", "f.json"};
@@ -226,11 +224,109 @@ TEST(SaveAll, SeveralWritersEndAtTheFirstFailureInFileOrder)
         ASSERT_TRUE(QDir(folder.root()).mkdir(failing));
 
     EXPECT_EQ(saveDataNow(fileSetOf(paths), documents),
-        "Could not save " + folder.path("b.json.1.json") + ": Is a directory");
-    EXPECT_EQ(folder.read("a.json.1.json"), encodeDocument(documents[0]));
-    const QStringList expected{"a.json", "a.json.1.json", "b.json", "b.json.1.json", "c.json", "d.json", "e.json",
-        "e.json.1.json", "f.json"};
+        "Could not save " + folder.path("b.json.1.json") + ": Is a directory; no file was changed");
+    const QStringList expected{"a.json", "b.json", "b.json.1.json", "c.json", "d.json", "e.json", "e.json.1.json",
+        "f.json"};
     EXPECT_EQ(entriesOf(folder.root()), expected);
+}
+
+// An output that another program or another tessaly wrote since the editor
+// last read or wrote it is never written over unasked: the save refuses and
+// says which, and writes no file. One only touched, or never stamped, is.
+TEST(SaveAll, AnOutputChangedOnDiskSinceItWasStampedStopsTheSave)
+{
+    test::TempFolder folder;
+    const FileSet files = fileSetOf({folder.write("en.json", "{}"), folder.write("es.json", "{}")});
+    folder.write("en.json.1.json", olderOutput);
+    folder.write("es.json.1.json", olderOutput);
+    const std::vector<Document> documents{documentWith("Open"), documentWith("Abrir")};
+    std::vector<std::optional<FileStamp>> stamps = stampOutputs(files);
+    ASSERT_TRUE(stamps[0] && stamps[1]);
+
+    folder.write("es.json.1.json", "{\"by\": \"another tessaly\"}");
+    SaveOutcome outcome = saveOutputsNow(files, documents, stamps);
+    EXPECT_EQ(outcome.error,
+        "Not saved: " + folder.path("es.json.1.json") + " changed on disk since it was last read or saved; no file was changed");
+    EXPECT_EQ(outcome.changedOnDisk, std::vector<std::size_t>{1});
+    EXPECT_TRUE(outcome.written.empty());
+    EXPECT_EQ(folder.read("en.json.1.json"), olderOutput);
+    EXPECT_EQ(folder.read("es.json.1.json"), "{\"by\": \"another tessaly\"}");
+
+    ASSERT_TRUE(QFile::remove(folder.path("es.json.1.json")));
+    EXPECT_EQ(saveOutputsNow(files, documents, stamps).changedOnDisk, std::vector<std::size_t>{1}) << "removed since";
+
+    // Stamped anew, the same bytes rewritten, and one output never stamped.
+    folder.write("es.json.1.json", olderOutput);
+    stamps = stampOutputs(files);
+    folder.write("en.json.1.json", olderOutput);
+    stamps[1].reset();
+    outcome = saveOutputsNow(files, documents, stamps);
+    ASSERT_EQ(outcome.error, QString());
+    EXPECT_EQ(outcome.written, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(outcome.stamps, stampOutputs(files)) << "the stamps of what it wrote, for the next save";
+}
+
+namespace {
+
+// The name of a temporary file, as a save names the ones it writes.
+QString temporaryName(const QString &target) { return "." + target + ".tessaly-00c0ffee00c0ffee.tmp"; }
+
+// Permission bits as `ls -l` shows them, with the special ones.
+mode_t modeOf(const QString &path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
+    return info.st_mode & 07777;
+}
+
+}  // namespace
+
+// A save that was killed leaves its temporary files; the next save in their
+// folder removes them. One that a running save holds (here this test, by its
+// lock) is never touched, nor are files that only look alike.
+TEST(SaveAll, ASaveClearsWhatKilledSavesLeftAndLeavesRunningSavesAlone)
+{
+    test::TempFolder folder;
+    const FileSet files = fileSetOf({folder.write("en.json", "{}")});
+    const QString left = folder.write(temporaryName("en.json.1.json"), "{\"half");
+    const QString held = folder.write(temporaryName("de.json"), "{\"being written");
+    const QString alike = folder.write(".en.json.tessaly-notmine.tmp", "{}");
+    const int holder = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+    ASSERT_EQ(saveDataNow(files, {documentWith("Open")}), QString());
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(held));
+    EXPECT_TRUE(QFile::exists(alike));
+    ::close(holder);
+    ASSERT_EQ(saveDataNow(files, {documentWith("Open")}), QString());
+    EXPECT_FALSE(QFile::exists(held)) << "once its save is gone";
+}
+
+// A created output may be read by whom its source may, no more; a replaced
+// one keeps its mode and owner. Neither takes set-user-ID, set-group-ID or
+// sticky from what it follows.
+TEST(SaveAll, OutputsTakeTheirSourcesPermissionsOrKeepTheirOwnWithoutSpecialBits)
+{
+    test::TempFolder folder;
+    const FileSet files = fileSetOf({folder.write("en.json", "{}"), folder.write("es.json", "{}")});
+    ::chmod(files[0].localPath.constData(), 06640);
+    ::chmod(files[1].localPath.constData(), 0600);
+    const QString replaced = folder.write("es.json.1.json", olderOutput);
+    ::chmod(QFile::encodeName(replaced).constData(), 02664);
+    const bool root = ::geteuid() == 0;
+    if (root)
+        ASSERT_EQ(::chown(QFile::encodeName(replaced).constData(), 65534, 65534), 0);
+
+    ASSERT_EQ(saveDataNow(files, {documentWith("Open"), documentWith("Abrir")}), QString());
+    EXPECT_EQ(modeOf(folder.path("en.json.1.json")), 0640u);
+    EXPECT_EQ(modeOf(replaced), 0664u);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(replaced).constData(), &info), 0);
+    if (!root)
+        GTEST_SKIP() << "keeping another user's ownership needs root";
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
 }
 
 // What a snapshot of decoded documents shares with them (their arenas and

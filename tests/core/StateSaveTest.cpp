@@ -91,13 +91,14 @@ TEST(StateSave, AFailedWriteShowsWhyKeepsTheMarkAndTheNextSaveCanSucceed)
     ASSERT_TRUE(QDir(set.folder.root()).mkdir("es.json.1.json"));
     QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
 
-    const QString message = "Could not save " + set.folder.path("es.json.1.json") + ": Is a directory";
+    const QString message =
+        "Could not save " + set.folder.path("es.json.1.json") + ": Is a directory; no file was changed";
     EXPECT_EQ(set.save(), message);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.first().first().toString(), message);
     EXPECT_TRUE(set.state.hasUnsavedChanges());
     EXPECT_TRUE(set.state.saver()->saveEnabled());
-    EXPECT_EQ(set.folder.read("en.json.1.json"), set.expectedOutput(0)) << "the file before stays written";
+    EXPECT_FALSE(QFile::exists(set.folder.path("en.json.1.json"))) << "all files or none";
 
     ASSERT_TRUE(QDir(set.folder.root()).rmdir("es.json.1.json"));
     EXPECT_EQ(set.save(), QString());

@@ -3,10 +3,29 @@
 #include <QDir>
 #include <QFile>
 
+#include "save/save_all.h"
+
+#include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace tessaly::test {
+
+void actAsUnprivilegedUser(bool on)
+{
+    if (geteuid() == 0)
+        setfsuid(on ? 65534 : 0);
+}
+
+void limitFileSize(unsigned long long bytes)
+{
+    ignoreFileSizeSignal();
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
 
 QString TempFolder::write(const QString &name, const QByteArray &content) const
 {

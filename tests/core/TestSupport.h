@@ -46,6 +46,13 @@ private:
     int m_saved = -1;
 };
 
+// For a test of what a save leaves on disk when the system refuses it.
+// Without the capability to pass over permission bits (when run as root, on
+// this thread only), or with it again.
+void actAsUnprivilegedUser(bool on);
+// A write past `bytes` fails with EFBIG, as on a full disk; RLIM_INFINITY lifts it.
+void limitFileSize(unsigned long long bytes);
+
 // Waits for the spied signal unless it already came.
 inline bool waitForSignal(QSignalSpy &spy, int count = 1, int timeoutMs = 10000)
 {

@@ -324,6 +324,8 @@ std::size_t JsonObject::indexInto(void *memory, bool keep)
 
 bool operator==(const JsonObject &a, const JsonObject &b)
 {
+    if (&a == &b)
+        return true;
     if (a.size() != b.size())
         return false;
     for (std::size_t position = 0; position < a.size(); ++position) {

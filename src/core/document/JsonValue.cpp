@@ -173,6 +173,10 @@ JsonObject &JsonValue::asObject() { return unshared<ObjectNode>(m_record)->objec
 
 bool operator==(const JsonValue &a, const JsonValue &b)
 {
+    // Copies share their arrays, objects and arena texts: a document compared
+    // with a snapshot of itself skips every group that no edit unshared.
+    if (a.m_record == b.m_record)
+        return true;
     if (a.kind() != b.kind())
         return false;
     switch (a.kind()) {

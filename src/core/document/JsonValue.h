@@ -78,7 +78,11 @@ public:
     JsonArray &asArray();
     JsonObject &asObject();
 
+    // Compares by content; values that share their record are equal at once.
     friend bool operator==(const JsonValue &a, const JsonValue &b);
+    // Whether both hold the one record: copies of a value that no edit has
+    // unshared since (an edit gives the edited value a record of its own).
+    bool sharesWith(const JsonValue &other) const { return m_record == other.m_record; }
 
 private:
     friend class ArenaBuilder;

@@ -2,6 +2,7 @@
 
 #include "load/JsonReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -147,7 +148,13 @@ FileLook lookAt(const PickedFile &file, const ReadRules &rules)
     return look;
 }
 
-ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader &reader, std::size_t &size)
+namespace {
+
+// Reads the file into memory that room(size) gives, which need not keep what
+// an earlier call gave; `size` tells how many bytes.
+template <typename Room>
+ReadProblem readInto(const PickedFile &file, const ReadRules &rules, const Room &room, std::size_t &size,
+    FileStamp &stamp)
 {
     size = 0;
     // Non-blocking, so that a FIFO or device put in the file's place since it
@@ -160,6 +167,10 @@ ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader
         return because(systemReason(errno));
     if (const ReadProblem problem = kindProblem(info.st_mode, rules))
         return problem;
+    const auto stamped = [&] {
+        stamp = stampOf(std::string_view(room(size), size), info);
+        return ReadProblem{};
+    };
 
     std::string rest;
     bool over = false;
@@ -171,24 +182,46 @@ ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader
         const std::size_t expected = std::size_t(info.st_size);
         if (expected > rules.maxBytes)
             return tooLarge();
-        const ssize_t got = readFully(fd.get(), reader.inputBuffer(expected), expected);
+        const ssize_t got = readFully(fd.get(), room(expected), expected);
         if (got < 0)
             return because(systemReason(errno));
         size = std::size_t(got);
         if (size < expected)
-            return {};
+            return stamped();
         // The file grew since it was measured: take the rest too.
         if (!readToEnd(fd.get(), rest, rules.maxBytes - size, over))
             return over ? tooLarge() : because(systemReason(errno));
         if (rest.empty())
-            return {};
+            return stamped();
     }
-    const std::string head(reader.inputBuffer(size), size);
-    char *input = reader.inputBuffer(size + rest.size());
+    const std::string head(room(size), size);
+    char *input = room(size + rest.size());
     std::memcpy(input, head.data(), head.size());
     std::memcpy(input + size, rest.data(), rest.size());
     size += rest.size();
-    return {};
+    return stamped();
+}
+
+}  // namespace
+
+ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader &reader, std::size_t &size,
+    FileStamp &stamp)
+{
+    return readInto(file, rules, [&reader](std::size_t size) { return reader.inputBuffer(size); }, size, stamp);
+}
+
+ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, std::string &bytes, FileStamp &stamp)
+{
+    std::size_t size = 0;
+    const ReadProblem problem = readInto(
+        file, rules,
+        [&bytes](std::size_t size) {
+            bytes.resize(std::max(size, bytes.size()));
+            return bytes.data();
+        },
+        size, stamp);
+    bytes.resize(problem ? 0 : size);
+    return problem;
 }
 
 std::string readAgain(const PickedFile &file)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fileset/FileIdentity.h"
+#include "fileset/FileStamp.h"
 #include "fileset/PickedFile.h"
 #include "load/MemoryBudget.h"
 
@@ -54,10 +55,14 @@ struct FileLook {
 };
 FileLook lookAt(const PickedFile &file, const ReadRules &rules);
 
-// Reads the whole file into the reader's input; `size` tells how many bytes.
-// Opens without waiting, and refuses what turns out not to be a regular file
-// (or an accepted pipe) once open.
-ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader &reader, std::size_t &size);
+// Reads the whole file into the reader's input; `size` tells how many bytes
+// and `stamp` what they are. Opens without waiting, and refuses what turns
+// out not to be a regular file (or an accepted pipe) once open.
+ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, JsonReader &reader, std::size_t &size,
+    FileStamp &stamp);
+// The same into `bytes`, for a save that reads a file again before it
+// replaces it.
+ReadProblem readWhole(const PickedFile &file, const ReadRules &rules, std::string &bytes, FileStamp &stamp);
 
 // The bytes of a regular file, read once more after a load (a report finds
 // the places of keys in them), by the system's own spelling of its path;

@@ -156,6 +156,7 @@ LoadedFileSet readFileSet(const FileSet &picked, const FileSet &openFiles, const
     LoadedFileSet result;
     const auto refuse = [&result](QString message) {
         result.documents.clear();
+        result.stamps.clear();
         result.error = std::move(message);
         return std::move(result);
     };
@@ -178,6 +179,7 @@ LoadedFileSet readFileSet(const FileSet &picked, const FileSet &openFiles, const
     // first refusal stand in file order all the same.
     const std::size_t count = std::size_t(files.size());
     std::vector<Document> documents(count);
+    std::vector<FileStamp> stamps(count);
     std::vector<QString> refusals(count);
     MemoryBudget budget(rules.memoryBudget, count);
     const auto readOne = [&](JsonReader &reader, std::size_t i) {
@@ -190,7 +192,7 @@ LoadedFileSet readFileSet(const FileSet &picked, const FileSet &openFiles, const
         };
         try {
             std::size_t size = 0;
-            if (const ReadProblem problem = readWhole(files[qsizetype(i)], rules, reader, size)) {
+            if (const ReadProblem problem = readWhole(files[qsizetype(i)], rules, reader, size, stamps[i])) {
                 takeBudget({});
                 refusals[i] = problemMessage(name, problem);
                 return false;
@@ -236,6 +238,7 @@ LoadedFileSet readFileSet(const FileSet &picked, const FileSet &openFiles, const
             return refuse(std::move(refusal));
     }
     result.documents = std::move(documents);
+    result.stamps = std::move(stamps);
     return result;
 }
 
@@ -252,8 +255,10 @@ LoadedFileSet loadFileSet(const FileSet &files, const ReadRules &rules, GroupMat
     const GroupCheckOutcome outcome = checkGroups(documents, pathsOf(result.files), matching);
     result.error = outcome.error;
     result.groupsDiffer = outcome.groupsDiffer;
-    if (!result.error.isEmpty())
+    if (!result.error.isEmpty()) {
         result.documents.clear();
+        result.stamps.clear();
+    }
     return result;
 }
 

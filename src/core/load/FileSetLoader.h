@@ -18,6 +18,7 @@ namespace tessaly {
 // would take seconds to copy.
 struct LoadedFileSet {
     std::vector<Document> documents;  // one per file of `files`, in order, when error is empty
+    std::vector<FileStamp> stamps;    // what each file held when it was read, in the same order
     // The files read: those picked, less any saved copy left out (see
     // ReadRules::leaveOutSavedCopies), in their order.
     FileSet files;

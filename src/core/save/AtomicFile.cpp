@@ -1,8 +1,10 @@
 #include "AtomicFile.h"
 
-#include <QRandomGenerator>
+#include "save/TemporaryFiles.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,17 +17,9 @@ namespace {
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Opens a new file beside the target under a name nobody else uses.
-int createTemporary(const QByteArray &localPath, QByteArray &temporaryPath)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = localPath + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        const int fd = ::open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
+// Read, write and execute for owner, group and others: never set-user-ID,
+// set-group-ID or sticky.
+constexpr mode_t permissionBits = 0777;
 
 bool writeAll(int fd, const char *data, std::size_t size)
 {
@@ -46,27 +40,44 @@ bool writeAll(int fd, const char *data, std::size_t size)
 
 }  // namespace
 
-AtomicFile::AtomicFile(QByteArray localPath)
-    : m_localPath(std::move(localPath))
+QByteArray linkTarget(const QByteArray &localPath)
+{
+    struct stat info {};
+    if (::lstat(localPath.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return localPath;
+    char resolved[PATH_MAX];
+    return ::realpath(localPath.constData(), resolved) ? QByteArray(resolved) : localPath;
+}
+
+QByteArray folderOf(const QByteArray &localPath)
+{
+    const qsizetype slash = localPath.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : localPath.left(slash);
+}
+
+AtomicFile::AtomicFile(QByteArray localPath, QByteArray modeSource)
+    : m_target(linkTarget(localPath))
+    , m_folder(folderOf(m_target))
+    , m_modeSource(std::move(modeSource))
 {
 }
 
 AtomicFile::~AtomicFile()
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
     if (!m_committed && !m_temporaryPath.isEmpty())
         ::unlink(m_temporaryPath.constData());
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 QString AtomicFile::fail(int error)
 {
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
     if (!m_temporaryPath.isEmpty())
         ::unlink(m_temporaryPath.constData());
     m_temporaryPath.clear();
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
     m_error = systemReason(error);
     return m_error;
 }
@@ -74,20 +85,38 @@ QString AtomicFile::fail(int error)
 QString AtomicFile::open()
 {
     struct stat existing {};
-    const bool exists = ::stat(m_localPath.constData(), &existing) == 0;
+    const bool exists = ::stat(m_target.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
-    if (exists && ::faccessat(AT_FDCWD, m_localPath.constData(), W_OK, AT_EACCESS) != 0)
+    if (exists && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
         return fail(errno);
-    m_fd = createTemporary(m_localPath, m_temporaryPath);
+    const qsizetype slash = m_target.lastIndexOf('/');
+    m_fd = createTemporary(m_folder, slash < 0 ? m_target : m_target.mid(slash + 1), m_temporaryPath);
     if (m_fd < 0) {
         const int error = errno;
         m_temporaryPath.clear();  // a name tried but never created
         return fail(error);
     }
-    if (exists && ::fchmod(m_fd, existing.st_mode & 07777) != 0)
-        return fail(errno);
-    return {};
+    m_hasher.emplace();
+    setOwnerAndMode();
+    return m_error;
+}
+
+void AtomicFile::setOwnerAndMode()
+{
+    struct stat existing {};
+    mode_t mode = 0644;
+    if (::stat(m_target.constData(), &existing) == 0) {
+        // Giving a file away takes privileges; its group, only membership.
+        if ((existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
+            && ::fchown(m_fd, existing.st_uid, existing.st_gid) != 0)
+            (void)::fchown(m_fd, uid_t(-1), existing.st_gid);
+        mode = existing.st_mode;
+    } else if (struct stat source {}; !m_modeSource.isEmpty() && ::stat(m_modeSource.constData(), &source) == 0) {
+        mode = source.st_mode;
+    }
+    if (::fchmod(m_fd, mode & permissionBits) != 0)
+        fail(errno);
 }
 
 QString AtomicFile::write(const char *data, std::size_t size)
@@ -101,6 +130,7 @@ QString AtomicFile::write(const char *data, std::size_t size)
     // sync() still waits until every byte is there.
     ::sync_file_range(m_fd, off_t(m_written), off_t(size), SYNC_FILE_RANGE_WRITE);
 #endif
+    m_hasher->add(std::string_view(data, size));
     m_written += size;
     return {};
 }
@@ -109,11 +139,10 @@ QString AtomicFile::sync()
 {
     if (!m_error.isEmpty())
         return m_error;
-    if (::fdatasync(m_fd) != 0)
+    struct stat info {};
+    if (::fdatasync(m_fd) != 0 || ::fstat(m_fd, &info) != 0)
         return fail(errno);
-    const int fd = std::exchange(m_fd, -1);
-    if (::close(fd) != 0)
-        return fail(errno);
+    m_stamp = {m_written, modificationTimeOf(info), m_hasher->hash()};
     return {};
 }
 
@@ -121,7 +150,7 @@ QString AtomicFile::commit()
 {
     if (!m_error.isEmpty())
         return m_error;
-    if (::rename(m_temporaryPath.constData(), m_localPath.constData()) != 0)
+    if (::rename(m_temporaryPath.constData(), m_target.constData()) != 0)
         return fail(errno);
     m_committed = true;
     return {};

@@ -1,41 +1,66 @@
 #pragma once
 
+#include "fileset/FileStamp.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
 namespace tessaly {
 
-// A file written under a new name beside `localPath`, synced to disk and
-// only then renamed over `localPath`: a failure at any point leaves an older
-// file there whole and no temporary file behind. An existing file keeps its
-// permissions; one that is not writable is not replaced. Each step returns
-// why it failed, in the system's words, or an empty text; after a failure
-// the temporary file is gone and the later steps fail too.
+// A file written under a temporary name in the folder of the file it is to
+// replace (see TemporaryFiles), synced to disk, and renamed over that file
+// only when the caller commits it: until then the file there stays whole,
+// and a file never committed leaves no temporary file behind. A target that
+// is a symbolic link is written where the link leads. A replaced file keeps
+// its permission bits, and its owner and group where this user may give
+// them; a created file takes the bits of `modeSource` (its source). Neither
+// ever takes set-user-ID, set-group-ID or sticky.
+//
+// Each step returns why it failed, in the system's words, or an empty text;
+// after a failure the temporary file is gone and the later steps fail too.
 class AtomicFile {
 public:
-    explicit AtomicFile(QByteArray localPath);
+    explicit AtomicFile(QByteArray localPath, QByteArray modeSource = {});
     ~AtomicFile();  // removes the temporary file unless it was committed
     AtomicFile(const AtomicFile &) = delete;
     AtomicFile &operator=(const AtomicFile &) = delete;
 
     QString open();
     QString write(const char *data, std::size_t size);
-    // Every byte written reaches the disk, and the file is closed.
+    // Every byte written reaches the disk; the file stays open, and its
+    // temporary name locked, until it is committed or dropped.
     QString sync();
     // The file takes the target's place.
     QString commit();
 
+    // The file the temporary will replace, links followed, and its folder.
+    const QByteArray &target() const { return m_target; }
+    const QByteArray &folder() const { return m_folder; }
+    // What the file holds once synced.
+    const FileStamp &stamp() const { return m_stamp; }
+
 private:
     QString fail(int error);
+    void setOwnerAndMode();
 
-    QByteArray m_localPath;
+    QByteArray m_target;
+    QByteArray m_folder;
+    QByteArray m_modeSource;
     QByteArray m_temporaryPath;
     int m_fd = -1;
     std::size_t m_written = 0;
+    std::optional<ContentHasher> m_hasher;
+    FileStamp m_stamp;
     QString m_error;
     bool m_committed = false;
 };
+
+// Where a path leads: its target when it is a symbolic link that resolves.
+QByteArray linkTarget(const QByteArray &localPath);
+// The folder a path names a file in.
+QByteArray folderOf(const QByteArray &localPath);
 
 }  // namespace tessaly

@@ -1,5 +1,7 @@
 #include "JsonWriter.h"
 
+#include "save/TextEscapes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -15,34 +17,11 @@ namespace {
 
 constexpr std::size_t indentUnit = 4;
 
-// How one byte of a text is written inside a JSON string.
-struct ByteEscape {
-    unsigned char length;  // 0: the byte itself
-    char text[6];
-};
+using escapes::ByteEscape;
+using escapes::surrogateLead;
+using escapes::byteEscapes;
 
-// 0xED may start a lone surrogate; it is looked at with the bytes after it.
-constexpr unsigned char surrogateLead = 0xED;
-
-constexpr std::array<ByteEscape, 256> makeEscapes()
-{
-    std::array<ByteEscape, 256> table{};
-    constexpr char hex[] = "0123456789abcdef";
-    for (int c = 0; c < 0x20; ++c)
-        table[c] = {6, {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]}};
-    table['\b'] = {2, {'\\', 'b'}};
-    table['\t'] = {2, {'\\', 't'}};
-    table['\n'] = {2, {'\\', 'n'}};
-    table['\f'] = {2, {'\\', 'f'}};
-    table['\r'] = {2, {'\\', 'r'}};
-    table['"'] = {2, {'\\', '"'}};
-    table['\\'] = {2, {'\\', '\\'}};
-    return table;
-}
-
-constexpr std::array<ByteEscape, 256> escapes = makeEscapes();
-
-constexpr bool needsLook(unsigned char c) { return escapes[c].length != 0 || c == surrogateLead; }
+constexpr bool needsLook(unsigned char c) { return byteEscapes[c].length != 0 || c == surrogateLead; }
 
 // A line break followed by the indentation of up to maxTableDepth levels.
 constexpr std::size_t maxTableDepth = 32;
@@ -253,22 +232,10 @@ private:
 #if defined(__SSE2__)
             // Copies 16 bytes at a time and stops at the first that needs a look.
             const std::size_t left = static_cast<std::size_t>(pieceEnd - in);
-            __m128i chunk;
-            unsigned valid = 0xFFFF;
-            if (left >= 16) {
-                chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-            } else {
-                alignas(16) unsigned char tail[16] = {};
-                std::memcpy(tail, in, left);
-                chunk = _mm_load_si128(reinterpret_cast<const __m128i *>(tail));
-                valid = (1u << left) - 1;
-            }
+            unsigned valid;
+            const __m128i chunk = escapes::loadChunk(in, left, valid);
             _mm_storeu_si128(reinterpret_cast<__m128i *>(out), chunk);
-            const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(chunk, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
-            const __m128i special = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))),
-                _mm_cmpeq_epi8(chunk, _mm_set1_epi8(static_cast<char>(surrogateLead))));
-            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, special))) & valid;
+            const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(escapes::stopMask(chunk, false))) & valid;
             if (mask == 0) {
                 const std::size_t copied = std::min<std::size_t>(left, 16);
                 in += copied;
@@ -286,7 +253,7 @@ private:
             } else if (c == surrogateLead) {
                 out = writeAfterSurrogateLead(in, end, out);
             } else {
-                const ByteEscape &escape = escapes[c];
+                const ByteEscape &escape = byteEscapes[c];
                 std::memcpy(out, escape.text, sizeof escape.text);
                 out += escape.length;
                 ++in;
@@ -299,14 +266,10 @@ private:
     // character that starts with 0xED is written as itself.
     static char *writeAfterSurrogateLead(const unsigned char *&in, const unsigned char *end, char *out)
     {
-        if (end - in >= 3 && in[1] >= 0xA0 && in[1] <= 0xBF) {
-            constexpr char hex[] = "0123456789abcdef";
-            const unsigned codePoint = 0xD000u | ((in[1] & 0x3Fu) << 6) | (in[2] & 0x3Fu);
-            const char escaped[6] = {'\\', 'u', 'd', hex[(codePoint >> 8) & 0xF], hex[(codePoint >> 4) & 0xF],
-                hex[codePoint & 0xF]};
-            std::memcpy(out, escaped, 6);
+        if (escapes::isLoneSurrogate(in, std::size_t(end - in))) {
+            out = escapes::writeUnitEscape(out, escapes::surrogateUnit(in));
             in += 3;
-            return out + 6;
+            return out;
         }
         *out++ = static_cast<char>(*in++);
         return out;

@@ -1,22 +1,15 @@
 #include "save_all.h"
 
-#include "fileset/BackgroundWork.h"
 #include "fileset/FileIdentity.h"
 #include "fileset/FileWorkers.h"
-#include "save/AtomicFile.h"
+#include "save/BackgroundSave.h"
 #include "save/JsonWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
-#include <cstring>
-#include <memory>
-#include <new>
 
 namespace tessaly {
 
@@ -34,11 +27,6 @@ QString shownPath(const QString &outputPath)
     return path.startsWith(current) ? path.mid(current.size()) : path;
 }
 
-QString failureMessage(const QString &outputPath, const QString &reason)
-{
-    return QStringLiteral("Could not save %1: %2").arg(shownPath(outputPath), reason);
-}
-
 // An output must never land on one of the set's own files, not even
 // through a link that leads there.
 bool isPickedFile(const PickedFile &output, const FileSet &files)
@@ -48,30 +36,6 @@ bool isPickedFile(const PickedFile &output, const FileSet &files)
         return false;
     return std::any_of(files.begin(), files.end(),
         [&](const PickedFile &file) { return identityOf(file.localPath) == outputIdentity; });
-}
-
-// Writes document `index` to a temporary file beside its output and syncs
-// it; the caller renames it into place once every file before it is there.
-QString writeTemporary(const FileSet &files, const Document &document, qsizetype index, PieceEncoder &encoder,
-    std::unique_ptr<AtomicFile> &written)
-{
-    const PickedFile output = outputFileFor(files[index]);
-    if (isPickedFile(output, files))
-        return failureMessage(output.path, QStringLiteral("it is one of the open files"));
-    auto file = std::make_unique<AtomicFile>(output.localPath);
-    QString reason = file->open();
-    if (reason.isEmpty()) {
-        encoder.encode(document, [&](std::string_view piece) {
-            reason = file->write(piece.data(), piece.size());
-            return reason.isEmpty();
-        });
-    }
-    if (reason.isEmpty())
-        reason = file->sync();
-    if (!reason.isEmpty())
-        return failureMessage(output.path, reason);
-    written = std::move(file);
-    return {};
 }
 
 }  // namespace
@@ -85,44 +49,73 @@ PickedFile outputFileFor(const PickedFile &source)
     return {outputPathFor(source.path), source.localPath + QByteArrayLiteral(".1.json")};
 }
 
+std::vector<std::optional<FileStamp>> stampOutputs(const FileSet &files)
+{
+    std::vector<std::optional<FileStamp>> stamps(std::size_t(files.size()));
+    forEachFileInOrder(
+        stamps.size(), [] { return 0; },
+        [&](int, std::size_t i) {
+            stamps[i] = stampOfFile(outputFileFor(files[qsizetype(i)]).localPath);
+            return true;
+        });
+    return stamps;
+}
+
+SaveOutcome saveOutputsNow(const FileSet &files, const std::vector<Document> &documents,
+    const std::vector<std::optional<FileStamp>> &outputStamps)
+{
+    const std::size_t count = std::min(std::size_t(files.size()), documents.size());
+    std::vector<SaveTarget> targets;
+    for (std::size_t i = 0; i < count; ++i) {
+        const PickedFile output = outputFileFor(files[qsizetype(i)]);
+        targets.push_back({output.localPath, shownPath(output.path),
+            i < outputStamps.size() ? outputStamps[i] : std::nullopt, files[qsizetype(i)].localPath});
+    }
+    SaveBatch batch(std::move(targets));
+    // Every core encodes, writes and syncs files of its own.
+    struct Worker {
+        PieceEncoder encoder;
+        std::string onDisk;
+    };
+    forEachFileInOrder(
+        count, [] { return Worker(); },
+        [&](Worker &worker, std::size_t i) {
+            if (isPickedFile(outputFileFor(files[qsizetype(i)]), files)) {
+                batch.refuse(i, QStringLiteral("it is one of the open files"));
+                return false;
+            }
+            return batch.stage(i, worker.onDisk, [&](std::string_view, AtomicFile &file) {
+                QString reason;
+                worker.encoder.encode(documents[i], [&](std::string_view piece) {
+                    reason = file.write(piece.data(), piece.size());
+                    return reason.isEmpty();
+                });
+                return reason;
+            });
+        });
+    return batch.finish();
+}
+
+void saveOutputs(const FileSet &files, std::vector<Document> documents,
+    std::vector<std::optional<FileStamp>> outputStamps, std::function<void(const SaveOutcome &outcome)> done)
+{
+    saveInBackground(
+        [files, documents = std::move(documents), outputStamps = std::move(outputStamps)] {
+            return saveOutputsNow(files, documents, outputStamps);
+        },
+        std::move(done));
+}
+
 void saveData(const FileSet &files, std::vector<Document> documents, std::function<void(const QString &error)> done)
 {
-    auto *watcher = new QFutureWatcher<QString>();
-    QObject::connect(watcher, &QFutureWatcher<QString>::finished, watcher, [watcher, done = std::move(done)] {
-        watcher->deleteLater();
-        done(watcher->result());
+    saveOutputs(files, std::move(documents), {}, [done = std::move(done)](const SaveOutcome &outcome) {
+        done(outcome.error);
     });
-    watcher->setFuture(QtConcurrent::run(backgroundPool(), [files, documents = std::move(documents)] {
-        giveWayToTheWindow();
-        return saveDataNow(files, documents);
-    }));
 }
 
 QString saveDataNow(const FileSet &files, const std::vector<Document> &documents)
 {
-    const std::size_t count = std::min(std::size_t(files.size()), documents.size());
-    // Every core encodes, writes and syncs files of its own; the renames
-    // follow in file order and stop at the first file that failed, so the
-    // outcome is that of writing one file after the other.
-    std::vector<std::unique_ptr<AtomicFile>> written(count);
-    std::vector<QString> errors(count);
-    forEachFileInOrder(
-        count, [] { return PieceEncoder(); },
-        [&](PieceEncoder &encoder, std::size_t i) {
-            try {
-                errors[i] = writeTemporary(files, documents[i], qsizetype(i), encoder, written[i]);
-            } catch (const std::bad_alloc &) {
-                errors[i] = failureMessage(outputPathFor(files[qsizetype(i)].path), QString::fromLocal8Bit(std::strerror(ENOMEM)));
-            }
-            return errors[i].isEmpty();
-        });
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!errors[i].isEmpty())
-            return errors[i];
-        if (const QString reason = written[i]->commit(); !reason.isEmpty())
-            return failureMessage(outputPathFor(files[qsizetype(i)].path), reason);
-    }
-    return {};
+    return saveOutputsNow(files, documents).error;
 }
 
 }  // namespace tessaly

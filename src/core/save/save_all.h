@@ -1,11 +1,14 @@
 #pragma once
 
 #include "document/JsonObject.h"
+#include "fileset/FileStamp.h"
 #include "fileset/PickedFile.h"
+#include "save/SaveBatch.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tessaly {
@@ -19,18 +22,30 @@ void ignoreFileSizeSignal();
 QString outputPathFor(const QString &sourcePath);
 PickedFile outputFileFor(const PickedFile &source);
 
-// Writes every document, in file order, to its output path; the save ends at
-// the first file that cannot be written, named by its path relative to the
-// current folder, or its full path outside it. Encoding and writing run on
-// worker threads: `documents` is the save's own copy (copies share their
-// groups until one is edited, so making one costs little). Returns at once;
-// done runs on the calling thread's event loop with an empty text when every
-// write succeeded, or the message naming the first file that could not be
-// written.
-void saveData(const FileSet &files, std::vector<Document> documents, std::function<void(const QString &error)> done);
+// What each file's output holds now, or none where there is none yet: taken
+// when a set is opened (tessaly-cli takes it as it reads the set), so that a
+// save can tell an output written since by another program or tessaly.
+std::vector<std::optional<FileStamp>> stampOutputs(const FileSet &files);
 
-// The same, blocking: the calling thread and threads it starts, which act
-// with its file-system identity, encode and write files of their own.
+// Writes every document to its output path in the fixed layout (see
+// JsonWriter), all or none (see SaveBatch). An output with a stamp (one per
+// file, or none at all) that changed on disk since is not written over: the
+// save refuses. Messages name an output by its path relative to the current
+// folder, or its full path outside it, so that en/messages.json and
+// de/messages.json are told apart. Encoding and writing run on every core,
+// which act with the calling thread's file-system identity; the outcome's
+// stamps are the outputs' own.
+SaveOutcome saveOutputsNow(const FileSet &files, const std::vector<Document> &documents,
+    const std::vector<std::optional<FileStamp>> &outputStamps = {});
+// The same behind the window: `documents` is the save's own copy (copies
+// share their groups until one is edited, so making one costs little).
+// Returns at once; done runs on the calling thread's event loop.
+void saveOutputs(const FileSet &files, std::vector<Document> documents,
+    std::vector<std::optional<FileStamp>> outputStamps, std::function<void(const SaveOutcome &outcome)> done);
+
+// The same without stamps: done gets an empty text when every file was
+// written, else the message.
+void saveData(const FileSet &files, std::vector<Document> documents, std::function<void(const QString &error)> done);
 QString saveDataNow(const FileSet &files, const std::vector<Document> &documents);
 
 }  // namespace tessaly

@@ -10,6 +10,7 @@
 #include "state/session/commands/ReorderFilesCommand.h"
 
 #include "project/SourceLanguage.h"
+#include "state/session/commands/ReplaceTextsCommand.h"
 
 namespace tessaly {
 
@@ -98,6 +99,20 @@ void SetEditor::useAsSource(int file)
         orderWithSourceFirst(std::size_t(m_set->fileCount()), std::size_t(file)),
         tr("used %1 as the source").arg(name)));
     emit messageShown(tr("%1 is the source now: every file is measured against it").arg(name));
+}
+
+EditResult SetEditor::replaceTexts(const ReplacePlan &plan)
+{
+    if (!m_set->documents())
+        return {};
+    if (plan.empty())
+        return {false, QStringLiteral("Nothing to replace: \"%1\" is not found").arg(plan.query.needle)};
+    if (QString why = whyNotReplace(documents(), m_set->index(), plan); !why.isEmpty())
+        return {false, why};
+    auto *command = new ReplaceTextsCommand(m_set, plan);
+    const QString done = command->text();
+    m_set->history()->push(command);
+    return {true, done.left(1).toUpper() + done.mid(1)};
 }
 
 void SetEditor::undo()

@@ -3,6 +3,7 @@
 #include "document/KeyPath.h"
 #include "document/Section.h"
 #include "edit/StringEdits.h"
+#include "translate/ReplacePlan.h"
 
 #include <QObject>
 #include <QString>
@@ -45,6 +46,10 @@ public:
     // "Use as source": the file becomes the first column, the one every other
     // is measured against; the others keep their order.
     Q_INVOKABLE void useAsSource(int file);
+    // A confirmed find and replace (see planReplace), as one step; refused
+    // with the reason when whyNotReplace gives one, as for a plan made
+    // before the texts it changes were edited again.
+    EditResult replaceTexts(const ReplacePlan &plan);
 
     // Undo and redo: each says what it did and names the string or group it changed.
     Q_INVOKABLE void undo();

@@ -5,6 +5,9 @@
 #include "edit/StringEdits.h"
 #include "state/session/DocumentRevision.h"
 
+#include <map>
+#include <set>
+
 namespace tessaly {
 
 namespace {
@@ -169,6 +172,37 @@ void TranslationSet::storeTexts(const Section &section, const KeyPath &path, con
     const GroupOrder order = m_index.groupOrder();
     changeString(section, path, path,
         [&](std::vector<Document> &documents) { storeEditedTexts(documents, order, section, path, texts); });
+}
+
+void TranslationSet::storeTexts(const std::vector<PlacedText> &texts)
+{
+    std::map<std::size_t, std::size_t> countsBefore;
+    for (const PlacedText &placed : texts) {
+        if (const std::size_t group = m_index.sectionOf(placed.section); group != SetIndex::npos)
+            countsBefore.emplace(group, m_index.stringCount(group));
+    }
+    const GroupOrder order = m_index.groupOrder();
+    for (const PlacedText &placed : texts)
+        storeText(editable()[placed.file], order, placed.section, placed.path, placed.text);
+    // A section whose lead gained a string has its strings read afresh, once.
+    std::set<std::size_t> regrown;
+    for (const auto &[group, count] : countsBefore) {
+        m_index.refreshGroup(group);
+        if (m_index.stringCount(group) != count) {
+            regrown.insert(group);
+            emit stringsReplaced(int(group), -1, 0, 0);
+        }
+    }
+    const PlacedText *last = nullptr;
+    for (const PlacedText &placed : texts) {
+        const bool sameString = last && last->section == placed.section && last->path == placed.path;
+        last = &placed;
+        const std::size_t group = m_index.sectionOf(placed.section);
+        if (sameString || group == SetIndex::npos || regrown.contains(group))
+            continue;
+        if (const std::size_t position = m_index.stringPosition(group, placed.path); position != SetIndex::npos)
+            emit textsChanged(int(group), int(position));
+    }
 }
 
 void TranslationSet::renameString(const Section &section, const KeyPath &path, const std::string &newKey)

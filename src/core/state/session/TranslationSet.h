@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
+#include "edit/StringEdits.h"
 #include "fileset/PickedFile.h"
 #include "index/SetIndex.h"
 #include "language/LanguageTag.h"
@@ -99,6 +100,9 @@ public:
     // With `copiedFrom`, what travels with that string (an ARB description) goes with the new one.
     void addString(const Section &section, const KeyPath &path, const QStringList &texts, const KeyPath &copiedFrom = {});
     void storeTexts(const Section &section, const KeyPath &path, const QStringList &texts);
+    // Many strings' texts, each into its one file as storeTexts stores them;
+    // each string changed is announced once, with no reset of its group.
+    void storeTexts(const std::vector<PlacedText> &texts);
     void renameString(const Section &section, const KeyPath &path, const std::string &newKey);
     // The string's place as the snapshot holds it: what a change to it
     // created goes again, what it changed comes back.

@@ -128,7 +128,6 @@ TestCase {
         compare(areas.map(area => area.text), ["Open a file", "", "Abrir un archivo"])
         const rows = item("valueRows", edit.contentItem)
         const german = rows.itemAtIndex(1)
-        compare(german.height, 160)
         compare(item("valueLabel", german).text, "de.json")
         verify(item("valueNote", german).visible, "de lacks the string")
         compare(item("valueNote", german).text, "missing")
@@ -136,7 +135,12 @@ TestCase {
         compare(item("valueHint", german).font.pixelSize, 12)
         const field = item("valueField", german)
         compare(field.x + field.width, german.width - 20)
-        compare(field.height, 140)
+        // A field is as high as its text: one line, with room for a text of many.
+        verify(field.height < 60, "a row of one line is short: " + field.height)
+        verify(german.activeFocus || item("valueArea", german).activeFocus, "the cursor starts where the text is missing")
+        verify(areas[0].readOnly, "the source is read-only until asked for")
+        mouseClick(item("editSourceButton", rows.itemAtIndex(0)))
+        verify(!areas[0].readOnly)
 
         typeInto(areas[0], "Open!")
         compare(state.sheets.valueControllers[0].text, "Open!")
@@ -374,10 +378,8 @@ TestCase {
         keyClick(Qt.Key_Return)
         const edit = sheet("editSheet")
         waitOpen(edit)
-        verify(item("editStringKey", edit.contentItem).activeFocus, "the key field has the cursor")
         const german = valueAreas(edit)[1]
-        while (!german.activeFocus)
-            keyClick(Qt.Key_Tab)
+        tryVerify(() => german.activeFocus, 2000, "the German text, which is missing, has the cursor")
         for (const character of "Datei aufmachen")
             keyClick(character)
         keyClick(Qt.Key_Return, Qt.ControlModifier)

@@ -46,7 +46,11 @@ MyHomePageState::~MyHomePageState() = default;
 
 void MyHomePageState::connectParts()
 {
-    connect(m_languages, &ShownLanguages::shownChanged, this, [this] { m_grid->setShownFiles(m_languages->shownFiles()); });
+    // The grid and the sheets show the same languages.
+    connect(m_languages, &ShownLanguages::shownChanged, this, [this] {
+        m_grid->setShownFiles(m_languages->shownFiles());
+        m_sheets->setShownFiles(m_languages->shownFiles());
+    });
     // The widths a user gave the columns go with their files.
     connect(m_set, &TranslationSet::filesReordered, this, [this](const std::vector<std::size_t> &order) {
         const QHash<int, double> before = m_grid->widths();

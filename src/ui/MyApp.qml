@@ -85,6 +85,19 @@ ApplicationWindow {
         enabled: root.state.editor.canRedo && !page.sheetOpen && !closePrompt.visible
         onActivated: root.state.editor.redo()
     }
+    // The next or previous string left to translate in the languages shown, as the list's current row.
+    Shortcut {
+        sequence: "F8"
+        context: Qt.ApplicationShortcut
+        enabled: root.state.set.open && !page.sheetOpen && !closePrompt.visible
+        onActivated: if (root.state.toDo.next()) page.groupList.forceActiveFocus()
+    }
+    Shortcut {
+        sequence: "Shift+F8"
+        context: Qt.ApplicationShortcut
+        enabled: root.state.set.open && !page.sheetOpen && !closePrompt.visible
+        onActivated: if (root.state.toDo.previous()) page.groupList.forceActiveFocus()
+    }
     Shortcut {
         sequence: "Ctrl+F"
         context: Qt.ApplicationShortcut

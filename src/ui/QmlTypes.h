@@ -13,6 +13,7 @@
 #include "state/list/ScrollPosition.h"
 #include "state/list/SearchState.h"
 #include "state/list/StringRowContent.h"
+#include "state/list/ToDoNavigator.h"
 #include "state/session/CloseGuard.h"
 #include "state/session/LoadController.h"
 #include "state/session/SaveController.h"
@@ -50,6 +51,7 @@ TESSALY_OWNER(SheetController)
 TESSALY_OWNER(GroupListController)
 TESSALY_OWNER(GroupListModel)
 TESSALY_OWNER(ListKeyboard)
+TESSALY_OWNER(ToDoNavigator)
 TESSALY_OWNER(GridColumns)
 TESSALY_OWNER(ShownLanguages)
 TESSALY_OWNER(ColorScheme)

@@ -110,3 +110,51 @@ TEST(MissingView, EditingKeepsTheRowAndTheShareOfEachFileFollows)
     EXPECT_EQ(set.state.sheets()->placeholderNote("Open {file}", "Öffne {datei}"),
         "lacks {file}; has {datei} that the source does not");
 }
+
+TEST(MissingView, CountsTheLanguagesShownAndF8GoesToWhatIsLeftInThem)
+{
+    ChecksSet set;
+    set.state.languages()->setShown(2, false);
+    set.state.review()->cycle();
+    EXPECT_EQ(set.rows(), (QStringList{"H:menu", "title"})) << "only de counts with fr hidden";
+    set.state.languages()->setShown(2, true);
+    EXPECT_EQ(set.rows(), (QStringList{"H:menu", "count", "title", "H:help", "about"}));
+    set.state.review()->cycle();
+    set.state.review()->cycle();
+    ASSERT_FALSE(set.state.review()->active());
+
+    // F8 and Shift+F8 walk the grid's order, round past the ends, opening the groups.
+    QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
+    const auto current = [&] {
+        const StringRowContent row = set.state.list()->model()->stringRow(set.state.keyboard()->currentRow());
+        return row.stringKey;
+    };
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(set.state.toDo()->next());
+        visited.append(current());
+    }
+    EXPECT_EQ(visited, (QStringList{"open", "count", "greet", "title", "about", "open"}))
+        << "de's open and greet lack placeholders; fr lacks count and about";
+    ASSERT_TRUE(set.state.toDo()->previous());
+    EXPECT_EQ(current(), "about") << "backwards, round past the start";
+    EXPECT_TRUE(set.state.list()->model()->isGroupExpanded(1));
+
+    set.state.languages()->setShown(1, false);
+    set.state.keyboard()->setCurrentRow(-1);
+    visited.clear();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(set.state.toDo()->next());
+        visited.append(current());
+    }
+    EXPECT_EQ(visited, (QStringList{"count", "title", "about", "count"}))
+        << "fr alone: its greet's placeholders are all there";
+
+    // Nothing left in the languages shown: it says so and stays.
+    set.state.languages()->setShown(2, false);
+    const int row = set.state.keyboard()->currentRow();
+    EXPECT_FALSE(set.state.toDo()->next());
+    EXPECT_EQ(set.state.keyboard()->currentRow(), row);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.front().front().toString(), "Nothing is left to translate in the languages shown");
+}

@@ -10,6 +10,7 @@
 #include "state/list/ReviewFilter.h"
 #include "state/list/ScrollPosition.h"
 #include "state/list/SearchState.h"
+#include "state/list/ToDoNavigator.h"
 #include "state/session/CloseGuard.h"
 #include "state/session/DocumentRevision.h"
 #include "state/session/LoadController.h"

@@ -4,6 +4,7 @@
 #include "document/Metadata.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <cmath>
 
@@ -85,14 +86,28 @@ Translation translationOf(const std::vector<std::string> &sourcePlaceholders, co
 bool leftToTranslate(const std::vector<Document> &documents, const Section &section, const KeyPath &path,
     bool placeholders)
 {
-    const JsonValue *source = documents.empty() ? nullptr : valueIn(documents.front(), section, path);
+    std::vector<std::size_t> files(documents.size());
+    std::iota(files.begin(), files.end(), std::size_t(0));
+    return leftToTranslate(documents, section, path, placeholders, files);
+}
+
+bool leftToTranslate(const std::vector<Document> &documents, const Section &section, const KeyPath &path,
+    bool placeholders, const std::vector<std::size_t> &files)
+{
+    if (documents.empty())
+        return false;
+    const JsonValue *source = valueIn(documents.front(), section, path);
+    if (!source || (source->isText() && source->scalar().empty()))
+        return true;
     // The source's placeholders, found at the first translation that needs them.
     std::optional<std::vector<std::string>> expected;
-    for (const Document &document : documents) {
-        const JsonValue *value = valueIn(document, section, path);
+    for (const std::size_t file : files) {
+        if (file == 0 || file >= documents.size())
+            continue;
+        const JsonValue *value = valueIn(documents[file], section, path);
         if (!value || (value->isText() && value->scalar().empty()))
             return true;
-        if (!placeholders || !value->isText() || !source || !source->isText() || value == source)
+        if (!placeholders || !value->isText() || !source->isText())
             continue;
         if (!expected)
             expected = expectedPlaceholders(documents.front(), section, path, *source);

@@ -53,6 +53,9 @@ std::vector<std::string> expectedPlaceholders(const Document &source, const Sect
 // than the first file's.
 bool leftToTranslate(const std::vector<Document> &documents, const Section &section, const KeyPath &path,
     bool placeholders);
+// The same, counting only the files given (by index, in any order) and the source.
+bool leftToTranslate(const std::vector<Document> &documents, const Section &section, const KeyPath &path,
+    bool placeholders, const std::vector<std::size_t> &files);
 
 // How much of the source every file holds, in file order; the first entry is the source's own.
 struct Completeness {

@@ -4,6 +4,7 @@
 #include "state/list/ListKeyboard.h"
 #include "state/list/ReviewFilter.h"
 #include "state/list/SearchState.h"
+#include "state/list/ToDoNavigator.h"
 #include "state/session/CloseGuard.h"
 #include "state/session/LoadController.h"
 #include "state/session/SaveController.h"
@@ -38,6 +39,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
           this))
     , m_languages(new ShownLanguages(m_set, this))
     , m_grid(new GridColumns(this))
+    , m_toDo(new ToDoNavigator(m_set, m_list, m_keyboard, m_grid, this))
 {
     connectParts();
 }
@@ -50,6 +52,8 @@ void MyHomePageState::connectParts()
     connect(m_languages, &ShownLanguages::shownChanged, this, [this] {
         m_grid->setShownFiles(m_languages->shownFiles());
         m_sheets->setShownFiles(m_languages->shownFiles());
+        m_review->setShownFiles(m_languages->shownFiles());
+        m_toDo->setShownFiles(m_languages->shownFiles());
     });
     // The widths a user gave the columns go with their files.
     connect(m_set, &TranslationSet::filesReordered, this, [this](const std::vector<std::size_t> &order) {
@@ -74,6 +78,7 @@ void MyHomePageState::connectParts()
     connect(m_saver, &SaveController::messageShown, this, &MyHomePageState::messageShown);
     connect(m_sheets, &SheetController::messageShown, this, &MyHomePageState::messageShown);
     connect(m_editor, &SetEditor::messageShown, this, &MyHomePageState::messageShown);
+    connect(m_toDo, &ToDoNavigator::messageShown, this, &MyHomePageState::messageShown);
 }
 
 const std::optional<FileSet> &MyHomePageState::files() const { return m_set->files(); }

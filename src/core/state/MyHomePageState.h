@@ -24,6 +24,7 @@ class SearchState;
 class SetEditor;
 class SheetController;
 class ShownLanguages;
+class ToDoNavigator;
 class TranslationProgress;
 class TranslationSet;
 
@@ -31,6 +32,7 @@ Q_MOC_INCLUDE("state/list/GroupListController.h")
 Q_MOC_INCLUDE("state/list/ListKeyboard.h")
 Q_MOC_INCLUDE("state/list/ReviewFilter.h")
 Q_MOC_INCLUDE("state/list/SearchState.h")
+Q_MOC_INCLUDE("state/list/ToDoNavigator.h")
 Q_MOC_INCLUDE("state/session/CloseGuard.h")
 Q_MOC_INCLUDE("state/session/LoadController.h")
 Q_MOC_INCLUDE("state/session/SaveController.h")
@@ -61,6 +63,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::SheetController *sheets READ sheets CONSTANT)
     Q_PROPERTY(tessaly::GroupListController *list READ list CONSTANT)
     Q_PROPERTY(tessaly::ListKeyboard *keyboard READ keyboard CONSTANT)
+    Q_PROPERTY(tessaly::ToDoNavigator *toDo READ toDo CONSTANT)
     Q_PROPERTY(tessaly::ShownLanguages *languages READ languages CONSTANT)
     Q_PROPERTY(tessaly::GridColumns *grid READ grid CONSTANT)
     Q_PROPERTY(tessaly::ColorScheme *theme READ theme CONSTANT)
@@ -80,6 +83,7 @@ public:
     SheetController *sheets() const { return m_sheets; }
     GroupListController *list() const { return m_list; }
     ListKeyboard *keyboard() const { return m_keyboard; }
+    ToDoNavigator *toDo() const { return m_toDo; }
     ShownLanguages *languages() const { return m_languages; }
     GridColumns *grid() const { return m_grid; }
     ColorScheme *theme() const { return m_theme; }
@@ -119,6 +123,7 @@ private:
     ListKeyboard *m_keyboard;
     ShownLanguages *m_languages;
     GridColumns *m_grid;
+    ToDoNavigator *m_toDo;
 };
 
 }  // namespace tessaly

@@ -11,17 +11,26 @@ void ReviewFilter::cycle() { setMode(m_mode == Off ? Missing : m_mode == Missing
 
 void ReviewFilter::reset() { setMode(Off); }
 
+void ReviewFilter::setShownFiles(const QList<int> &files)
+{
+    std::vector<std::size_t> shown(files.begin(), files.end());
+    if (shown == m_shownFiles)
+        return;
+    m_shownFiles = std::move(shown);
+    emit shownFilesChanged();
+}
+
 GroupListModel::StringFilter ReviewFilter::stringFilter(const TranslationSet *set, const SearchState *search) const
 {
     if (m_mode == Off)
         return {};
     const bool placeholders = m_mode == Problems;
     const bool searching = search->searching();
-    return [set, search, placeholders, searching](int groupIndex, std::size_t position) {
+    return [set, search, placeholders, searching, files = m_shownFiles](int groupIndex, std::size_t position) {
         const SetIndex &index = set->index();
         const KeyPath path = index.stringPath(std::size_t(groupIndex), position);
         const Section &section = index.section(std::size_t(groupIndex));
-        if (!leftToTranslate(*set->documents(), section, path, placeholders))
+        if (!leftToTranslate(*set->documents(), section, path, placeholders, files))
             return false;
         if (!searching)
             return true;

@@ -2,8 +2,11 @@
 
 #include "state/list/GroupListModel.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <vector>
 
 namespace tessaly {
 
@@ -12,7 +15,8 @@ class TranslationSet;
 
 // The toolbar's "missing" toggle: off, or showing only the strings that are
 // left to translate (a file lacks them or holds an empty text), or those and
-// the ones whose placeholders differ from the source's.
+// the ones whose placeholders differ from the source's. Only the languages
+// shown count, and the source.
 class ReviewFilter : public QObject {
     Q_OBJECT
     Q_PROPERTY(Mode mode READ mode NOTIFY modeChanged)
@@ -32,6 +36,7 @@ public:
     // Off, missing, problems, and round again.
     Q_INVOKABLE void cycle();
     void reset();
+    void setShownFiles(const QList<int> &files);
 
     // The strings of the group list the mode lets through, and with a
     // typed search only those it finds too; none while off.
@@ -39,11 +44,14 @@ public:
 
 signals:
     void modeChanged();
+    // What the mode lets through changed with the languages shown.
+    void shownFilesChanged();
 
 private:
     void setMode(Mode mode);
 
     Mode m_mode = Off;
+    std::vector<std::size_t> m_shownFiles;
 };
 
 }  // namespace tessaly

@@ -15,16 +15,20 @@ SheetFrame {
     readonly property bool forString: sheets.addStringMode
     readonly property bool renaming: sheets.renameGroupMode
 
+    // After an add the cursor goes back to the key, where the next entry starts.
     function confirm() {
-        if (!renaming)
-            root.sheets.addGroupOrString()
-        else if (root.sheets.saveChanges())
+        if (!renaming) {
+            if (root.sheets.addGroupOrString())
+                root.focusKey()
+        } else if (root.sheets.saveChanges()) {
             root.close()
+        }
     }
+    function focusKey() { (forString ? stringKeyField : groupKeyField).forceActiveFocus() }
 
     objectName: "addSheet"
     title: renaming ? qsTr("RENAME GROUP") : forString ? qsTr("ADD STRING") : qsTr("ADD GROUP")
-    onOpened: (forString ? stringKeyField : groupKeyField).forceActiveFocus()
+    onOpened: focusKey()
 
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]

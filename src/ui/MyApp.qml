@@ -98,6 +98,13 @@ ApplicationWindow {
         enabled: root.state.set.open && !page.sheetOpen && !closePrompt.visible
         onActivated: if (root.state.toDo.previous()) page.groupList.forceActiveFocus()
     }
+    // Find and replace starts from the text being searched for.
+    Shortcut {
+        sequence: "Ctrl+H"
+        context: Qt.ApplicationShortcut
+        enabled: root.state.set.open && !page.sheetOpen && !closePrompt.visible
+        onActivated: root.state.replacer.start(root.state.search.searchController.text)
+    }
     Shortcut {
         sequence: "Ctrl+F"
         context: Qt.ApplicationShortcut

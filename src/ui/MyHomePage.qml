@@ -13,11 +13,13 @@ Item {
     readonly property alias editSheet: editSheet
     readonly property alias addSheet: addSheet
     readonly property alias downloadSheet: downloadSheet
+    readonly property alias replaceSheet: replaceSheet
     readonly property alias groupList: groupList
     readonly property alias languagesPopup: languagesPopup
     // Set while a popup of the window, such as the close prompt, is open.
     property bool promptOpen: false
     readonly property bool sheetOpen: editSheet.visible || addSheet.visible || downloadSheet.visible
+        || replaceSheet.visible
     // Tooltips go while a sheet or a prompt covers the screen.
     readonly property bool tipsShown: !promptOpen && !sheetOpen
 
@@ -56,6 +58,10 @@ Item {
     Connections {
         target: root.state.sheets
         function onSheetRequested(kind) { root.sheetFor(kind).open() }
+    }
+    Connections {
+        target: root.state.replacer
+        function onSheetRequested() { replaceSheet.open() }
     }
     Connections {
         target: root.state.list
@@ -192,6 +198,11 @@ Item {
     }
     DownloadSheet {
         id: downloadSheet
+        theme: root.state.theme
+    }
+    ReplaceSheet {
+        id: replaceSheet
+        replacer: root.state.replacer
         theme: root.state.theme
     }
 

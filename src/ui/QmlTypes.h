@@ -14,6 +14,8 @@
 #include "state/list/SearchState.h"
 #include "state/list/StringRowContent.h"
 #include "state/list/ToDoNavigator.h"
+#include "state/replace/ReplaceController.h"
+#include "state/replace/ReplacePreview.h"
 #include "state/session/CloseGuard.h"
 #include "state/session/LoadController.h"
 #include "state/session/SaveController.h"
@@ -52,6 +54,8 @@ TESSALY_OWNER(GroupListController)
 TESSALY_OWNER(GroupListModel)
 TESSALY_OWNER(ListKeyboard)
 TESSALY_OWNER(ToDoNavigator)
+TESSALY_OWNER(ReplaceController)
+TESSALY_OWNER(ReplacePreview)
 TESSALY_OWNER(GridColumns)
 TESSALY_OWNER(ShownLanguages)
 TESSALY_OWNER(ColorScheme)

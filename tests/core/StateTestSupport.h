@@ -11,6 +11,8 @@
 #include "state/list/ScrollPosition.h"
 #include "state/list/SearchState.h"
 #include "state/list/ToDoNavigator.h"
+#include "state/replace/ReplaceController.h"
+#include "state/replace/ReplacePreview.h"
 #include "state/session/CloseGuard.h"
 #include "state/session/DocumentRevision.h"
 #include "state/session/LoadController.h"

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -67,7 +68,8 @@ int main(int argc, char *argv[])
         }
     }
 
-    tessaly::FilePicker::setProvider(std::make_unique<tessaly::GivenPathsFilePicker>(files));
+    const QString folder = files.size() == 1 && QFileInfo(files.front()).isDir() ? files.front() : QString();
+    tessaly::FilePicker::setProvider(std::make_unique<tessaly::GivenPathsFilePicker>(files, folder));
     tessaly::MyHomePageState state;
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -83,7 +85,11 @@ int main(int argc, char *argv[])
         state.theme()->toggleDarkMode();
     if (!files.isEmpty()) {
         QSignalSpy loaded(state.loader(), &tessaly::LoadController::loadFinished);
-        state.loader()->open();
+        // A folder given alone opens as a project, as "open folder" does.
+        if (!folder.isEmpty())
+            state.loader()->openFolder();
+        else
+            state.loader()->open();
         if (loaded.isEmpty() && !loaded.wait(60000)) {
             std::fprintf(stderr, "the files did not load\n");
             return 1;

@@ -5,6 +5,7 @@
 #include "state/list/ReviewFilter.h"
 #include "state/list/SearchState.h"
 #include "state/list/ToDoNavigator.h"
+#include "state/replace/ReplaceController.h"
 #include "state/session/CloseGuard.h"
 #include "state/session/LoadController.h"
 #include "state/session/SaveController.h"
@@ -40,6 +41,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_languages(new ShownLanguages(m_set, this))
     , m_grid(new GridColumns(this))
     , m_toDo(new ToDoNavigator(m_set, m_list, m_keyboard, m_grid, this))
+    , m_replacer(new ReplaceController(m_set, m_editor, this))
 {
     connectParts();
 }
@@ -54,6 +56,7 @@ void MyHomePageState::connectParts()
         m_sheets->setShownFiles(m_languages->shownFiles());
         m_review->setShownFiles(m_languages->shownFiles());
         m_toDo->setShownFiles(m_languages->shownFiles());
+        m_replacer->setShownFiles(m_languages->shownFiles());
     });
     // The widths a user gave the columns go with their files.
     connect(m_set, &TranslationSet::filesReordered, this, [this](const std::vector<std::size_t> &order) {
@@ -79,6 +82,7 @@ void MyHomePageState::connectParts()
     connect(m_sheets, &SheetController::messageShown, this, &MyHomePageState::messageShown);
     connect(m_editor, &SetEditor::messageShown, this, &MyHomePageState::messageShown);
     connect(m_toDo, &ToDoNavigator::messageShown, this, &MyHomePageState::messageShown);
+    connect(m_replacer, &ReplaceController::messageShown, this, &MyHomePageState::messageShown);
 }
 
 const std::optional<FileSet> &MyHomePageState::files() const { return m_set->files(); }

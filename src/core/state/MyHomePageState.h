@@ -18,6 +18,7 @@ class GridColumns;
 class GroupListController;
 class ListKeyboard;
 class LoadController;
+class ReplaceController;
 class ReviewFilter;
 class SaveController;
 class SearchState;
@@ -31,6 +32,7 @@ class TranslationSet;
 Q_MOC_INCLUDE("state/list/GroupListController.h")
 Q_MOC_INCLUDE("state/list/ListKeyboard.h")
 Q_MOC_INCLUDE("state/list/ReviewFilter.h")
+Q_MOC_INCLUDE("state/replace/ReplaceController.h")
 Q_MOC_INCLUDE("state/list/SearchState.h")
 Q_MOC_INCLUDE("state/list/ToDoNavigator.h")
 Q_MOC_INCLUDE("state/session/CloseGuard.h")
@@ -64,6 +66,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::GroupListController *list READ list CONSTANT)
     Q_PROPERTY(tessaly::ListKeyboard *keyboard READ keyboard CONSTANT)
     Q_PROPERTY(tessaly::ToDoNavigator *toDo READ toDo CONSTANT)
+    Q_PROPERTY(tessaly::ReplaceController *replacer READ replacer CONSTANT)
     Q_PROPERTY(tessaly::ShownLanguages *languages READ languages CONSTANT)
     Q_PROPERTY(tessaly::GridColumns *grid READ grid CONSTANT)
     Q_PROPERTY(tessaly::ColorScheme *theme READ theme CONSTANT)
@@ -84,6 +87,7 @@ public:
     GroupListController *list() const { return m_list; }
     ListKeyboard *keyboard() const { return m_keyboard; }
     ToDoNavigator *toDo() const { return m_toDo; }
+    ReplaceController *replacer() const { return m_replacer; }
     ShownLanguages *languages() const { return m_languages; }
     GridColumns *grid() const { return m_grid; }
     ColorScheme *theme() const { return m_theme; }
@@ -124,6 +128,7 @@ private:
     ShownLanguages *m_languages;
     GridColumns *m_grid;
     ToDoNavigator *m_toDo;
+    ReplaceController *m_replacer;
 };
 
 }  // namespace tessaly

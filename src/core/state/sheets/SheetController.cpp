@@ -278,10 +278,10 @@ bool SheetController::saveChanges()
     return true;
 }
 
-void SheetController::addGroupOrString()
+bool SheetController::addGroupOrString()
 {
     if (!m_set->documents() || (m_kind != AddGroup && m_kind != AddString))
-        return;
+        return false;
     const QString stringKey = m_stringKeyController->text();
     KeyPath path = m_path;
     path.push_back(wtf8FromQString(stringKey));
@@ -294,6 +294,7 @@ void SheetController::addGroupOrString()
         m_copiedFrom.clear();
         clearEditTexts();
     }
+    return result.done;
 }
 
 QString SheetController::placeholderNote(const QString &source, const QString &text) const

@@ -100,7 +100,7 @@ public:
     // reason shown, when refused: the sheet stays open.
     Q_INVOKABLE bool saveChanges();
     // "Add": adds the group or the string in every document, or says why not.
-    Q_INVOKABLE void addGroupOrString();
+    Q_INVOKABLE bool addGroupOrString();
     // How a text's placeholders differ from its source's, for a value field; empty when they agree.
     Q_INVOKABLE QString placeholderNote(const QString &source, const QString &text) const;
     // The file's field takes the project's suggestion at this place of its list.

@@ -32,10 +32,7 @@ GroupListController::GroupListController(const TranslationSet *set, SearchState 
         m_review->reset();
     });
     connect(m_review, &ReviewFilter::modeChanged, this, &GroupListController::applyReview);
-    connect(m_review, &ReviewFilter::shownFilesChanged, this, [this] {
-        if (m_review->active())
-            applyReview();
-    });
+    connect(m_review, &ReviewFilter::shownFilesChanged, m_model, &GroupListModel::refilter);
     connect(m_search, &SearchState::searchModeChanged, this, &GroupListController::onSearchModeChanged);
     connect(m_search, &SearchState::searchTextChanged, this, [this] {
         m_model->refreshRowColors();

@@ -208,10 +208,15 @@ void GroupListModel::onFilesJoined()
 {
     allRowsChanged({CellsRole, RowColorRole, CellNotesRole, ContentRole});
     // The new files may lack strings the others hold: the filter looks again.
-    if (filtered()) {
-        for (int g = 0; g < groupCount(); ++g)
-            showOnly(g, m_rows.shownOf(g));
-    }
+    refilter();
+}
+
+void GroupListModel::refilter()
+{
+    if (!filtered())
+        return;
+    for (int g = 0; g < groupCount(); ++g)
+        showOnly(g, m_rows.shownOf(g));
 }
 
 void GroupListModel::onFilesReordered()

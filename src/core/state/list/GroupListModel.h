@@ -78,6 +78,9 @@ public:
     using StringFilter = RowLayout::StringFilter;
     void setFilter(StringFilter filter);
     bool filtered() const { return m_rows.filtered(); }
+    // What the filter lets through changed (not the filter itself): each
+    // group's rows become what it lets through now, row by row.
+    void refilter();
     // The string rows a filter lets through.
     int shownStringCount() const { return m_rows.shownStringCount(); }
 

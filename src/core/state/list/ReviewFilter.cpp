@@ -14,9 +14,9 @@ void ReviewFilter::reset() { setMode(Off); }
 void ReviewFilter::setShownFiles(const QList<int> &files)
 {
     std::vector<std::size_t> shown(files.begin(), files.end());
-    if (shown == m_shownFiles)
+    if (shown == *m_shownFiles)
         return;
-    m_shownFiles = std::move(shown);
+    *m_shownFiles = std::move(shown);
     emit shownFilesChanged();
 }
 
@@ -30,7 +30,7 @@ GroupListModel::StringFilter ReviewFilter::stringFilter(const TranslationSet *se
         const SetIndex &index = set->index();
         const KeyPath path = index.stringPath(std::size_t(groupIndex), position);
         const Section &section = index.section(std::size_t(groupIndex));
-        if (!leftToTranslate(*set->documents(), section, path, placeholders, files))
+        if (!leftToTranslate(*set->documents(), section, path, placeholders, *files))
             return false;
         if (!searching)
             return true;

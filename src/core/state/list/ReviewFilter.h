@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace tessaly {
@@ -51,7 +52,8 @@ private:
     void setMode(Mode mode);
 
     Mode m_mode = Off;
-    std::vector<std::size_t> m_shownFiles;
+    // Shared with the filters made, which read it as it is when they run.
+    std::shared_ptr<std::vector<std::size_t>> m_shownFiles = std::make_shared<std::vector<std::size_t>>();
 };
 
 }  // namespace tessaly

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/JsonObject.h"
+
 #include <QByteArray>
 #include <QSignalSpy>
 #include <QString>
@@ -10,6 +12,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include <ostream>
 
@@ -17,6 +20,11 @@
 inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace tessaly::test {
+
+// The document a JSON text decodes to; a text that does not decode fails the test.
+Document decoded(std::string_view json);
+// The document as the fixed layout writes it, for comparisons that show what differs.
+std::string encoded(const Document &document);
 
 // A temporary folder with files written into it by name.
 class TempFolder {

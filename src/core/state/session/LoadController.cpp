@@ -149,7 +149,7 @@ void LoadController::applyLoaded(FileSet files, GroupMatching matching, LoadedFi
         }
     } else {
         qCDebug(lcLoad) << "opened" << files.size() << "files";
-        m_set->open(std::move(files), std::move(loaded.documents), matching);
+        m_set->open(std::move(files), std::move(loaded.documents), matching, loaded.stamps);
     }
     setLoadProgress(QString());
     setLoading(false);
@@ -181,7 +181,7 @@ void LoadController::joinFiles(const FileSet &files, LoadedFileSet read, quint64
     const QString error = checkAddedFiles(m_set->documents()->front(), m_set->files()->front().path, read.documents,
         pathsOf(files), m_set->matching());
     if (error.isEmpty())
-        m_set->join(files, std::move(read.documents));
+        m_set->join(files, std::move(read.documents), read.stamps);
     endAddLanguage(error, true);
 }
 

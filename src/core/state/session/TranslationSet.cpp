@@ -4,12 +4,14 @@
 #include "edit/PathSnapshot.h"
 #include "edit/StringEdits.h"
 #include "state/session/DocumentRevision.h"
+#include "state/session/SetOnDisk.h"
 
 namespace tessaly {
 
 TranslationSet::TranslationSet(QObject *parent)
     : QObject(parent)
     , m_revision(new DocumentRevision(this))
+    , m_disk(new SetOnDisk(this))
 {
     connect(m_revision, &DocumentRevision::markShownChanged, this, &TranslationSet::hasUnsavedChangesChanged);
     connect(m_revision, &DocumentRevision::modifiedChanged, this, &TranslationSet::modifiedChanged);
@@ -40,19 +42,22 @@ std::optional<Section> TranslationSet::sectionAt(int group) const
 bool TranslationSet::hasUnsavedChanges() const { return m_revision->markShown(); }
 bool TranslationSet::isModified() const { return m_revision->isModified(); }
 
-void TranslationSet::open(FileSet files, std::vector<Document> documents, GroupMatching matching)
+void TranslationSet::open(FileSet files, std::vector<Document> documents, GroupMatching matching,
+    const std::vector<FileStamp> &stamps)
 {
     Q_ASSERT(std::size_t(files.size()) == documents.size());
     m_fileNames = displayNames(pathsOf(files));
     m_files = std::move(files);
     m_documents = std::make_unique<std::vector<Document>>(std::move(documents));
     m_index.build(m_documents.get(), matching);
+    m_disk->opened(*m_files, *m_documents, stamps);
     restart();
 }
 
-void TranslationSet::join(const FileSet &files, std::vector<Document> documents)
+void TranslationSet::join(const FileSet &files, std::vector<Document> documents, const std::vector<FileStamp> &stamps)
 {
     Q_ASSERT(isOpen() && std::size_t(files.size()) == documents.size());
+    m_disk->joined(files, documents, stamps);
     m_files->append(files);
     m_fileNames = displayNames(pathsOf(*m_files));
     const int count = int(documents.size());
@@ -72,6 +77,7 @@ void TranslationSet::drop()
     m_fileNames.reset();
     m_documents.reset();
     m_index.clear();
+    m_disk->dropped();
     restart();
 }
 
@@ -174,6 +180,35 @@ void TranslationSet::renameGroup(const std::string &groupKey, const std::string 
         return;
     m_index.renameGroup(position, newKey);
     emit groupRenamed(int(position));
+}
+
+void TranslationSet::replaceDocuments(const std::vector<std::size_t> &files, std::vector<Document> documents)
+{
+    Q_ASSERT(isOpen() && files.size() == documents.size());
+    const GroupOrder before = m_index.groupOrder();
+    std::vector<Document> next = *m_documents;
+    for (std::size_t k = 0; k < files.size(); ++k)
+        next[files[k]] = std::move(documents[k]);
+    SetIndex rebuilt;
+    rebuilt.build(&next, m_index.matching());
+    if (rebuilt.groupOrder() == before) {
+        *m_documents = std::move(next);
+        m_index.build(m_documents.get(), m_index.matching());
+        for (std::size_t group = 0; group < m_index.groupCount(); ++group)
+            emit stringsReplaced(int(group), -1, 0, 0);
+        return;
+    }
+    // The list follows group by group: every old one goes while the
+    // documents still hold it, then every new one comes.
+    while (m_index.groupCount() > 0) {
+        const std::size_t last = m_index.groupCount() - 1;
+        m_index.removeGroup(last);
+        emit groupsRemoved(int(last), 1);
+    }
+    *m_documents = std::move(next);
+    m_index.build(m_documents.get(), m_index.matching());
+    if (m_index.groupCount() > 0)
+        emit groupsInserted(0, int(m_index.groupCount()));
 }
 
 }  // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
+#include "fileset/FileStamp.h"
 #include "fileset/PickedFile.h"
 #include "index/SetIndex.h"
 
@@ -18,12 +19,14 @@ namespace tessaly {
 
 class DocumentRevision;
 class PathSnapshot;
+class SetOnDisk;
 
 // The open translation set: the picked files and their display names, their
 // decoded documents (entry i of each belonging to file i), the index of the
 // groups and strings the grid shows, the revision that names each state of
 // the documents, and the history of changes to them. Either nothing is open
-// or a complete set is.
+// or a complete set is. Beside the documents, what their files hold on disk
+// (see SetOnDisk), which it keeps in step with the files it opens and drops.
 //
 // Nothing else changes the documents. Every edit goes through the calls
 // below, which the commands on the history make, and each announces exactly
@@ -67,6 +70,7 @@ public:
     std::optional<Section> sectionAt(int group) const;
 
     DocumentRevision *revision() const { return m_revision; }
+    SetOnDisk *disk() const { return m_disk; }
     QUndoStack *history() { return &m_history; }
     bool hasUnsavedChanges() const;
     bool isModified() const;
@@ -74,10 +78,13 @@ public:
     // tells by it whether that set is still open.
     quint64 serial() const { return m_serial; }
 
-    // Opens the documents read from the files, one per file, in order.
-    void open(FileSet files, std::vector<Document> documents, GroupMatching matching = GroupMatching::ByPosition);
+    // Opens the documents read from the files, one per file, in order, with
+    // the stamps of what the files held when read (none for documents that
+    // did not come from them).
+    void open(FileSet files, std::vector<Document> documents, GroupMatching matching = GroupMatching::ByPosition,
+        const std::vector<FileStamp> &stamps = {});
     // Files join the open set as new columns.
-    void join(const FileSet &files, std::vector<Document> documents);
+    void join(const FileSet &files, std::vector<Document> documents, const std::vector<FileStamp> &stamps = {});
     // Nothing is open afterwards.
     void drop();
 
@@ -96,6 +103,10 @@ public:
     void addGroup(const std::string &groupKey, const QString &stringKey, const QStringList &texts);
     void removeGroup(const std::string &groupKey);
     void renameGroup(const std::string &groupKey, const std::string &newKey);
+    // Files read again from disk: file files[k] takes documents[k]. The grid
+    // reads every group afresh; where the groups themselves changed, they
+    // all go and the new ones come, as if the set was opened.
+    void replaceDocuments(const std::vector<std::size_t> &files, std::vector<Document> documents);
 
 signals:
     // Files, names or both changed: a set opened, grew or went.
@@ -129,6 +140,7 @@ private:
     std::unique_ptr<std::vector<Document>> m_documents;
     SetIndex m_index;
     DocumentRevision *m_revision;
+    SetOnDisk *m_disk;
     QUndoStack m_history;
     quint64 m_serial = 0;
 };

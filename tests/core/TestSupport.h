@@ -18,6 +18,7 @@
 
 // Failures show texts as texts, not as arrays of code units.
 inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QByteArray &bytes, std::ostream *out) { *out << testing::PrintToString(bytes.toStdString()); }
 
 namespace tessaly::test {
 

@@ -43,9 +43,9 @@ void SourceSaveReview::request()
     }
     setPreparing(true);
     Reviewed reviewed{m_set->snapshot(), m_set->revision()->current()};
+    auto review = [saved = m_set->disk()->savedDocuments(), now = reviewed.now] { return reviewChanges(saved, now); };
     runInBackground(
-        this,
-        [saved = m_set->disk()->savedDocuments(), now = reviewed.now] { return reviewChanges(saved, now); },
+        this, std::move(review),
         [this, reviewed = std::move(reviewed), serial = m_set->serial()](std::vector<FileReview> review) mutable {
             setPreparing(false);
             if (serial != m_set->serial())

@@ -208,8 +208,8 @@ TEST(StateSaveIntoSources, TheDotOneSaveAsksBeforeWritingOverAnOutputChangedOnDi
     set.state.editor()->deleteItem(set.menu(), {"open"});
     set.folder.write("de.json.1.json", "{\"menu\": {}}");
     ASSERT_TRUE(save());
-    EXPECT_EQ(saver.overwriteQuestion(), "de.json.1.json changed on disk since this window last read or saved it. "
-                                         "Write over it with the texts of the editor?");
+    EXPECT_EQ(saver.overwriteQuestion(),
+        "de.json.1.json changed on disk, not by this window. Write over it with the texts of the editor?");
     EXPECT_TRUE(saver.saving());
     saver.cancelOverwrite();
     ASSERT_TRUE(test::waitForSignal(finished));

@@ -23,7 +23,7 @@ SaveController::SaveController(TranslationSet *set, QObject *parent)
     connect(m_set, &TranslationSet::documentsReplaced, this, [this] { m_written = Written::Nothing; });
     SetOnDisk *disk = m_set->disk();
     connect(disk, &SetOnDisk::outputChanged, this, [this](int index) {
-        emit messageShown(tr("%1 changed on disk since it was saved here; the next save asks before writing over it")
+        emit messageShown(tr("%1 changed on disk, not by this window; the next save asks before it writes over it")
                               .arg(outputPathFor(m_set->fileNameList().value(index))));
         onWrittenFileChanged(Written::Outputs);
     });
@@ -83,8 +83,7 @@ void SaveController::outputsWritten(const SaveOutcome &outcome)
         for (const std::size_t i : outcome.changedOnDisk)
             names.append(outputPathFor(m_set->fileNameList().value(qsizetype(i))));
         qCDebug(lcSave) << "outputs changed on disk:" << names;
-        setOverwriteQuestion(tr("%1 changed on disk since this window last read or saved %2. Write over %2 with "
-                                "the texts of the editor?")
+        setOverwriteQuestion(tr("%1 changed on disk, not by this window. Write over %2 with the texts of the editor?")
                                  .arg(listOfNames(names), names.size() == 1 ? tr("it") : tr("them")));
         // Answered, the stamps of those outputs go: the next try writes over them.
         for (const std::size_t i : outcome.changedOnDisk)

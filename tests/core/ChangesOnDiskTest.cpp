@@ -225,6 +225,35 @@ TEST(ChangesOnDisk, AReloadThatBreaksTheGroupsIsRefused)
     EXPECT_FALSE(window.state.editor()->canUndo());
 }
 
+// A pull that adds a group to every file: reloaded together, the grid
+// shows it, and the undo takes it away again, the list in step throughout.
+TEST(ChangesOnDisk, FilesReloadedTogetherMayBringNewGroups)
+{
+    TwoFiles files;
+    Window window(files.paths);
+    QAbstractItemModelTester tester(window.state.list()->model());
+    window.state.list()->toggleGroup(window.menu());
+    ASSERT_TRUE(window.edit("quit", {"Quit now", "Beenden"}));
+    replaceFile(files.paths[0], R"({"help": {"about": "About"}, "menu": {"open": "Open", "quit": "Quit"}})");
+    replaceFile(files.paths[1], R"({"help": {"about": "Über"}, "menu": {"open": "Öffnen", "quit": "Beenden"}})");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.state.set()->disk()->changedSources().size() == 2; }, 10000));
+    EXPECT_EQ(window.state.reloader()->notice(),
+        "en.json and de.json changed on disk since they were read. Reload them to see the changes, with your edits "
+        "kept.");
+
+    ASSERT_TRUE(window.reload());
+    EXPECT_EQ(window.lastMessage(), "Reloaded en.json and de.json, with your edits kept on top");
+    EXPECT_EQ(window.state.set()->groupIndex("help"), 0);
+    EXPECT_EQ(window.menu(), 1);
+    EXPECT_EQ(window.text(0, "quit"), "Quit now");
+    EXPECT_EQ(window.state.list()->model()->groupCount(), 2);
+
+    window.state.editor()->undo();
+    EXPECT_EQ(window.state.set()->groupIndex("help"), -1);
+    EXPECT_EQ(window.state.list()->model()->groupCount(), 1);
+    EXPECT_EQ(window.text(0, "quit"), "Quit now");
+}
+
 // Two windows on the same files. Each save refuses to write over what the
 // other wrote without asking, the other window notices, and its work counts
 // as unsaved again once what it saved is written over, so closing asks.

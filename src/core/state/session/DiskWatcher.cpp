@@ -69,10 +69,11 @@ DiskWatcher::DiskWatcher(TranslationSet *set, const SaveController *saver, QObje
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DiskWatcher::checkSoon);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DiskWatcher::checkSoon);
     connect(m_set, &TranslationSet::filesChanged, this, &DiskWatcher::watchFiles);
-    connect(m_set->disk(), &SetOnDisk::stampsTakenChanged, this, [this] {
-        if (m_set->disk()->stampsTaken())
-            checkSoon();
-    });
+    // Stamps that moved (taken at the open, written by a save, read by a
+    // reload) are what a change is told by from then on: a change made
+    // while they moved shows against them.
+    connect(m_set->disk(), &SetOnDisk::stampsChanged, this, &DiskWatcher::checkSoon);
+    connect(m_set->disk(), &SetOnDisk::stampsTakenChanged, this, &DiskWatcher::checkSoon);
     // A save wrote files: the outputs it created are watched from now on,
     // and what changed while it ran is looked at against its stamps.
     connect(m_saver, &SaveController::savingChanged, this, [this] {
@@ -172,7 +173,6 @@ void DiskWatcher::check()
             }
             // A file put in place by a rename is a new file to watch.
             watchFiles();
-            emit checked();
         });
 }
 

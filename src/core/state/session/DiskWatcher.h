@@ -27,14 +27,9 @@ public:
 
     DiskWatcher(TranslationSet *set, const SaveController *saver, QObject *parent = nullptr);
 
-    // Looks at every file now (on a worker thread), as a change would make it.
-    void checkSoon();
-
-signals:
-    // A look at the files ended; what it found is marked.
-    void checked();
-
 private:
+    // Looks at every file a moment later (on a worker thread).
+    void checkSoon();
     void watchFiles();
     void check();
 

@@ -8,6 +8,7 @@ namespace tessaly {
 class DesktopFilePicker : public FilePicker {
 public:
     void pickJsonFiles(Done done) override;
+    void pickFolder(Done done) override;
 };
 
 // Installs the desktop implementations of the platform interfaces. A plug-in

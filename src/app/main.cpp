@@ -20,13 +20,15 @@ Q_IMPORT_QML_PLUGIN(TessalyPlugin)
 namespace {
 
 // What the editor is started with: files, as a file manager's "Open with"
-// gives them, which the screen opens as if picked in the dialog; and
-// --show LANG,LANG to show those languages only, besides the source. Files
+// gives them, which the screen opens as if picked in the dialog, or one
+// locale folder; --show LANG,LANG to show those languages only, besides the
+// source; --source LANG to measure the others against that language. Files
 // are taken as the bytes the system gave, so that a name that is not valid
 // in the local encoding still opens.
 struct Launch {
     tessaly::FileSet files;
     QStringList shownLanguages;
+    QString sourceLanguage;
 };
 
 Launch launchOf(int argc, char *argv[])
@@ -41,6 +43,14 @@ Launch launchOf(int argc, char *argv[])
         }
         if (argument.startsWith("--show=")) {
             launch.shownLanguages = QString::fromLocal8Bit(argument.mid(7)).split(u',', Qt::SkipEmptyParts);
+            continue;
+        }
+        if (argument == "--source" && i + 1 < argc) {
+            launch.sourceLanguage = QString::fromLocal8Bit(argv[++i]);
+            continue;
+        }
+        if (argument.startsWith("--source=")) {
+            launch.sourceLanguage = QString::fromLocal8Bit(argument.mid(9));
             continue;
         }
         launch.files.append(tessaly::PickedFile::fromLocalPath(
@@ -74,6 +84,7 @@ int main(int argc, char *argv[])
     const Launch launch = launchOf(argc, argv);
     if (!launch.shownLanguages.isEmpty())
         state.languages()->showOnly(launch.shownLanguages);
+    state.loader()->setSourceLanguage(launch.sourceLanguage);
     if (!launch.files.isEmpty())
         state.loader()->openFileSet(launch.files);
     return app.exec();

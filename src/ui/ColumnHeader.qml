@@ -19,7 +19,15 @@ Item {
     required property ColorScheme theme
     property bool tipsShown: true
 
+    // A right click, or the head's menu button: the file's menu is due.
+    signal menuRequested(real x, real y)
+
     objectName: "columnHeader"
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => root.menuRequested(eventPoint.position.x, eventPoint.position.y)
+    }
 
     Rectangle {
         id: bar

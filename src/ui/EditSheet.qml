@@ -19,7 +19,13 @@ SheetFrame {
 
     objectName: "editSheet"
     title: qsTr("EDIT STRING")
-    onOpened: stringKeyField.forceActiveFocus()
+    // The cursor goes where a translator starts: the first language shown that lacks the text.
+    onOpened: {
+        if (sheets.focusRow >= 0)
+            valueRows.focusRow(sheets.focusRow)
+        else
+            stringKeyField.forceActiveFocus()
+    }
 
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
@@ -65,7 +71,18 @@ SheetFrame {
                 Accessible.name: qsTr("String key")
             }
         }
+        // What the source says of the string for its translators.
+        Label {
+            objectName: "editContext"
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: root.sheets.context
+            wrapMode: Text.Wrap
+            font.italic: true
+            opacity: 0.8
+        }
         ValueRows {
+            id: valueRows
             Layout.fillWidth: true
             Layout.fillHeight: true
             sheets: root.sheets

@@ -14,6 +14,7 @@ Rectangle {
     required property LoadController loader
     required property TranslationProgress progress
     required property ShownLanguages languages
+    required property SetEditor editor
     required property GridColumns grid
     required property ColorScheme theme
     property bool tipsShown: true
@@ -48,6 +49,10 @@ Rectangle {
         grid: root.grid
         theme: root.theme
         tipsShown: root.tipsShown
+        onMenuRequested: (x, y) => {
+            headMenu.file = modelData
+            headMenu.popup(this, x, y)
+        }
     }
 
     Item {
@@ -149,6 +154,22 @@ Rectangle {
         objectName: "pinnedHead"
         model: root.grid.shownFiles.slice(0, 1)
         delegate: Head {}
+    }
+
+    // A file's menu, from its head.
+    Menu {
+        id: headMenu
+
+        property int file: -1
+
+        objectName: "headMenu"
+
+        MenuItem {
+            objectName: "menuUseAsSource"
+            text: qsTr("Use as source")
+            enabled: headMenu.file > 0
+            onTriggered: root.editor.useAsSource(headMenu.file)
+        }
     }
 
     // Over the strip, any turn of the wheel scrolls the columns sideways.

@@ -60,6 +60,7 @@ ListView {
             return
         rowMenu.groupIndex = entry.groupIndex
         rowMenu.isString = entry.kind === GroupListModel.String
+        rowMenu.topLevel = entry.topLevel
         rowMenu.path = rowMenu.isString ? entry.content.stringPath : []
         rowMenu.popup(entry, x ?? 40, y ?? entry.height)
     }
@@ -162,6 +163,7 @@ ListView {
 
         property int groupIndex: -1
         property bool isString: false
+        property bool topLevel: false
         property var path: []
 
         objectName: "rowMenu"
@@ -190,6 +192,7 @@ ListView {
         RowMenuItem {
             objectName: "menuRenameGroup"
             forString: false
+            enabled: !rowMenu.topLevel
             text: qsTr("Rename group")
             onTriggered: root.sheets.openRenameGroupSheet(rowMenu.groupIndex)
         }
@@ -204,6 +207,7 @@ ListView {
         required property string groupKey
         required property string headerLabel
         required property bool expanded
+        required property bool topLevel
         required property stringRowContent content
 
         width: ListView.view.width
@@ -259,6 +263,7 @@ ListView {
                 groupIndex: entry.groupIndex
                 headerLabel: entry.headerLabel
                 expanded: entry.expanded
+                topLevel: entry.topLevel
                 tipsShown: root.tipsShown
                 onTapped: entry.makeCurrent()
                 onMenuRequested: (x, y) => {

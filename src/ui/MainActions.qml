@@ -17,6 +17,7 @@ Flickable {
     required property SearchState search
     required property ReviewFilter review
     required property GroupListController list
+    required property CloseGuard closeGuard
     required property ColorScheme theme
     property bool tipsShown: true
 
@@ -49,6 +50,16 @@ Flickable {
             enabled: root.loader.openEnabled
             backgroundColor: root.theme.buttonBackground
             onClicked: root.loader.open()
+        }
+        RaisedButton {
+            objectName: "openFolderButton"
+            ToolTip.visible: root.tipsShown && hovered && enabled
+            ToolTip.delay: 600
+            ToolTip.text: qsTr("Open a project's locale folder (Ctrl+Shift+O)")
+            text: qsTr("open folder")
+            enabled: root.loader.openEnabled
+            backgroundColor: root.theme.buttonBackground
+            onClicked: root.loader.openFolder()
         }
         RaisedButton {
             objectName: "saveButton"
@@ -111,6 +122,24 @@ Flickable {
             backgroundColor: root.review.active ? Colors.orange : root.theme.buttonBackground
             Accessible.name: root.review.active ? qsTr("Showing %1 only").arg(text) : qsTr("Show missing only")
             onClicked: root.review.cycle()
+        }
+        // A folder of several namespaces: the one shown, and the others to go to.
+        ComboBox {
+            objectName: "namespaceSwitch"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.loader.namespaces.length > 1
+            width: 200
+            model: root.loader.namespaces
+            currentIndex: root.loader.currentNamespace
+            Accessible.name: qsTr("Namespace")
+            ToolTip.visible: root.tipsShown && hovered
+            ToolTip.delay: 600
+            ToolTip.text: qsTr("The namespace shown; each is saved to its own files")
+            onActivated: index => {
+                root.closeGuard.requestNamespace(index)
+                // Until the namespace opens, the box shows the one that is.
+                currentIndex = Qt.binding(() => root.loader.currentNamespace)
+            }
         }
         SearchBox {
             id: searchBox

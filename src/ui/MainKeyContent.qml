@@ -15,6 +15,7 @@ Rectangle {
     required property int groupIndex
     required property string headerLabel
     required property bool expanded
+    required property bool topLevel
     readonly property bool isHeader: kind === GroupListModel.Header
     property bool tipsShown: true
 
@@ -61,6 +62,7 @@ Rectangle {
             id: rename
             objectName: "renameGroupButton"
             anchors.left: addString.right
+            visible: !root.topLevel
             anchors.verticalCenter: parent.verticalCenter
             icon.source: "icons/edit.svg"
             icon.color: Colors.white

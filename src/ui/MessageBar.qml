@@ -5,12 +5,13 @@ import QtQuick.Controls.Material
 
 // A transient message at the bottom of the window, shown for four seconds
 // above the screen without blocking it. A message may offer one action
-// beside it, for as long as it shows.
+// beside it: then it stays until the action is taken, the offer dismissed
+// or withdrawn, or another message comes.
 Rectangle {
     id: root
 
     property alias text: label.text
-    readonly property bool showing: hideTimer.running
+    readonly property bool showing: hideTimer.running || actionText !== ""
     property string actionText: ""
     property var action: null
 
@@ -21,10 +22,12 @@ Rectangle {
         hideTimer.restart()
     }
 
-    // Offers an action beside the message now showing.
+    // Offers an action beside the message now showing; the action takes the
+    // keys, so that Return or Space takes it.
     function offer(text, run) {
         actionText = text
         action = run
+        actionButton.forceActiveFocus()
     }
 
     // The action no longer applies; the message stays.
@@ -51,7 +54,7 @@ Rectangle {
         id: label
         objectName: "messageText"
         anchors.left: parent.left
-        anchors.right: actionButton.visible ? actionButton.left : parent.right
+        anchors.right: dismiss.visible ? dismiss.left : parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.leftMargin: 16
@@ -74,6 +77,22 @@ Rectangle {
         Material.foreground: Colors.orange
         Accessible.name: text
         onClicked: root.runAction()
+        Keys.onReturnPressed: root.runAction()
+        Keys.onEnterPressed: root.runAction()
+        Keys.onEscapePressed: root.withdrawAction()
+    }
+
+    // Dismisses an offer that no time limit takes away.
+    ToolButton {
+        id: dismiss
+        objectName: "messageDismiss"
+        anchors.right: actionButton.left
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.actionText !== ""
+        text: "\u2715"
+        Material.foreground: Colors.white
+        Accessible.name: qsTr("Dismiss")
+        onClicked: root.withdrawAction()
     }
 
     Timer {

@@ -61,6 +61,12 @@ ApplicationWindow {
         onActivated: root.state.loader.open()
     }
     Shortcut {
+        sequence: "Ctrl+Shift+O"
+        context: Qt.ApplicationShortcut
+        enabled: root.state.loader.openEnabled
+        onActivated: root.state.loader.openFolder()
+    }
+    Shortcut {
         sequence: "Ctrl+S"
         context: Qt.ApplicationShortcut
         enabled: root.state.saver.saveEnabled

@@ -104,6 +104,7 @@ Item {
             search: root.state.search
             review: root.state.review
             list: root.state.list
+            closeGuard: root.state.closeGuard
             theme: root.state.theme
             tipsShown: root.tipsShown
             onResetRequested: root.state.closeGuard.requestReset()
@@ -120,6 +121,7 @@ Item {
         loader: root.state.loader
         progress: root.state.progress
         languages: root.state.languages
+        editor: root.state.editor
         grid: root.state.grid
         theme: root.state.theme
         tipsShown: root.tipsShown

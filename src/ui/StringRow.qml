@@ -22,6 +22,7 @@ StringRowItem {
     onPressedChanged: pressedOnce = pressedOnce || pressed
     Accessible.role: Accessible.ListItem
     Accessible.name: content.stringKey
+    Accessible.description: content.context
 
     // Takes the right button alone: the row itself handles the left one.
     MouseArea {

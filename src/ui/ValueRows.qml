@@ -5,9 +5,12 @@ import Tessaly
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// The value rows of the edit and add sheets: one per file, its name as
-// label, then a multi-line outlined field bound to the file's value
-// controller. Built lazily; scrolls when the rows do not fit.
+// The value rows of the edit and add sheets: one per language shown, the
+// source first, each with its name and language as label and a multi-line
+// outlined field bound to the file's value controller, as high as its text
+// (up to ten lines). The source's field is read-only until asked for.
+// Under a missing text, what the project already holds for it, each taken
+// with a click or Alt and its number. Built lazily; scrolls.
 ListView {
     id: root
 
@@ -17,20 +20,29 @@ ListView {
     // `index` to the next or the one before, built first if it is not yet,
     // and past the last or first to the sheet's other controls.
     function focusAfter(index, forward) {
-        const next = index + (forward ? 1 : -1)
+        let next = index + (forward ? 1 : -1)
         const area = itemAtIndex(index)?.area
         if (next < 0 || next >= count) {
             area?.nextItemInFocusChain(forward)?.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
             return
         }
-        positionViewAtIndex(next, ListView.Contain)
-        itemAtIndex(next).area.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        focusRow(next, forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    // The row's field takes the cursor, the row brought into view first.
+    function focusRow(row, reason) {
+        positionViewAtIndex(row, ListView.Contain)
+        forceLayout()
+        itemAtIndex(row)?.area.forceActiveFocus(reason ?? Qt.OtherFocusReason)
     }
 
     objectName: "valueRows"
     clip: true
+    spacing: 6
     boundsBehavior: Flickable.StopAtBounds
     model: sheets.valueRows
+    // Rows just out of view are built ahead, so that Tab finds them.
+    cacheBuffer: 400
 
     ScrollBar.vertical: AppScrollBar {}
 
@@ -38,54 +50,73 @@ ListView {
         id: row
 
         required property int index
+        required property int file
         required property string fileName
+        required property string languageName
         required property TextController controller
         required property bool readOnly
         required property bool missing
+        required property bool source
+        required property var suggestions
 
         readonly property alias area: area
 
         objectName: "valueRow"
         width: ListView.view.width
-        height: 160
+        height: Math.max(labels.height, field.height + notes.height + 4) + 8
 
-        Label {
-            id: nameLabel
-            objectName: "valueLabel"
-            text: row.fileName
-        }
-        // Under the name, outside the measure of the gap before the field.
-        Label {
-            objectName: "valueNote"
-            anchors.top: nameLabel.bottom
-            visible: row.missing || row.readOnly
-            text: row.missing ? qsTr("missing") : qsTr("read-only")
-            font.italic: true
-            font.pixelSize: 12
-            opacity: 0.6
-        }
-        // While the user types: how the text's placeholders differ from the first file's.
-        Label {
-            objectName: "placeholderNote"
-            x: field.x
-            y: field.y + field.height + 2
-            width: field.width
-            elide: Text.ElideRight
-            visible: text !== ""
-            text: row.index > 0 && !row.readOnly
-                ? root.sheets.placeholderNote(root.sheets.valueControllers[0]?.text ?? "", row.controller.text) : ""
-            color: Colors.orange
-            font.pixelSize: 12
+        Column {
+            id: labels
+            width: 150
+
+            Label {
+                objectName: "valueLabel"
+                width: parent.width
+                elide: Text.ElideMiddle
+                text: row.fileName
+                font.bold: true
+            }
+            Label {
+                objectName: "valueLanguage"
+                width: parent.width
+                visible: text !== ""
+                elide: Text.ElideRight
+                text: row.languageName
+                font.pixelSize: 12
+                opacity: 0.7
+            }
+            Label {
+                objectName: "valueNote"
+                visible: row.missing || (row.readOnly && !row.source)
+                text: row.missing ? qsTr("missing") : qsTr("read-only")
+                font.italic: true
+                font.pixelSize: 12
+                opacity: 0.6
+            }
+            // The source's field opens to typing only when asked for.
+            Button {
+                objectName: "editSourceButton"
+                visible: row.source && row.readOnly && !row.missing
+                flat: true
+                padding: 2
+                font.pixelSize: 12
+                font.capitalization: Font.MixedCase
+                text: qsTr("edit the source")
+                onClicked: {
+                    root.sheets.sourceEditable = true
+                    area.forceActiveFocus()
+                }
+            }
         }
 
         ScrollView {
             id: field
 
             objectName: "valueField"
-            x: nameLabel.width + 10
+            x: labels.width + 10
             width: row.width - x - 20
-            // At most ten lines, and no more than the row leaves above its empty strip.
-            height: Math.min(row.height - 20, 10 * metrics.lineSpacing + area.topPadding + area.bottomPadding)
+            // As high as the text, up to ten lines; a longer one scrolls inside the field.
+            height: Math.min(area.implicitHeight, 10 * metrics.lineSpacing + area.topPadding + area.bottomPadding)
 
             ScrollBar.vertical: AppScrollBar {}
 
@@ -105,6 +136,14 @@ ListView {
                 Accessible.name: row.fileName
                 Keys.onTabPressed: root.focusAfter(row.index, true)
                 Keys.onBacktabPressed: root.focusAfter(row.index, false)
+                // Alt and a number takes that suggestion.
+                Keys.onPressed: event => {
+                    const number = event.key - Qt.Key_1
+                    if ((event.modifiers & Qt.AltModifier) && number >= 0 && number < row.suggestions.length) {
+                        root.sheets.takeSuggestion(row.file, number)
+                        event.accepted = true
+                    }
+                }
                 background: null
                 wrapMode: TextEdit.Wrap
                 // Each text keeps its own direction: a right-to-left one starts at the right.
@@ -125,6 +164,56 @@ ListView {
                     text: row.fileName
                     font.pixelSize: 12
                     color: area.Material.hintTextColor
+                }
+            }
+        }
+
+        Column {
+            id: notes
+
+            x: field.x
+            y: field.y + field.height + 2
+            width: field.width
+
+            // While the user types: how the text's placeholders differ from the first file's.
+            Label {
+                objectName: "placeholderNote"
+                width: parent.width
+                elide: Text.ElideRight
+                visible: text !== ""
+                text: !row.source && !row.readOnly
+                    ? root.sheets.placeholderNote(root.sheets.valueControllers[0]?.text ?? "", row.controller.text) : ""
+                color: Colors.orange
+                font.pixelSize: 12
+            }
+            // What the project already holds for this text, best first.
+            Flow {
+                objectName: "suggestions"
+                width: parent.width
+                spacing: 4
+                visible: row.suggestions.length > 0 && row.controller.text === ""
+
+                Repeater {
+                    model: row.suggestions
+
+                    delegate: Button {
+                        required property int index
+                        required property var modelData
+
+                        objectName: "suggestion"
+                        flat: true
+                        padding: 4
+                        font.pixelSize: 12
+                        font.capitalization: Font.MixedCase
+                        text: (index < 9 ? (index + 1) + "  " : "") + modelData.text
+                            + (modelData.exact ? "" : "  (" + Math.round(modelData.score * 100) + "%)")
+                        Accessible.name: qsTr("Suggestion %1: %2").arg(index + 1).arg(modelData.text)
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: modelData.exact ? qsTr("The translation of the same text in %1").arg(modelData.from)
+                            : qsTr("The translation of a similar text in %1").arg(modelData.from)
+                        onClicked: root.sheets.takeSuggestion(row.file, index)
+                    }
                 }
             }
         }

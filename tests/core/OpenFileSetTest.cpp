@@ -275,6 +275,8 @@ TEST(OpenFileSet, ALargeSetShowsItsProgressAndNothingBeforeItIsComplete)
     FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(paths));
 
     MyHomePageState state;
+    // Here a load is slow from its start; a quick one shows nothing.
+    state.loader()->setProgressDelay(0);
     QSignalSpy finished(state.loader(), &LoadController::loadFinished);
     QStringList progress;
     QObject::connect(state.loader(), &LoadController::loadProgressChanged, [&] { progress.append(state.loader()->loadProgress()); });

@@ -44,6 +44,13 @@ TEST(SetOnDisk, KeepsTheStampsAndTheDocumentsAsReadForEveryFile)
     EXPECT_EQ(disk.file(2).source, stampOfFile(QFile::encodeName(fr)));
     EXPECT_TRUE(disk.file(2).saved.find("menu")->asObject().contains("open")) << "as read, before the delete";
 
+    // "Use as source" moves each file's entry with it.
+    state.editor()->useAsSource(1);
+    EXPECT_EQ(disk.file(0).source, stampOfFile(QFile::encodeName(de)));
+    EXPECT_EQ(disk.file(0).output, stampOfFile(QFile::encodeName(de + ".1.json")));
+    EXPECT_EQ(disk.file(1).source, stampOfFile(QFile::encodeName(en)));
+    EXPECT_EQ(disk.file(1).saved.find("menu")->asObject().at(0).value.scalar(), "Open");
+
     state.reset();
     EXPECT_EQ(disk.size(), 0u);
 }

@@ -85,6 +85,15 @@ TEST(TranslationSet, EachEditAnnouncesWhatItChanged)
             {"textsChanged 0 1"}},
         {"a text into the file that lacked it", [](TranslationSet &set) { set.storeTexts("menu", {"close"}, {"Close", "Schließen"}); },
             {"textsChanged 0 2"}},
+        {"many strings' texts, each string once", [](TranslationSet &set) {
+             set.storeTexts(std::vector<PlacedText>{{0, "menu", {"open"}, "Open!"}, {1, "menu", {"open"}, "Öffnen!"},
+                 {1, "errors", {"e1"}, "Fehler!"}});
+         },
+            {"textsChanged 0 1", "textsChanged 1 0"}},
+        {"many texts, one a string the grid lacked", [](TranslationSet &set) {
+             set.storeTexts(std::vector<PlacedText>{{0, "menu", {"quit"}, "Quit"}, {1, "errors", {"e1"}, "Fehler!"}});
+         },
+            {"stringsReplaced 0 -1 -0 +0", "textsChanged 1 0"}},
         {"rename a string", [](TranslationSet &set) { set.renameString("menu", {"title"}, "heading"); },
             {"textsChanged 0 0"}},
         {"add a group", [](TranslationSet &set) { set.addGroup("help", QStringLiteral("about"), {"About", "Über"}); },

@@ -128,7 +128,6 @@ TestCase {
         compare(areas.map(area => area.text), ["Open a file", "", "Abrir un archivo"])
         const rows = item("valueRows", edit.contentItem)
         const german = rows.itemAtIndex(1)
-        compare(german.height, 160)
         compare(item("valueLabel", german).text, "de.json")
         verify(item("valueNote", german).visible, "de lacks the string")
         compare(item("valueNote", german).text, "missing")
@@ -136,7 +135,12 @@ TestCase {
         compare(item("valueHint", german).font.pixelSize, 12)
         const field = item("valueField", german)
         compare(field.x + field.width, german.width - 20)
-        compare(field.height, 140)
+        // A field is as high as its text: one line, with room for a text of many.
+        verify(field.height < 60, "a row of one line is short: " + field.height)
+        verify(german.activeFocus || item("valueArea", german).activeFocus, "the cursor starts where the text is missing")
+        verify(areas[0].readOnly, "the source is read-only until asked for")
+        mouseClick(item("editSourceButton", rows.itemAtIndex(0)))
+        verify(!areas[0].readOnly)
 
         typeInto(areas[0], "Open!")
         compare(state.sheets.valueControllers[0].text, "Open!")
@@ -313,6 +317,43 @@ TestCase {
         compare(item("editStringKey", edit.contentItem).text, "title")
         compare(valueAreas(edit).map(area => area.text), ["Edit link", "Link bearbeiten"])
     }
+    // The offer stays past the message's four seconds, until taken; Return takes it.
+    function test_openAnywayStaysUntilTakenAndTakesReturn() {
+        const paths = ["en", "de"].map(language => TestSupport.writeTempFile("aligned\\" + language + ".json",
+            TestSupport.readFile(TestSupport.fixture("aligned/" + language + ".json"))))
+        loaded.clear()
+        state.loader.openFiles(paths)
+        loaded.wait(10000)
+        const action = item("messageAction", app.Overlay.overlay)
+        tryVerify(() => action.visible, 2000)
+        wait(4500)
+        verify(action.visible, "the offer outlasts the message's time")
+        verify(action.activeFocus, "the offer takes the keys")
+        loaded.clear()
+        keyClick(Qt.Key_Return)
+        loaded.wait(10000)
+        verify(state.set.open)
+        verify(!item("messageBar", app.Overlay.overlay).visible)
+    }
+
+    // A file's head offers to make it the source: it moves to the first
+    // column and every share is measured against it.
+    function test_useAsSourceFromAHeadsMenu() {
+        open(["en", "de", "es"])
+        const strip = item("fileStrip")
+        const spanish = strip.headOf(2)
+        mouseClick(spanish, spanish.width / 2, 10, Qt.RightButton)
+        const menu = item("headMenu", strip)
+        tryVerify(() => menu.opened, 2000)
+        mouseClick(item("menuUseAsSource", menu.contentItem))
+        compare(state.set.fileNames, ["es.json", "en.json", "de.json"])
+        tryCompare(item("fileProgress", strip.headOf(0)), "text", "Spanish \u00b7 source")
+        compare(item("fileName", strip.headOf(0)).text, "es.json")
+        compare(menuRow(0).content.cells[0], "Hola")
+        keySequence(StandardKey.Undo)
+        compare(state.set.fileNames, ["en.json", "de.json", "es.json"])
+    }
+
     // A set edited without the mouse: the list takes the keys once it opens,
     // Enter opens the current string, Ctrl+Enter saves the sheet, Delete
     // deletes, Ctrl+Z brings the string back, Ctrl+S writes the files.
@@ -337,10 +378,8 @@ TestCase {
         keyClick(Qt.Key_Return)
         const edit = sheet("editSheet")
         waitOpen(edit)
-        verify(item("editStringKey", edit.contentItem).activeFocus, "the key field has the cursor")
         const german = valueAreas(edit)[1]
-        while (!german.activeFocus)
-            keyClick(Qt.Key_Tab)
+        tryVerify(() => german.activeFocus, 2000, "the German text, which is missing, has the cursor")
         for (const character of "Datei aufmachen")
             keyClick(character)
         keyClick(Qt.Key_Return, Qt.ControlModifier)

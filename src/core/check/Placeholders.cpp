@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 
@@ -186,16 +187,42 @@ std::vector<std::string> without(const std::vector<std::string> &all, const std:
     return rest;
 }
 
+// Whether each brace of the text is one of "{name}" or "{0}" and it holds no
+// apostrophe: ICU would read it as those arguments and plain text between
+// them, as the hand reading does, at a fraction of the cost.
+bool holdsOnlyPlainArguments(std::string_view text)
+{
+    if (text.find('\'') != std::string_view::npos)
+        return false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '}')
+            return false;
+        if (text[at] != '{')
+            continue;
+        std::size_t end = at + 1;
+        const bool number = end < text.size() && isDigit(text[end]);
+        while (end < text.size() && (isDigit(text[end]) || (!number && isIdentifierStart(text[end]))))
+            ++end;
+        if (end == at + 1 || end == text.size() || text[end] != '}')
+            return false;
+        at = end;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> placeholdersOf(std::string_view text)
 {
     std::vector<std::string> found;
-    // Most texts hold none of the characters that start one.
-    if (text.find_first_of("{%$") == std::string_view::npos)
+    // Most texts hold none of the characters that start one (memchr reads
+    // many bytes at a time, find_first_of one).
+    const auto holds = [&](char c) { return std::memchr(text.data(), c, text.size()) != nullptr; };
+    const bool brace = holds('{');
+    if (!brace && !holds('%') && !holds('$'))
         return found;
     std::optional<IcuMessage> message;
-    if (text.find('{') != std::string_view::npos)
+    if (brace && !holdsOnlyPlainArguments(text))
         message = IcuMessage::read(text);
     if (message) {
         found = message->placeholders([](std::string_view literal, std::vector<std::string> &inText) {

@@ -42,6 +42,14 @@ bool storeEditedTexts(std::vector<Document> &documents, const GroupOrder &order,
 bool storeText(Document &document, const GroupOrder &order, const Section &section, const KeyPath &path,
     const QString &text, std::size_t position = JsonObject::npos);
 
+// One file's text for a string, for storing the texts of many strings at once.
+struct PlacedText {
+    std::size_t file = 0;
+    Section section;
+    KeyPath path;
+    QString text;
+};
+
 // Removes the string at the path, and what travels with it, from every
 // document that holds it; a nested object emptied by it stays. Returns
 // whether any document changed.

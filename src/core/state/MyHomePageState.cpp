@@ -26,7 +26,8 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_editor(new SetEditor(m_set, this))
     , m_saver(new SaveController(m_set, this))
     , m_loader(new LoadController(m_set, m_saver, this))
-    , m_closeGuard(new CloseGuard(m_set, m_saver, [this] { reset(); }, this))
+    , m_closeGuard(new CloseGuard(
+          m_set, m_saver, [this] { reset(); }, [this](int index) { m_loader->openNamespace(index); }, this))
     , m_sourceSave(new SourceSaveReview(m_set, m_saver, this))
     , m_watcher(new DiskWatcher(m_set, m_saver, this))
     , m_reloader(new ReloadController(m_set, m_saver, this))
@@ -51,7 +52,23 @@ MyHomePageState::~MyHomePageState() = default;
 
 void MyHomePageState::connectParts()
 {
-    connect(m_languages, &ShownLanguages::shownChanged, this, [this] { m_grid->setShownFiles(m_languages->shownFiles()); });
+    // The grid and the sheets show the same languages.
+    connect(m_languages, &ShownLanguages::shownChanged, this, [this] {
+        m_grid->setShownFiles(m_languages->shownFiles());
+        m_sheets->setShownFiles(m_languages->shownFiles());
+    });
+    // The widths a user gave the columns go with their files.
+    connect(m_set, &TranslationSet::filesReordered, this, [this](const std::vector<std::size_t> &order) {
+        const QHash<int, double> before = m_grid->widths();
+        QHash<int, double> after;
+        for (std::size_t to = 0; to < order.size(); ++to) {
+            if (const auto width = before.constFind(int(order[to])); width != before.constEnd())
+                after.insert(int(to), *width);
+        }
+        if (before.contains(GridColumns::keyColumn))
+            after.insert(GridColumns::keyColumn, before.value(GridColumns::keyColumn));
+        m_grid->setWidths(after);
+    });
     connect(m_set, &TranslationSet::hasUnsavedChangesChanged, this,
         [this] { m_theme->setUnsavedShown(m_set->hasUnsavedChanges()); });
     // An undo or redo brings the string it changed into view, as the list's current row.

@@ -433,7 +433,13 @@ void StringRowItem::updateHover()
     }
     const QPointF at = *m_hoverPoint;
     if (keyRect().contains(at)) {
-        setHover(m_key.truncated ? m_content.stringKey : QString(), keyRect());
+        // A key cut short shows whole; what the source says of the string for its translators under it.
+        QStringList lines;
+        if (m_key.truncated)
+            lines.append(m_content.stringKey);
+        if (!m_content.context.isEmpty())
+            lines.append(m_content.context);
+        setHover(lines.join(QLatin1Char('\n')), keyRect());
         return;
     }
     // Only what shows: the hover draws nothing itself.

@@ -26,6 +26,14 @@ void GroupListModel::connectSet()
         reload({});
     });
     connect(m_set, &TranslationSet::filesJoined, this, &GroupListModel::onFilesJoined);
+    connect(m_set, &TranslationSet::filesAboutToBeReordered, this, [this] {
+        m_expandedBeforeReorder.clear();
+        for (int g = 0; g < groupCount(); ++g) {
+            if (isGroupExpanded(g))
+                m_expandedBeforeReorder.push_back(*m_set->sectionAt(g));
+        }
+    });
+    connect(m_set, &TranslationSet::filesReordered, this, &GroupListModel::onFilesReordered);
     connect(m_set, &TranslationSet::groupsInserted, this, [this](int first, int count) {
         for (int g = first; g < first + count; ++g)
             onGroupInserted(g);
@@ -58,12 +66,23 @@ QHash<int, QByteArray> GroupListModel::roleNames() const
         {RowColorRole, "rowColor"},
         {CellNotesRole, "cellNotes"},
         {ContentRole, "content"},
+        {TopLevelRole, "topLevel"},
     };
 }
 
 QString GroupListModel::headerLabel(int groupIndex, const QString &groupKey)
 {
     return QStringLiteral("(%1)  %2").arg(groupIndex + 1).arg(groupKey);
+}
+
+QString GroupListModel::headerOf(int groupIndex) const
+{
+    const SetIndex &index = m_set->index();
+    if (index.isTopLevel(std::size_t(groupIndex)))
+        return tr("strings with no group");
+    // The groups count from 1 whether or not strings with no group stand before them.
+    const bool topLevelFirst = index.groupCount() > 0 && index.isTopLevel(0);
+    return headerLabel(groupIndex - (topLevelFirst ? 1 : 0), m_set->groupKey(groupIndex));
 }
 
 QVariant GroupListModel::data(const QModelIndex &index, int role) const
@@ -83,9 +102,11 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
     case GroupKeyRole:
         return m_set->groupKey(at.group);
     case HeaderLabelRole:
-        return headerLabel(at.group, m_set->groupKey(at.group));
+        return headerOf(at.group);
     case ExpandedRole:
         return expanded;
+    case TopLevelRole:
+        return m_set->index().isTopLevel(std::size_t(at.group));
     default:
         break;
     }
@@ -191,6 +212,20 @@ void GroupListModel::onFilesJoined()
         for (int g = 0; g < groupCount(); ++g)
             showOnly(g, m_rows.shownOf(g));
     }
+}
+
+void GroupListModel::onFilesReordered()
+{
+    const std::size_t built = flags().count();
+    m_rows.flags().startEmpty();
+    for (const Section &section : m_expandedBeforeReorder) {
+        if (const std::size_t group = m_set->index().sectionOf(section); group != SetIndex::npos)
+            m_rows.flags().set(int(group), true);
+    }
+    // The groups the view had built keep a flag, so that search still opens them.
+    if (built > 0)
+        m_rows.flags().ensure(int(std::min(built, m_set->index().groupCount())) - 1);
+    reload();
 }
 
 void GroupListModel::onTextsChanged(int groupIndex, int position)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/Section.h"
 #include "state/list/RowLayout.h"
 #include "state/list/StringRowContent.h"
 
@@ -41,6 +42,8 @@ public:
         CellNotesRole,
         // The string row's content in one go (a StringRowContent); invalid for other rows.
         ContentRole,
+        // The section is the strings with no group, which has no key to rename.
+        TopLevelRole,
     };
     Q_ENUM(Role)
 
@@ -96,6 +99,8 @@ public:
     void refreshRowColors();
 
     static QString headerLabel(int groupIndex, const QString &groupKey);
+    // The header a group shows: its label, or what stands for the strings with no group.
+    QString headerOf(int groupIndex) const;
 
 private:
     using Shown = RowLayout::Shown;
@@ -110,6 +115,8 @@ private:
     void onGroupRemoved(int groupIndex);
     void onGroupRenamed(int groupIndex);
     void onFilesJoined();
+    // Another file is the source: the groups may stand in another order, their flags with them.
+    void onFilesReordered();
     // Filtered: the group's rows become those of `now`, each row that stays kept.
     void showOnly(int groupIndex, const Shown &now);
     // Unfiltered: `removed` string rows from `position` of an expanded group give way to `inserted`.
@@ -121,6 +128,7 @@ private:
     const TranslationSet *m_set;
     RowColor m_rowColor;
     RowLayout m_rows;
+    std::vector<Section> m_expandedBeforeReorder;
 };
 
 }  // namespace tessaly

@@ -2,6 +2,7 @@
 
 #include "check/Placeholders.h"
 #include "check/Translations.h"
+#include "document/Metadata.h"
 #include "document/Wtf8.h"
 #include "state/session/TranslationSet.h"
 
@@ -28,12 +29,14 @@ QVariantList cellsOf(const std::vector<const JsonValue *> &values)
     return cells;
 }
 
-QVariantList notesOf(const std::vector<const JsonValue *> &values)
+QVariantList notesOf(const Document &sourceDocument, const Section &section, const KeyPath &path,
+    const std::vector<const JsonValue *> &values)
 {
     const JsonValue *source = values.empty() ? nullptr : values.front();
-    // The source's placeholders are found once for all the files.
-    const std::vector<std::string> expected =
-        source && source->isText() ? placeholdersOf(source->scalar()) : std::vector<std::string>();
+    // The source's placeholders (and those an ARB string declares) are found once for all the files.
+    const std::vector<std::string> expected = source && source->isText()
+        ? expectedPlaceholders(sourceDocument, section, path, *source)
+        : std::vector<std::string>();
     QVariantList notes;
     notes.reserve(qsizetype(values.size()));
     for (std::size_t file = 0; file < values.size(); ++file) {
@@ -84,8 +87,11 @@ std::vector<const JsonValue *> valuesOfString(const TranslationSet &set, int gro
 StringRowContent stringRowContent(const TranslationSet &set, int group, std::size_t position)
 {
     const KeyPath path = set.index().stringPath(std::size_t(group), position);
+    const Section &section = set.index().section(std::size_t(group));
+    const Document &source = set.documents()->front();
     const std::vector<const JsonValue *> values = valuesOfString(set, group, position);
-    return {group, set.groupKey(group), displayPath(path), pathToStrings(path), cellsOf(values), notesOf(values), {}};
+    return {group, set.groupKey(group), displayPath(path), pathToStrings(path), cellsOf(values),
+        notesOf(source, section, path, values), {}, descriptionOf(source, section, path)};
 }
 
 QStringList scriptSamples(const TranslationSet &set)

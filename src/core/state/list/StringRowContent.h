@@ -24,6 +24,7 @@ struct StringRowContent {
     Q_PROPERTY(QVariantList cells MEMBER cells)
     Q_PROPERTY(QVariantList cellNotes MEMBER cellNotes)
     Q_PROPERTY(QColor rowColor MEMBER rowColor)
+    Q_PROPERTY(QString context MEMBER context)
     Q_PROPERTY(bool valid READ valid)
 
 public:
@@ -38,6 +39,9 @@ public:
     // file's ("lacks {name}"), or empty.
     QVariantList cellNotes;
     QColor rowColor;
+    // What the source says of the string for its translators (an ARB or an
+    // extension's description), or empty.
+    QString context;
 
     bool valid() const { return groupIndex >= 0; }
     // The texts a search looks at: the cells that hold one.

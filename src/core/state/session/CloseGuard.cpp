@@ -5,11 +5,13 @@
 
 namespace tessaly {
 
-CloseGuard::CloseGuard(const TranslationSet *set, SaveController *saver, std::function<void()> reset, QObject *parent)
+CloseGuard::CloseGuard(const TranslationSet *set, SaveController *saver, std::function<void()> reset,
+    std::function<void(int)> openNamespace, QObject *parent)
     : QObject(parent)
     , m_set(set)
     , m_saver(saver)
     , m_reset(std::move(reset))
+    , m_openNamespace(std::move(openNamespace))
 {
     connect(m_saver, &SaveController::saveFinished, this, &CloseGuard::onSaveFinished);
 }
@@ -30,6 +32,17 @@ void CloseGuard::requestReset()
     if (m_savingBeforeClose)
         return;
     m_pending = Pending::Reset;
+    if (!m_set->isModified())
+        return proceed();
+    emit promptRequested();
+}
+
+void CloseGuard::requestNamespace(int index)
+{
+    if (m_savingBeforeClose)
+        return;
+    m_pending = Pending::Namespace;
+    m_namespace = index;
     if (!m_set->isModified())
         return proceed();
     emit promptRequested();
@@ -76,7 +89,9 @@ void CloseGuard::onSaveFinished(const QString &error)
 void CloseGuard::proceed()
 {
     const Pending pending = std::exchange(m_pending, Pending::Nothing);
-    if (pending == Pending::Reset) {
+    if (pending == Pending::Namespace) {
+        m_openNamespace(m_namespace);
+    } else if (pending == Pending::Reset) {
         m_reset();
     } else if (pending == Pending::Close) {
         m_approved = true;

@@ -21,8 +21,10 @@ public:
     enum Answer { Save, Discard, Cancel };
     Q_ENUM(Answer)
 
-    // `reset` drops the set, once the user allows it.
-    CloseGuard(const TranslationSet *set, SaveController *saver, std::function<void()> reset, QObject *parent = nullptr);
+    // `reset` drops the set, `openNamespace` opens another namespace of the
+    // folder open, once the user allows it.
+    CloseGuard(const TranslationSet *set, SaveController *saver, std::function<void()> reset,
+        std::function<void(int)> openNamespace, QObject *parent = nullptr);
 
     // Saving before the window closes or the set is reset.
     bool savingBeforeClose() const { return m_savingBeforeClose; }
@@ -31,6 +33,8 @@ public:
     Q_INVOKABLE bool mayClose();
     // "reset": at once without unsaved work, else after the user's answer.
     Q_INVOKABLE void requestReset();
+    // Another namespace of the folder open: the same.
+    Q_INVOKABLE void requestNamespace(int index);
     Q_INVOKABLE void answer(tessaly::CloseGuard::Answer answer);
 
 signals:
@@ -41,7 +45,7 @@ signals:
 
 private:
     // What the user asked for that unsaved work holds back.
-    enum class Pending { Nothing, Close, Reset };
+    enum class Pending { Nothing, Close, Reset, Namespace };
 
     void onSaveFinished(const QString &error);
     // Does what was held back.
@@ -51,6 +55,8 @@ private:
     const TranslationSet *m_set;
     SaveController *m_saver;
     std::function<void()> m_reset;
+    std::function<void(int)> m_openNamespace;
+    int m_namespace = -1;
     Pending m_pending = Pending::Nothing;
     bool m_approved = false;
     bool m_savingBeforeClose = false;

@@ -3,6 +3,7 @@
 #include "fileset/BackgroundWork.h"
 #include "load/Diagnostics.h"
 #include "load/FileSetLoader.h"
+#include "project/SourceLanguage.h"
 #include "state/platform/FilePicker.h"
 #include "Logging.h"
 #include "state/session/SaveController.h"
@@ -16,15 +17,19 @@ namespace tessaly {
 
 namespace {
 
-// Loads smaller than this finish before a progress line could be read.
-constexpr qint64 progressThresholdBytes = 4 * 1024 * 1024;
+// A load quicker than this is over before its progress could be read.
+constexpr int progressDelayMs = 500;
 
-qint64 totalSize(const FileSet &files)
+// What a message names the files left out of a folder by.
+QString leftOutMessage(const QStringList &leftOut)
 {
-    qint64 total = 0;
-    for (const PickedFile &file : files)
-        total += qint64(lookAt(file, ReadRules{}).size);
-    return total;
+    if (leftOut.isEmpty())
+        return {};
+    constexpr qsizetype named = 5;
+    QString names = leftOut.mid(0, named).join(QStringLiteral(", "));
+    if (leftOut.size() > named)
+        names += QObject::tr(" and %1 more").arg(leftOut.size() - named);
+    return QObject::tr("Left out what is no translation file: %1").arg(names);
 }
 
 }  // namespace
@@ -37,6 +42,29 @@ LoadController::LoadController(TranslationSet *set, const SaveController *saver,
     connect(this, &LoadController::loadingChanged, this, &LoadController::enablingChanged);
     connect(m_set, &TranslationSet::filesChanged, this, &LoadController::enablingChanged);
     connect(m_saver, &SaveController::savingChanged, this, &LoadController::enablingChanged);
+    m_progressDelay.setSingleShot(true);
+    m_progressDelay.setInterval(progressDelayMs);
+    connect(&m_progressDelay, &QTimer::timeout, this, [this] {
+        if (m_loading)
+            setLoadProgress(tr("Loading file %1 of %2").arg(m_progressIndex + 1).arg(m_progressCount));
+    });
+}
+
+QStringList LoadController::namespaces() const
+{
+    QStringList names;
+    if (m_project) {
+        for (const ProjectNamespace &space : m_project->namespaces)
+            names.append(space.name.isEmpty() ? m_project->folder.path : space.name);
+    }
+    return names;
+}
+
+void LoadController::setProject(std::optional<Project> project, int index)
+{
+    m_project = std::move(project);
+    m_namespace = m_project ? index : -1;
+    emit projectChanged();
 }
 
 bool LoadController::openEnabled() const { return !m_set->isOpen() && !m_loading; }
@@ -49,11 +77,81 @@ void LoadController::open()
         pick([](LoadController *self, const FileSet &files) { self->loadData(files); });
 }
 
+void LoadController::openFolder()
+{
+    if (openEnabled())
+        pick([](LoadController *self, const FileSet &folder) {
+            if (!folder.isEmpty()) {
+                self->openProject(folder.constFirst());
+                return;
+            }
+            // Cancelled: nothing to say, and nothing opens.
+            self->setLoading(false);
+            emit self->loadFinished();
+        }, true);
+}
+
 void LoadController::openFiles(const QStringList &paths) { openFileSet(fileSetOf(paths)); }
+
+void LoadController::openProject(const PickedFile &folder)
+{
+    setLoading(true);
+    auto *watcher = new QFutureWatcher<Project>(this);
+    connect(watcher, &QFutureWatcher<Project>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        Project project = watcher->future().takeResult();
+        QString error = project.error;
+        if (error.isEmpty() && !m_sourceLanguage.isEmpty())
+            error = chooseSource(project, m_sourceLanguage);
+        if (!error.isEmpty()) {
+            emit messageShown(error);
+            setProject(std::nullopt, -1);
+            m_set->drop();
+            setLoading(false);
+            emit loadFinished();
+            return;
+        }
+        loadProject(std::move(project), 0);
+    });
+    // The folder is listed off the GUI thread: a large tree takes a while.
+    watcher->setFuture(QtConcurrent::run(backgroundPool(), [folder] {
+        giveWayToTheWindow();
+        return findProject(folder);
+    }));
+}
+
+void LoadController::openNamespace(int index)
+{
+    if (!m_project || index < 0 || std::size_t(index) >= m_project->namespaces.size() || index == m_namespace
+        || m_loading)
+        return;
+    Project project = *m_project;
+    m_set->drop();
+    loadProject(std::move(project), index);
+}
+
+void LoadController::loadProject(Project project, int index)
+{
+    const ProjectNamespace space = project.namespaces[std::size_t(index)];
+    const QString leftOut = m_namespace < 0 || !m_project ? leftOutMessage(project.leftOut) : QString();
+    setProject(std::move(project), index);
+    m_refusedByPosition.clear();
+    readInBackground(int(space.files.size()),
+        [space](const auto &progress) { return loadNamespace(space, ReadRules{}, progress); },
+        [this, space, leftOut](LoadedFileSet loaded) {
+            applyLoaded(space.fileSet(), projectMatching, std::move(loaded), space.files);
+            if (!leftOut.isEmpty() && m_set->isOpen())
+                emit messageShown(leftOut);
+        });
+}
 
 void LoadController::openFileSet(const FileSet &files)
 {
-    if (openEnabled())
+    if (!openEnabled())
+        return;
+    if (files.size() == 1 && isFolder(files.constFirst()))
+        openProject(files.constFirst());
+    else
         loadData(files);
 }
 
@@ -76,7 +174,7 @@ void LoadController::addLanguage()
         pick([](LoadController *self, const FileSet &files) { self->addFiles(files); });
 }
 
-void LoadController::pick(void (*picked)(LoadController *self, const FileSet &files))
+void LoadController::pick(void (*picked)(LoadController *self, const FileSet &files), bool folder)
 {
     FilePicker *picker = FilePicker::provider();
     if (!picker) {
@@ -87,23 +185,38 @@ void LoadController::pick(void (*picked)(LoadController *self, const FileSet &fi
     // load, so two loads never interleave.
     setLoading(true);
     QPointer<LoadController> self(this);
-    picker->pickJsonFiles([self, picked](const QStringList &paths) {
+    const auto done = [self, picked](const QStringList &paths) {
         if (self)
             picked(self, fileSetOf(paths));
-    });
+    };
+    if (folder)
+        picker->pickFolder(done);
+    else
+        picker->pickJsonFiles(done);
 }
 
-void LoadController::loadData(const FileSet &files, GroupMatching matching)
+void LoadController::loadData(const FileSet &picked, GroupMatching matching)
 {
     m_refusedByPosition.clear();
-    if (files.isEmpty()) {
-        applyLoaded(files, matching, loadFileSet(files));
+    setProject(std::nullopt, -1);
+    if (picked.isEmpty()) {
+        applyLoaded(picked, matching, loadFileSet(picked));
         return;
     }
+    FileSet files = picked;
+    if (!m_sourceLanguage.isEmpty()) {
+        if (const QString error = chooseSource(files, m_sourceLanguage); !error.isEmpty()) {
+            emit messageShown(error);
+            return;
+        }
+    }
+    // A source picked with its own saved copy opens alone, and says so.
+    ReadRules rules;
+    rules.leaveOutSavedCopies = true;
     // The set enters the state only when every file is read, so the screen
     // meanwhile still shows the state from before the open.
-    readInBackground(files,
-        [files, matching](const auto &progress) { return loadFileSet(files, ReadRules{}, matching, progress); },
+    readInBackground(int(files.size()),
+        [files, matching, rules](const auto &progress) { return loadFileSet(files, rules, matching, progress); },
         [this, files, matching](LoadedFileSet loaded) { applyLoaded(files, matching, std::move(loaded)); });
 }
 
@@ -113,29 +226,38 @@ void LoadController::openAnyway()
         loadData(std::exchange(m_refusedByPosition, {}), GroupMatching::ByKey);
 }
 
-void LoadController::readInBackground(const FileSet &files, Read read, std::function<void(LoadedFileSet)> done)
+void LoadController::showProgressSoon(int count)
+{
+    m_progressIndex = 0;
+    m_progressCount = count;
+    m_progressDelay.start();
+}
+
+void LoadController::readInBackground(int count, Read read, std::function<void(LoadedFileSet)> done)
 {
     setLoading(true);
     auto *watcher = new QFutureWatcher<LoadedFileSet>(this);
-    connect(watcher, &QFutureWatcher<LoadedFileSet>::finished, this, [watcher, done = std::move(done)] {
+    connect(watcher, &QFutureWatcher<LoadedFileSet>::finished, this, [this, watcher, done = std::move(done)] {
         watcher->deleteLater();
+        m_progressDelay.stop();
         done(watcher->future().takeResult());
     });
-    if (totalSize(files) > progressThresholdBytes) {
-        connect(watcher, &QFutureWatcher<LoadedFileSet>::progressValueChanged, this,
-            [this, count = files.size()](int index) {
-                if (m_loading)
-                    setLoadProgress(tr("Loading file %1 of %2").arg(index + 1).arg(count));
-            });
-    }
-    watcher->setFuture(QtConcurrent::run(backgroundPool(), [count = files.size(), read = std::move(read)](QPromise<LoadedFileSet> &promise) {
+    // The progress shows once the load has taken a while, then follows it.
+    showProgressSoon(count);
+    connect(watcher, &QFutureWatcher<LoadedFileSet>::progressValueChanged, this, [this](int index) {
+        m_progressIndex = index;
+        if (m_loading && !m_progressDelay.isActive())
+            setLoadProgress(tr("Loading file %1 of %2").arg(index + 1).arg(m_progressCount));
+    });
+    watcher->setFuture(QtConcurrent::run(backgroundPool(), [count, read = std::move(read)](QPromise<LoadedFileSet> &promise) {
         giveWayToTheWindow();
         promise.setProgressRange(0, int(count));
         promise.addResult(read([&promise](int index, int) { promise.setProgressValue(index); }));
     }));
 }
 
-void LoadController::applyLoaded(FileSet files, GroupMatching matching, LoadedFileSet loaded)
+void LoadController::applyLoaded(FileSet files, GroupMatching matching, LoadedFileSet loaded,
+    const std::vector<ProjectFile> &knownLanguages)
 {
     if (loaded.checkRan)
         diagnostics::writeLine(diagnostics::checkingLine);
@@ -148,8 +270,21 @@ void LoadController::applyLoaded(FileSet files, GroupMatching matching, LoadedFi
             emit openAnywayOffered();
         }
     } else {
+        // The files read: those picked, less a saved copy left out.
+        if (!loaded.files.isEmpty())
+            files = std::move(loaded.files);
         qCDebug(lcLoad) << "opened" << files.size() << "files";
-        m_set->open(std::move(files), std::move(loaded.documents), matching, loaded.stamps);
+        // A folder's layout tells each file's language, where its name may not.
+        TranslationSet::Languages languages;
+        for (const PickedFile &file : std::as_const(files)) {
+            const auto known = std::find_if(knownLanguages.begin(), knownLanguages.end(),
+                [&file](const ProjectFile &projectFile) { return projectFile.file == file; });
+            languages.push_back(known != knownLanguages.end() ? std::optional(known->language) : std::nullopt);
+        }
+        m_set->open(std::move(files), std::move(loaded.documents), matching,
+            knownLanguages.empty() ? TranslationSet::Languages{} : std::move(languages), loaded.stamps);
+        if (!loaded.notice.isEmpty())
+            emit messageShown(loaded.notice);
     }
     setLoadProgress(QString());
     setLoading(false);
@@ -164,7 +299,7 @@ void LoadController::addFiles(const FileSet &files)
     if (files.isEmpty() || !m_set->isOpen())
         return endAddLanguage({});
     const FileSet open = *m_set->files();
-    readInBackground(files,
+    readInBackground(int(files.size()),
         [files, open](const auto &progress) { return readFileSet(files, open, ReadRules{}, progress); },
         [this, files, serial = m_set->serial()](LoadedFileSet read) { joinFiles(files, std::move(read), serial); });
 }

@@ -2,14 +2,17 @@
 
 #include "document/GroupMatching.h"
 #include "fileset/PickedFile.h"
+#include "project/Project.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace tessaly {
 
@@ -17,10 +20,13 @@ struct LoadedFileSet;
 class SaveController;
 class TranslationSet;
 
-// Opens file sets and adds files to the open one ("+ lang"): shows the open
-// dialog, reads the files on a worker thread with a progress line for large
-// ones, and hands the result to the open set on this thread. One load at a
-// time: from the dialog to the end of the load, loading() holds.
+// Opens file sets and locale folders, and adds files to the open set ("+
+// lang"): shows the open dialogs, reads the files on a worker thread with a
+// progress line for a load that takes a while, and hands the result to the
+// open set on this thread. A folder opens as a project: its files found by
+// their names, one set per namespace, the namespace shown chosen by the
+// user. One load at a time: from the dialog to the end of the load,
+// loading() holds.
 class LoadController : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
@@ -29,6 +35,9 @@ class LoadController : public QObject {
     Q_PROPERTY(bool openEnabled READ openEnabled NOTIFY enablingChanged)
     // "+ lang": while a set is open and neither a load nor a save runs.
     Q_PROPERTY(bool addLanguageEnabled READ addLanguageEnabled NOTIFY enablingChanged)
+    // The namespaces of the folder open, by name; empty for files opened by name.
+    Q_PROPERTY(QStringList namespaces READ namespaces NOTIFY projectChanged)
+    Q_PROPERTY(int currentNamespace READ currentNamespace NOTIFY projectChanged)
 
 public:
     LoadController(TranslationSet *set, const SaveController *saver, QObject *parent = nullptr);
@@ -37,12 +46,27 @@ public:
     QString loadProgress() const { return m_loadProgress; }
     bool openEnabled() const;
     bool addLanguageEnabled() const;
+    QStringList namespaces() const;
+    int currentNamespace() const { return m_namespace; }
 
     // "open": the open dialog, then loadData() with the picked files.
     Q_INVOKABLE void open();
+    // "open folder": the folder dialog, then openProject() with the folder.
+    Q_INVOKABLE void openFolder();
     // Opens the given files through the same load path as files picked in
-    // the dialog: from the command line or dropped onto the window.
+    // the dialog, or the one folder given as a project: from the command
+    // line or dropped onto the window.
     Q_INVOKABLE void openFiles(const QStringList &paths);
+    // Finds the folder's translation files, then opens its first namespace.
+    void openProject(const PickedFile &folder);
+    // Opens another namespace of the folder open; the close guard asks first over unsaved work.
+    void openNamespace(int index);
+    // The language the sets opened from now on are measured against (tessaly
+    // --source de); empty for each folder's English file, or the first file.
+    void setSourceLanguage(const QString &tag) { m_sourceLanguage = tag; }
+    // How long a load runs before its progress shows (half a second).
+    void setProgressDelay(int ms) { m_progressDelay.setInterval(ms); }
+    // The same for files as the system spells their names.
     void openFileSet(const FileSet &files);
     // Opens files dropped onto the window; only local files can be read.
     Q_INVOKABLE void openUrls(const QList<QUrl> &urls);
@@ -69,6 +93,7 @@ signals:
     void messageShown(const QString &text);
     // The load of an open ended: the set is open, or nothing is.
     void loadFinished();
+    void projectChanged();
     // The message just shown refused a set whose groups differ by position;
     // openAnyway() opens it with its groups matched by key.
     void openAnywayOffered();
@@ -78,20 +103,32 @@ signals:
 private:
     using Read = std::function<LoadedFileSet(const std::function<void(int, int)> &progress)>;
 
-    // Shows the open dialog; `picked` gets the files, or none when cancelled.
-    void pick(void (*picked)(LoadController *self, const FileSet &files));
+    // Shows the open dialog, or the folder dialog; `picked` gets the files,
+    // or none when cancelled.
+    void pick(void (*picked)(LoadController *self, const FileSet &files), bool folder = false);
+    void loadProject(Project project, int index);
+    void showProgressSoon(int count);
     // Runs `read` on a worker thread, then `done` on this one with its result.
-    void readInBackground(const FileSet &files, Read read, std::function<void(LoadedFileSet)> done);
-    void applyLoaded(FileSet files, GroupMatching matching, LoadedFileSet loaded);
+    void readInBackground(int count, Read read, std::function<void(LoadedFileSet)> done);
+    void applyLoaded(FileSet files, GroupMatching matching, LoadedFileSet loaded,
+        const std::vector<ProjectFile> &knownLanguages = {});
     void joinFiles(const FileSet &files, LoadedFileSet read, quint64 serial);
     // Shows the message, if any, and ends the "+ lang"; writes the check's
     // closing line after when the check ran.
     void endAddLanguage(const QString &message, bool checkRan = false);
     void setLoading(bool loading);
     void setLoadProgress(const QString &progress);
+    void setProject(std::optional<Project> project, int index);
 
     TranslationSet *m_set;
     const SaveController *m_saver;
+    std::optional<Project> m_project;
+    int m_namespace = -1;
+    QString m_sourceLanguage;
+    // A load shows its progress once it has taken this long.
+    QTimer m_progressDelay;
+    int m_progressIndex = 0;
+    int m_progressCount = 0;
     FileSet m_refusedByPosition;
     bool m_loading = false;
     QString m_loadProgress;

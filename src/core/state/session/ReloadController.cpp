@@ -52,22 +52,21 @@ void ReloadController::reload()
         return;
     setReloading(true);
     Reading reading;
-    FileSet changed;
     FileSet others;
     const QList<int> files = m_set->disk()->changedSources();
     for (qsizetype i = 0; i < m_set->files()->size(); ++i) {
         if (files.contains(int(i))) {
             reading.files.push_back(std::size_t(i));
-            changed.append((*m_set->files())[i]);
+            reading.picked.append((*m_set->files())[i]);
         } else {
             others.append((*m_set->files())[i]);
         }
     }
     reading.serial = m_set->serial();
     // Read beside the others, the files are named in messages as the set names them.
+    auto read = [changed = reading.picked, others] { return readFileSet(changed, others); };
     runInBackground(
-        this, [changed, others] { return readFileSet(changed, others); },
-        [this, reading = std::move(reading)](LoadedFileSet loaded) mutable {
+        this, std::move(read), [this, reading = std::move(reading)](LoadedFileSet loaded) mutable {
             reading.read = std::move(loaded.documents);
             reading.stamps = std::move(loaded.stamps);
             onRead(std::move(reading), loaded.error);
@@ -78,6 +77,8 @@ void ReloadController::onRead(Reading reading, const QString &error)
 {
     if (reading.serial != m_set->serial())
         return end({});
+    if (!inPlace(reading))
+        return end(tr("Not reloaded: the files moved while they were read; reload again"));
     if (!error.isEmpty())
         return end(tr("Not reloaded: %1").arg(error));
     // Replayed here, where the documents live: the user may have edited on while the files were read.
@@ -104,11 +105,20 @@ void ReloadController::resolve()
         return;
     const Reading reading = *std::exchange(m_pending, std::nullopt);
     // Only the conflicts shown were picked: a change made meanwhile may have made others.
-    if (reading.serial != m_set->serial() || reading.revision != m_set->revision()->current()) {
+    if (reading.serial != m_set->serial() || reading.revision != m_set->revision()->current() || !inPlace(reading)) {
         m_conflicts->clear();
         return end(tr("Not reloaded: the documents changed while the conflicts were shown; reload again"));
     }
     apply(reading);
+}
+
+bool ReloadController::inPlace(const Reading &reading) const
+{
+    for (std::size_t k = 0; k < reading.files.size(); ++k) {
+        if (!(m_set->files()->value(qsizetype(reading.files[k])) == reading.picked[qsizetype(k)]))
+            return false;
+    }
+    return true;
 }
 
 void ReloadController::dismissConflicts()

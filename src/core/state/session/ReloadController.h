@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "fileset/FileStamp.h"
+#include "fileset/PickedFile.h"
 
 #include <QObject>
 #include <QString>
@@ -65,7 +66,8 @@ signals:
 private:
     // Files read again, waiting for the picks of their conflicts.
     struct Reading {
-        std::vector<std::size_t> files;
+        std::vector<std::size_t> files;  // their places in the set
+        FileSet picked;                  // the files at those places
         std::vector<Document> read;
         std::vector<FileStamp> stamps;
         quint64 revision = 0;
@@ -73,6 +75,8 @@ private:
     };
 
     void onRead(Reading reading, const QString &error);
+    // Whether the files read still stand where they stood: "Use as source" may have moved them.
+    bool inPlace(const Reading &reading) const;
     // Replays the edits with the conflicts' picks and makes it one step.
     void apply(const Reading &reading);
     void end(const QString &message);

@@ -59,7 +59,7 @@ void SaveController::save()
     whenStampsTaken([this] {
         // A set dropped meanwhile leaves no stamps to go by: its files are written as they stand.
         if (m_outputSave->serial == m_set->serial())
-            m_outputSave->stamps = m_set->disk()->outputStamps();
+            m_outputSave->stamps = m_set->disk()->outputStampsOf(m_outputSave->files);
         writeOutputs();
     });
 }
@@ -81,7 +81,7 @@ void SaveController::outputsWritten(const SaveOutcome &outcome)
     if (!outcome.changedOnDisk.empty() && sameSet) {
         QStringList names;
         for (const std::size_t i : outcome.changedOnDisk)
-            names.append(outputPathFor(m_set->fileNameList().value(qsizetype(i))));
+            names.append(outputPathFor(nameOf(job.files[qsizetype(i)])));
         qCDebug(lcSave) << "outputs changed on disk:" << names;
         setOverwriteQuestion(tr("%1 changed on disk, not by this window. Write over %2 with the texts of the editor?")
                                  .arg(listOfNames(names), names.size() == 1 ? tr("it") : tr("them")));
@@ -95,7 +95,7 @@ void SaveController::outputsWritten(const SaveOutcome &outcome)
     if (outcome.succeeded()) {
         qCDebug(lcSave) << "saved revision" << job.revision << "to the outputs";
         if (sameSet) {
-            m_set->disk()->outputsWritten(outcome);
+            m_set->disk()->outputsWritten(job.files, outcome);
             m_set->revision()->saved(job.revision);
             m_written = Written::Outputs;
             m_writtenRevision = job.revision;
@@ -123,41 +123,44 @@ void SaveController::cancelOverwrite()
     finish(refusal);
 }
 
-void SaveController::saveIntoSources(std::vector<Document> now, quint64 revision)
+void SaveController::saveIntoSources(FileSet files, std::vector<Document> now, quint64 revision)
 {
     if (m_saving || !m_set->isOpen())
         return;
     setSaving(true);
-    whenStampsTaken([this, now = std::move(now), revision, serial = m_set->serial()]() mutable {
+    whenStampsTaken([this, files = std::move(files), now = std::move(now), revision, serial = m_set->serial()]() mutable {
         if (serial != m_set->serial())
             return finish(tr("Not saved: the set was closed before its files could be written"));
         const SetOnDisk *disk = m_set->disk();
         std::vector<FileStamp> stamps;
-        for (std::size_t i = 0; i < disk->size(); ++i) {
-            if (!disk->file(i).source) {
+        for (const std::optional<FileStamp> &stamp : disk->sourceStampsOf(files)) {
+            if (!stamp) {
                 return finish(tr("Could not save %1: what it holds could not be read; no file was changed")
-                                  .arg(m_set->fileNameList().value(qsizetype(i))));
+                                  .arg(nameOf(files[qsizetype(stamps.size())])));
             }
-            stamps.push_back(*disk->file(i).source);
+            stamps.push_back(*stamp);
         }
         QPointer<SaveController> self(this);
+        std::vector<Document> saved = disk->savedDocumentsOf(files);
         std::vector<Document> written = now;
-        tessaly::saveIntoSources(*m_set->files(), std::move(stamps), disk->savedDocuments(), std::move(now),
-            [self, written = std::move(written), revision, serial](const SaveOutcome &outcome) {
+        tessaly::saveIntoSources(files, std::move(stamps), std::move(saved), std::move(now),
+            [self, files, written = std::move(written), revision, serial](const SaveOutcome &outcome) {
                 if (self)
-                    self->sourcesWritten(outcome, written, revision, serial);
+                    self->sourcesWritten(files, outcome, written, revision, serial);
             });
     });
 }
 
-void SaveController::sourcesWritten(const SaveOutcome &outcome, const std::vector<Document> &now, quint64 revision,
-    quint64 serial)
+void SaveController::sourcesWritten(const FileSet &files, const SaveOutcome &outcome, const std::vector<Document> &now,
+    quint64 revision, quint64 serial)
 {
     if (serial == m_set->serial()) {
         SetOnDisk *disk = m_set->disk();
-        disk->sourcesWritten(outcome, now);
-        for (const std::size_t i : outcome.changedOnDisk)
-            disk->sourceChangedOnDisk(i);
+        disk->sourcesWritten(files, outcome, now);
+        for (const std::size_t i : outcome.changedOnDisk) {
+            if (const int index = disk->indexOf(files[qsizetype(i)]); index >= 0)
+                disk->sourceChangedOnDisk(std::size_t(index));
+        }
         if (outcome.succeeded()) {
             qCDebug(lcSave) << "saved revision" << revision << "into the sources";
             m_set->revision()->savedIntoSources(revision);
@@ -168,11 +171,17 @@ void SaveController::sourcesWritten(const SaveOutcome &outcome, const std::vecto
     if (outcome.succeeded()) {
         QStringList names;
         for (const std::size_t i : outcome.written)
-            names.append(m_set->fileNameList().value(qsizetype(i)));
+            names.append(nameOf(files[qsizetype(i)]));
         emit messageShown(names.isEmpty() ? tr("No file has changed: nothing was written")
                                           : tr("Saved into %1").arg(listOfNames(names)));
     }
     finish(outcome.error);
+}
+
+QString SaveController::nameOf(const PickedFile &file) const
+{
+    const int index = m_set->disk()->indexOf(file);
+    return index >= 0 ? m_set->fileNameList().value(index) : file.path;
 }
 
 void SaveController::finish(const QString &error)

@@ -51,9 +51,9 @@ public:
     // Saves whatever is unsaved to the ".1.json" files, even an edit whose
     // mark has not shown yet, unless a save runs already.
     Q_INVOKABLE void save();
-    // Writes `now` (a snapshot of the documents at `revision`, as the review
-    // showed it) into the sources, unless a save runs already.
-    void saveIntoSources(std::vector<Document> now, quint64 revision);
+    // Writes `now` (a snapshot of the documents of `files` at `revision`, as
+    // the review showed it) into the sources, unless a save runs already.
+    void saveIntoSources(FileSet files, std::vector<Document> now, quint64 revision);
 
     // The answers to the overwrite prompt: write over the outputs that
     // changed on disk, or leave them and end the save unsaved.
@@ -87,7 +87,10 @@ private:
     void whenStampsTaken(std::function<void()> start);
     void writeOutputs();
     void outputsWritten(const SaveOutcome &outcome);
-    void sourcesWritten(const SaveOutcome &outcome, const std::vector<Document> &now, quint64 revision, quint64 serial);
+    void sourcesWritten(const FileSet &files, const SaveOutcome &outcome, const std::vector<Document> &now,
+        quint64 revision, quint64 serial);
+    // How messages name a file of the set: its display name, wherever it stands now.
+    QString nameOf(const PickedFile &file) const;
     void finish(const QString &error);
     // A file the saved revision was written to changed on disk.
     void onWrittenFileChanged(Written where);

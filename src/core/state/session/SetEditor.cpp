@@ -7,6 +7,10 @@
 #include "state/session/commands/DeleteStringCommand.h"
 #include "state/session/commands/EditStringCommand.h"
 #include "state/session/commands/RenameGroupCommand.h"
+#include "state/session/commands/ReorderFilesCommand.h"
+
+#include "project/SourceLanguage.h"
+#include "state/session/commands/ReplaceTextsCommand.h"
 
 namespace tessaly {
 
@@ -86,12 +90,37 @@ EditResult SetEditor::renameGroup(int groupIndex, const QString &newKey)
     return {true, QStringLiteral("Renamed the group \"%1\" to \"%2\"").arg(groupKey, newKey)};
 }
 
+void SetEditor::useAsSource(int file)
+{
+    if (!m_set->isOpen() || file <= 0 || file >= m_set->fileCount())
+        return;
+    const QString name = m_set->fileNameList().value(file);
+    m_set->history()->push(new ReorderFilesCommand(m_set,
+        orderWithSourceFirst(std::size_t(m_set->fileCount()), std::size_t(file)),
+        tr("used %1 as the source").arg(name)));
+    emit messageShown(tr("%1 is the source now: every file is measured against it").arg(name));
+}
+
+EditResult SetEditor::replaceTexts(const ReplacePlan &plan)
+{
+    if (!m_set->documents())
+        return {};
+    if (plan.empty())
+        return {false, QStringLiteral("Nothing to replace: \"%1\" is not found").arg(plan.query.needle)};
+    if (QString why = whyNotReplace(documents(), m_set->index(), plan); !why.isEmpty())
+        return {false, why};
+    auto *command = new ReplaceTextsCommand(m_set, plan);
+    const QString done = command->text();
+    m_set->history()->push(command);
+    return {true, done.left(1).toUpper() + done.mid(1)};
+}
+
 void SetEditor::undo()
 {
     QUndoStack *history = m_set->history();
     if (!history->canUndo())
         return;
-    const auto *command = static_cast<const DocumentCommand *>(history->command(history->index() - 1));
+    const QUndoCommand *command = history->command(history->index() - 1);
     history->undo();
     show(tr("Undid: "), command);
 }
@@ -101,14 +130,18 @@ void SetEditor::redo()
     QUndoStack *history = m_set->history();
     if (!history->canRedo())
         return;
-    const auto *command = static_cast<const DocumentCommand *>(history->command(history->index()));
+    const QUndoCommand *command = history->command(history->index());
     history->redo();
     show(tr("Redid: "), command);
 }
 
-void SetEditor::show(const QString &verb, const DocumentCommand *command)
+void SetEditor::show(const QString &verb, const QUndoCommand *undone)
 {
-    emit messageShown(verb + command->text());
+    emit messageShown(verb + undone->text());
+    // A change to a string or group brings it into view.
+    const auto *command = dynamic_cast<const DocumentCommand *>(undone);
+    if (!command)
+        return;
     const std::size_t group = m_set->index().sectionOf(command->section());
     emit changeShown(group == SetIndex::npos ? -1 : int(group), pathToStrings(command->path()));
 }

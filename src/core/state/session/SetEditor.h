@@ -3,10 +3,13 @@
 #include "document/KeyPath.h"
 #include "document/Section.h"
 #include "edit/StringEdits.h"
+#include "translate/ReplacePlan.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+class QUndoCommand;
 
 namespace tessaly {
 
@@ -40,6 +43,13 @@ public:
     EditResult addString(int groupIndex, const KeyPath &path, const QStringList &texts, const KeyPath &copiedFrom = {});
     EditResult addGroup(const QString &groupKey, const QString &stringKey, const QStringList &texts);
     EditResult renameGroup(int groupIndex, const QString &newKey);
+    // "Use as source": the file becomes the first column, the one every other
+    // is measured against; the others keep their order.
+    Q_INVOKABLE void useAsSource(int file);
+    // A confirmed find and replace (see planReplace), as one step; refused
+    // with the reason when whyNotReplace gives one, as for a plan made
+    // before the texts it changes were edited again.
+    EditResult replaceTexts(const ReplacePlan &plan);
 
     // Undo and redo: each says what it did and names the string or group it changed.
     Q_INVOKABLE void undo();
@@ -54,7 +64,7 @@ signals:
 private:
     std::optional<Section> sectionAt(int groupIndex) const;
     const std::vector<Document> &documents() const;
-    void show(const QString &verb, const DocumentCommand *command);
+    void show(const QString &verb, const QUndoCommand *command);
 
     TranslationSet *m_set;
 };

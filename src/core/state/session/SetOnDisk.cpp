@@ -4,6 +4,8 @@
 #include "save/SaveBatch.h"
 #include "save/save_all.h"
 
+#include <algorithm>
+
 namespace tessaly {
 
 namespace {
@@ -15,28 +17,53 @@ struct TakenStamps {
 
 }  // namespace
 
-std::vector<Document> SetOnDisk::savedDocuments() const
+int SetOnDisk::indexOf(const PickedFile &file) const
+{
+    const auto found = std::find_if(m_files.begin(), m_files.end(),
+        [&file](const File &entry) { return entry.localPath == file.localPath; });
+    return found == m_files.end() ? -1 : int(found - m_files.begin());
+}
+
+const SetOnDisk::File *SetOnDisk::fileOf(const PickedFile &file) const
+{
+    const int index = indexOf(file);
+    return index < 0 ? nullptr : &m_files[std::size_t(index)];
+}
+
+SetOnDisk::File *SetOnDisk::fileOf(const PickedFile &file)
+{
+    const int index = indexOf(file);
+    return index < 0 ? nullptr : &m_files[std::size_t(index)];
+}
+
+std::vector<Document> SetOnDisk::savedDocumentsOf(const FileSet &files) const
 {
     std::vector<Document> documents;
-    documents.reserve(m_files.size());
-    for (const File &file : m_files)
-        documents.push_back(file.saved);
+    documents.reserve(std::size_t(files.size()));
+    for (const PickedFile &picked : files) {
+        const File *file = fileOf(picked);
+        documents.push_back(file ? file->saved : Document());
+    }
     return documents;
 }
 
-std::vector<std::optional<FileStamp>> SetOnDisk::sourceStamps() const
+std::vector<std::optional<FileStamp>> SetOnDisk::sourceStampsOf(const FileSet &files) const
 {
     std::vector<std::optional<FileStamp>> stamps;
-    for (const File &file : m_files)
-        stamps.push_back(file.source);
+    for (const PickedFile &picked : files) {
+        const File *file = fileOf(picked);
+        stamps.push_back(file ? file->source : std::nullopt);
+    }
     return stamps;
 }
 
-std::vector<std::optional<FileStamp>> SetOnDisk::outputStamps() const
+std::vector<std::optional<FileStamp>> SetOnDisk::outputStampsOf(const FileSet &files) const
 {
     std::vector<std::optional<FileStamp>> stamps;
-    for (const File &file : m_files)
-        stamps.push_back(file.output);
+    for (const PickedFile &picked : files) {
+        const File *file = fileOf(picked);
+        stamps.push_back(file ? file->output : std::nullopt);
+    }
     return stamps;
 }
 
@@ -74,6 +101,7 @@ void SetOnDisk::append(const FileSet &files, const std::vector<Document> &docume
     const std::size_t first = m_files.size();
     for (std::size_t i = 0; i < documents.size(); ++i) {
         File file;
+        file.localPath = files[qsizetype(i)].localPath;
         if (i < stamps.size())
             file.source = stamps[i];
         file.saved = documents[i];
@@ -97,6 +125,19 @@ void SetOnDisk::dropped()
         emit changedSourcesChanged();
 }
 
+void SetOnDisk::reordered(const std::vector<std::size_t> &order)
+{
+    std::vector<File> files;
+    for (const std::size_t from : order) {
+        if (from < m_files.size())
+            files.push_back(std::move(m_files[from]));
+    }
+    m_files = std::move(files);
+    stampsMoved();
+    if (!changedSources().isEmpty())
+        emit changedSourcesChanged();
+}
+
 void SetOnDisk::takeStampsInBackground(const FileSet &files, std::size_t first)
 {
     std::vector<char> unstamped;
@@ -112,14 +153,15 @@ void SetOnDisk::takeStampsInBackground(const FileSet &files, std::size_t first)
                 taken.sources.push_back(unstamped[std::size_t(i)] ? stampOfFile(files[i].localPath) : std::nullopt);
             return taken;
         },
-        [this, first, generation = m_generation](TakenStamps taken) {
+        [this, files, generation = m_generation](TakenStamps taken) {
             if (generation != m_generation)
                 return;
-            for (std::size_t k = 0; k < taken.outputs.size() && first + k < m_files.size(); ++k) {
-                File &file = m_files[first + k];
-                file.output = taken.outputs[k];
-                if (!file.source)
-                    file.source = taken.sources[k];
+            for (std::size_t k = 0; k < taken.outputs.size(); ++k) {
+                if (File *file = fileOf(files[qsizetype(k)])) {
+                    file->output = taken.outputs[k];
+                    if (!file->source)
+                        file->source = taken.sources[k];
+                }
             }
             stampsMoved();
             if (--m_pendingStamps == 0)
@@ -127,26 +169,27 @@ void SetOnDisk::takeStampsInBackground(const FileSet &files, std::size_t first)
         });
 }
 
-void SetOnDisk::sourcesWritten(const SaveOutcome &outcome, const std::vector<Document> &written)
+void SetOnDisk::sourcesWritten(const FileSet &files, const SaveOutcome &outcome, const std::vector<Document> &written)
 {
     for (const std::size_t i : outcome.written) {
-        if (i >= m_files.size() || i >= written.size())
+        File *file = i < written.size() && i < outcome.stamps.size() ? fileOf(files[qsizetype(i)]) : nullptr;
+        if (!file)
             continue;
-        m_files[i].saved = written[i];
-        if (i < outcome.stamps.size())
-            m_files[i].source = outcome.stamps[i];
+        file->saved = written[i];
+        file->source = outcome.stamps[i];
     }
     if (!outcome.written.empty())
         stampsMoved();
 }
 
-void SetOnDisk::outputsWritten(const SaveOutcome &outcome)
+void SetOnDisk::outputsWritten(const FileSet &files, const SaveOutcome &outcome)
 {
     for (const std::size_t i : outcome.written) {
-        if (i >= m_files.size() || i >= outcome.stamps.size())
+        File *file = i < outcome.stamps.size() ? fileOf(files[qsizetype(i)]) : nullptr;
+        if (!file)
             continue;
-        m_files[i].output = outcome.stamps[i];
-        m_files[i].outputChanged = false;
+        file->output = outcome.stamps[i];
+        file->outputChanged = false;
     }
     if (!outcome.written.empty())
         stampsMoved();

@@ -26,6 +26,7 @@ class SetOnDisk : public QObject {
 
 public:
     struct File {
+        QByteArray localPath;  // the source's, which tells the file wherever the set moves it
         std::optional<FileStamp> source;
         std::optional<FileStamp> output;  // none while there is no output
         Document saved;
@@ -38,9 +39,13 @@ public:
 
     std::size_t size() const { return m_files.size(); }
     const File &file(std::size_t index) const { return m_files[index]; }
-    std::vector<Document> savedDocuments() const;
-    std::vector<std::optional<FileStamp>> sourceStamps() const;
-    std::vector<std::optional<FileStamp>> outputStamps() const;
+    // The place of the file in the set now, or -1.
+    int indexOf(const PickedFile &file) const;
+    // For each of `files`, in their order: what its entry holds (none, or an
+    // empty document, for a file that is not in the set).
+    std::vector<Document> savedDocumentsOf(const FileSet &files) const;
+    std::vector<std::optional<FileStamp>> sourceStampsOf(const FileSet &files) const;
+    std::vector<std::optional<FileStamp>> outputStampsOf(const FileSet &files) const;
     // The files whose source changed on disk, in the set's order.
     QList<int> changedSources() const;
     // The outputs' stamps (and those of sources opened without a read) are
@@ -56,11 +61,14 @@ public:
     void opened(const FileSet &files, const std::vector<Document> &documents, const std::vector<FileStamp> &stamps);
     void joined(const FileSet &files, const std::vector<Document> &documents, const std::vector<FileStamp> &stamps);
     void dropped();
+    // The files took another order: entry i of `order` is the old place of the file now at place i.
+    void reordered(const std::vector<std::size_t> &order);
 
-    // A save into the sources wrote the files in outcome.written from `written`.
-    void sourcesWritten(const SaveOutcome &outcome, const std::vector<Document> &written);
-    // A ".1.json" save wrote every output in outcome.written.
-    void outputsWritten(const SaveOutcome &outcome);
+    // A save of `files` (the set's files when it started, in their order
+    // then) into the sources wrote those in outcome.written from `written`.
+    void sourcesWritten(const FileSet &files, const SaveOutcome &outcome, const std::vector<Document> &written);
+    // A ".1.json" save of `files` wrote every output in outcome.written.
+    void outputsWritten(const FileSet &files, const SaveOutcome &outcome);
     // The source was read again: it holds `read` now.
     void reloaded(std::size_t index, Document read, const FileStamp &stamp);
 
@@ -86,6 +94,9 @@ signals:
 
 private:
     void append(const FileSet &files, const std::vector<Document> &documents, const std::vector<FileStamp> &stamps);
+    // The entry of the file, wherever it stands now; null when it left the set.
+    File *fileOf(const PickedFile &file);
+    const File *fileOf(const PickedFile &file) const;
     void takeStampsInBackground(const FileSet &files, std::size_t first);
     void stampsMoved();
 

@@ -6,7 +6,22 @@
 #include "state/session/DocumentRevision.h"
 #include "state/session/SetOnDisk.h"
 
+#include <map>
+#include <set>
+
 namespace tessaly {
+
+namespace {
+
+TranslationSet::Languages languagesByName(const FileSet &files)
+{
+    TranslationSet::Languages languages;
+    for (const PickedFile &file : files)
+        languages.push_back(languageOfFile(file.path));
+    return languages;
+}
+
+}  // namespace
 
 TranslationSet::TranslationSet(QObject *parent)
     : QObject(parent)
@@ -42,10 +57,11 @@ std::optional<Section> TranslationSet::sectionAt(int group) const
 bool TranslationSet::hasUnsavedChanges() const { return m_revision->markShown(); }
 bool TranslationSet::isModified() const { return m_revision->isModified(); }
 
-void TranslationSet::open(FileSet files, std::vector<Document> documents, GroupMatching matching,
+void TranslationSet::open(FileSet files, std::vector<Document> documents, GroupMatching matching, Languages languages,
     const std::vector<FileStamp> &stamps)
 {
     Q_ASSERT(std::size_t(files.size()) == documents.size());
+    m_languages = languages.size() == std::size_t(files.size()) ? std::move(languages) : languagesByName(files);
     m_fileNames = displayNames(pathsOf(files));
     m_files = std::move(files);
     m_documents = std::make_unique<std::vector<Document>>(std::move(documents));
@@ -60,6 +76,8 @@ void TranslationSet::join(const FileSet &files, std::vector<Document> documents,
     m_disk->joined(files, documents, stamps);
     m_files->append(files);
     m_fileNames = displayNames(pathsOf(*m_files));
+    for (std::optional<LanguageTag> &language : languagesByName(files))
+        m_languages.push_back(std::move(language));
     const int count = int(documents.size());
     for (Document &document : documents)
         m_documents->push_back(std::move(document));
@@ -71,8 +89,33 @@ void TranslationSet::join(const FileSet &files, std::vector<Document> documents,
     emit filesChanged();
 }
 
+void TranslationSet::reorderFiles(const std::vector<std::size_t> &order)
+{
+    if (!isOpen() || order.size() != m_documents->size())
+        return;
+    emit filesAboutToBeReordered();
+    FileSet files;
+    std::vector<Document> documents;
+    Languages languages;
+    documents.reserve(order.size());
+    for (const std::size_t from : order) {
+        files.append((*m_files)[qsizetype(from)]);
+        documents.push_back(std::move((*m_documents)[from]));
+        languages.push_back(m_languages[from]);
+    }
+    m_languages = std::move(languages);
+    m_fileNames = displayNames(pathsOf(files));
+    m_files = std::move(files);
+    *m_documents = std::move(documents);
+    m_index.build(m_documents.get(), m_index.matching());
+    m_disk->reordered(order);
+    emit filesReordered(order);
+    emit filesChanged();
+}
+
 void TranslationSet::drop()
 {
+    m_languages.clear();
     m_files.reset();
     m_fileNames.reset();
     m_documents.reset();
@@ -136,6 +179,37 @@ void TranslationSet::storeTexts(const Section &section, const KeyPath &path, con
     const GroupOrder order = m_index.groupOrder();
     changeString(section, path, path,
         [&](std::vector<Document> &documents) { storeEditedTexts(documents, order, section, path, texts); });
+}
+
+void TranslationSet::storeTexts(const std::vector<PlacedText> &texts)
+{
+    std::map<std::size_t, std::size_t> countsBefore;
+    for (const PlacedText &placed : texts) {
+        if (const std::size_t group = m_index.sectionOf(placed.section); group != SetIndex::npos)
+            countsBefore.emplace(group, m_index.stringCount(group));
+    }
+    const GroupOrder order = m_index.groupOrder();
+    for (const PlacedText &placed : texts)
+        storeText(editable()[placed.file], order, placed.section, placed.path, placed.text);
+    // A section whose lead gained a string has its strings read afresh, once.
+    std::set<std::size_t> regrown;
+    for (const auto &[group, count] : countsBefore) {
+        m_index.refreshGroup(group);
+        if (m_index.stringCount(group) != count) {
+            regrown.insert(group);
+            emit stringsReplaced(int(group), -1, 0, 0);
+        }
+    }
+    const PlacedText *last = nullptr;
+    for (const PlacedText &placed : texts) {
+        const bool sameString = last && last->section == placed.section && last->path == placed.path;
+        last = &placed;
+        const std::size_t group = m_index.sectionOf(placed.section);
+        if (sameString || group == SetIndex::npos || regrown.contains(group))
+            continue;
+        if (const std::size_t position = m_index.stringPosition(group, placed.path); position != SetIndex::npos)
+            emit textsChanged(int(group), int(position));
+    }
 }
 
 void TranslationSet::renameString(const Section &section, const KeyPath &path, const std::string &newKey)

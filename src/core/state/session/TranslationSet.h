@@ -2,9 +2,11 @@
 
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
+#include "edit/StringEdits.h"
 #include "fileset/FileStamp.h"
 #include "fileset/PickedFile.h"
 #include "index/SetIndex.h"
+#include "language/LanguageTag.h"
 
 #include <QObject>
 #include <QStringList>
@@ -53,6 +55,9 @@ public:
     int fileCount() const { return m_files ? int(m_files->size()) : 0; }
     QStringList filePaths() const { return m_files ? pathsOf(*m_files) : QStringList{}; }
     const std::optional<QStringList> &fileNames() const { return m_fileNames; }
+    // Each file's language, as its folder's layout or its name tells it; none where neither does.
+    using Languages = std::vector<std::optional<LanguageTag>>;
+    const Languages &languages() const { return m_languages; }
     QStringList fileNameList() const { return m_fileNames.value_or(QStringList{}); }
     // The documents, or null while nothing is open.
     const std::vector<Document> *documents() const { return m_documents.get(); }
@@ -79,14 +84,19 @@ public:
     quint64 serial() const { return m_serial; }
 
     // Opens the documents read from the files, one per file, in order, with
-    // the stamps of what the files held when read (none for documents that
-    // did not come from them).
+    // their languages where the caller knows them (a folder's layout tells
+    // them), else each file's name tells its own, and the stamps of what the
+    // files held when read (none for documents that did not come from them).
     void open(FileSet files, std::vector<Document> documents, GroupMatching matching = GroupMatching::ByPosition,
-        const std::vector<FileStamp> &stamps = {});
+        Languages languages = {}, const std::vector<FileStamp> &stamps = {});
     // Files join the open set as new columns.
     void join(const FileSet &files, std::vector<Document> documents, const std::vector<FileStamp> &stamps = {});
     // Nothing is open afterwards.
     void drop();
+    // The files take another order, their documents with them: entry i of
+    // `order` is the old place of the file that goes to place i. The first
+    // is the source, which the grid's groups follow. No text changes.
+    void reorderFiles(const std::vector<std::size_t> &order);
 
     // The edits, each the documents' side of one command (see StringEdits
     // for what each does to them). A string is given by its section (the top
@@ -95,6 +105,9 @@ public:
     // With `copiedFrom`, what travels with that string (an ARB description) goes with the new one.
     void addString(const Section &section, const KeyPath &path, const QStringList &texts, const KeyPath &copiedFrom = {});
     void storeTexts(const Section &section, const KeyPath &path, const QStringList &texts);
+    // Many strings' texts, each into its one file as storeTexts stores them;
+    // each string changed is announced once, with no reset of its group.
+    void storeTexts(const std::vector<PlacedText> &texts);
     void renameString(const Section &section, const KeyPath &path, const std::string &newKey);
     // The string's place as the snapshot holds it: what a change to it
     // created goes again, what it changed comes back.
@@ -115,6 +128,11 @@ signals:
     void documentsReplaced();
     // `count` files joined the set as its last ones; every string has more cells.
     void filesJoined(int count);
+    // The files are about to take another order, and took it: entry i of
+    // `order` is the old place of the file now at place i. The index was
+    // laid out afresh.
+    void filesAboutToBeReordered();
+    void filesReordered(const std::vector<std::size_t> &order);
     void groupsInserted(int first, int count);
     void groupsRemoved(int first, int count);
     void groupRenamed(int group);
@@ -137,6 +155,7 @@ private:
 
     std::optional<FileSet> m_files;
     std::optional<QStringList> m_fileNames;
+    Languages m_languages;
     std::unique_ptr<std::vector<Document>> m_documents;
     SetIndex m_index;
     DocumentRevision *m_revision;

@@ -1,12 +1,15 @@
 #include "SheetController.h"
 
 #include "check/Placeholders.h"
+#include "document/Metadata.h"
 #include "document/Wtf8.h"
 #include "state/session/DocumentRevision.h"
 #include "state/session/SetEditor.h"
 #include "state/session/TranslationSet.h"
 #include "state/sheets/TextController.h"
 #include "state/sheets/ValueRowsModel.h"
+#include "state/session/DocumentRevision.h"
+#include "translate/ProjectSuggestions.h"
 
 #include <QTimer>
 
@@ -19,9 +22,24 @@ SheetController::SheetController(TranslationSet *set, SetEditor *editor, QObject
     , m_groupKeyController(new TextController(this))
     , m_stringKeyController(new TextController(this))
     , m_valueRows(new ValueRowsModel(this))
+    , m_suggestions(new ProjectSuggestions([set] { return set->snapshot(); }, this))
 {
+    // The suggestions are made from the project as it stands: the index follows every change.
+    connect(m_set->revision(), &DocumentRevision::currentChanged, m_suggestions, &ProjectSuggestions::refresh);
+    connect(m_set, &TranslationSet::filesChanged, m_suggestions, [this] {
+        if (m_set->isOpen())
+            m_suggestions->refresh();
+        else
+            m_suggestions->clear();
+    });
+    connect(m_suggestions, &ProjectSuggestions::indexChanged, this, [this] {
+        if (m_kind == EditString)
+            offerSuggestions();
+    });
     connect(m_set, &TranslationSet::documentsReplaced, this, &SheetController::onDocumentsReplaced);
     connect(m_set, &TranslationSet::filesJoined, this, &SheetController::onFilesJoined);
+    // A sheet is never open while the files take another order: the fields start afresh.
+    connect(m_set, &TranslationSet::filesReordered, this, &SheetController::onDocumentsReplaced);
 }
 
 QList<TextController *> SheetController::newControllers(qsizetype count)
@@ -40,8 +58,34 @@ void SheetController::onDocumentsReplaced()
     m_valueControllers.reset();
     if (m_set->isOpen())
         m_valueControllers = newControllers(m_set->fileCount());
-    m_valueRows->setFiles(m_set->fileNameList(), valueControllerList());
+    m_valueRows->setFiles(m_set->fileNameList(), languageNames(0), valueControllerList());
+    m_valueRows->setShownFiles(m_shownFiles);
     emit valueControllersChanged();
+}
+
+QStringList SheetController::languageNames(int first) const
+{
+    QStringList names;
+    for (std::size_t file = std::size_t(first); file < m_set->languages().size(); ++file) {
+        const std::optional<LanguageTag> &tag = m_set->languages()[file];
+        names.append(tag ? tag->displayName() : QString());
+    }
+    return names;
+}
+
+void SheetController::setShownFiles(const QList<int> &files)
+{
+    m_shownFiles = files;
+    m_valueRows->setShownFiles(files);
+}
+
+void SheetController::setSourceEditable(bool editable)
+{
+    if (editable == m_sourceEditable)
+        return;
+    m_sourceEditable = editable;
+    m_valueRows->setSourceEditable(editable);
+    emit sourceEditableChanged();
 }
 
 void SheetController::openAddGroupSheet()
@@ -59,7 +103,9 @@ void SheetController::openAddStringSheet(int groupIndex)
 void SheetController::rowAddNewGroupOrString(int groupIndex)
 {
     clearEditTexts();
-    m_valueRows->setFields({});
+    setSourceEditable(false);
+    // A string being added has its text typed in the source too.
+    m_valueRows->setFields({}, true);
     request(groupIndex >= 0 ? AddString : AddGroup, groupIndex, {});
 }
 
@@ -75,9 +121,51 @@ void SheetController::editItemDialog(int groupIndex, const QStringList &path)
     const KeyPath keys = pathFromStrings(path);
     const std::vector<EditField> fields = editFields(groupIndex, keys);
     fillValueTexts(fields, false);
-    m_valueRows->setFields(fields);
+    setSourceEditable(false);
+    m_valueRows->setFields(fields, false);
     m_stringKeyController->setText(path.back());
+    // The cursor starts in the first language shown that lacks the text.
+    m_focusRow = -1;
+    for (const int file : m_shownFiles) {
+        if (file > 0 && std::size_t(file) < fields.size() && fields[std::size_t(file)].editable
+            && fields[std::size_t(file)].text.isEmpty()) {
+            m_focusRow = m_valueRows->rowOfFile(file);
+            break;
+        }
+    }
     request(EditString, groupIndex, keys);
+    offerSuggestions();
+}
+
+void SheetController::offerSuggestions()
+{
+    const std::optional<Section> section = m_set->sectionAt(m_groupIndex);
+    if (!section || !m_set->documents())
+        return;
+    const QList<TextController *> controllers = valueControllerList();
+    std::vector<QVariantList> offered(std::size_t(controllers.size()));
+    for (const int file : m_shownFiles) {
+        if (file <= 0 || file >= controllers.size() || !controllers[file]->text().isEmpty())
+            continue;
+        for (const Suggestion &suggestion :
+            m_suggestions->suggestionsFor(*m_set->documents(), *section, m_path, std::size_t(file))) {
+            const QString from = (suggestion.groupKey.isEmpty() ? QString() : suggestion.groupKey + QStringLiteral(" \u203a "))
+                + suggestion.path.join(QStringLiteral(" \u203a "));
+            offered[std::size_t(file)].append(QVariantMap{{QStringLiteral("text"), suggestion.text},
+                {QStringLiteral("score"), suggestion.score}, {QStringLiteral("exact"), suggestion.exact},
+                {QStringLiteral("from"), from}});
+        }
+    }
+    m_valueRows->setSuggestions(offered);
+}
+
+void SheetController::takeSuggestion(int file, int suggestion)
+{
+    const QModelIndex row = m_valueRows->index(m_valueRows->rowOfFile(file));
+    const QVariantList offered = m_valueRows->data(row, ValueRowsModel::SuggestionsRole).toList();
+    if (suggestion < 0 || suggestion >= offered.size())
+        return;
+    valueControllerList()[file]->setText(offered[suggestion].toMap().value(QStringLiteral("text")).toString());
 }
 
 void SheetController::duplicateString(int groupIndex, const QStringList &path)
@@ -119,6 +207,14 @@ QString SheetController::parentKeys() const
         return {};
     const std::size_t parents = m_kind == EditString && !m_path.empty() ? m_path.size() - 1 : m_path.size();
     return parents == 0 ? QString() : displayPath(KeyPath(m_path.begin(), m_path.begin() + std::ptrdiff_t(parents)));
+}
+
+QString SheetController::context() const
+{
+    const std::optional<Section> section = m_set->sectionAt(m_groupIndex);
+    if (m_kind != EditString || !section || !m_set->documents() || m_set->documents()->empty())
+        return {};
+    return descriptionOf(m_set->documents()->front(), *section, m_path);
 }
 
 void SheetController::downloadDialog() { request(Download, -1, {}); }
@@ -220,7 +316,7 @@ void SheetController::onFilesJoined(int count)
         : std::vector<EditField>(joined.size());
     for (std::size_t i = 0; i < fields.size(); ++i)
         joinedControllers[qsizetype(i)]->setText(fields[i].text);
-    m_valueRows->appendFiles(names.mid(qsizetype(first)), joinedControllers, fields);
+    m_valueRows->appendFiles(names.mid(qsizetype(first)), languageNames(int(first)), joinedControllers, fields);
     // A joining file named like an open one makes both names longer.
     m_valueRows->setFileNames(names);
     emit valueControllersChanged();

@@ -13,6 +13,7 @@
 
 namespace tessaly {
 
+class ProjectSuggestions;
 class SetEditor;
 class TextController;
 class TranslationSet;
@@ -31,12 +32,19 @@ class SheetController : public QObject {
     Q_PROPERTY(QString groupKey READ groupKey NOTIFY sheetChanged)
     Q_PROPERTY(QString stringKey READ stringKey NOTIFY sheetChanged)
     Q_PROPERTY(QString parentKeys READ parentKeys NOTIFY sheetChanged)
+    // What the source says of the edited string for its translators, or empty.
+    Q_PROPERTY(QString context READ context NOTIFY sheetChanged)
     Q_PROPERTY(bool addStringMode READ addStringMode NOTIFY sheetChanged)
     Q_PROPERTY(bool renameGroupMode READ renameGroupMode NOTIFY sheetChanged)
     Q_PROPERTY(tessaly::TextController *groupKeyController READ groupKeyController CONSTANT)
     Q_PROPERTY(tessaly::TextController *stringKeyController READ stringKeyController CONSTANT)
     Q_PROPERTY(tessaly::ValueRowsModel *valueRows READ valueRows CONSTANT)
     Q_PROPERTY(QList<tessaly::TextController *> valueControllers READ valueControllerList NOTIFY valueControllersChanged)
+    // Whether the source's field may be typed into; it starts read-only at every opening.
+    Q_PROPERTY(bool sourceEditable READ sourceEditable WRITE setSourceEditable NOTIFY sourceEditableChanged)
+    // The value row whose field takes the cursor when the edit sheet opens:
+    // the first language shown that lacks the text; -1 for the key field.
+    Q_PROPERTY(int focusRow READ focusRow NOTIFY sheetChanged)
 
 public:
     enum SheetKind { EditString, AddGroup, AddString, Download, RenameGroup };
@@ -60,6 +68,10 @@ public:
     // The keys of the objects the edited (or added) string stands in, as
     // the screen shows them before its own key field; empty for none.
     QString parentKeys() const;
+    QString context() const;
+    bool sourceEditable() const { return m_sourceEditable; }
+    void setSourceEditable(bool editable);
+    int focusRow() const { return m_focusRow; }
     bool addStringMode() const { return m_kind == AddString; }
     bool renameGroupMode() const { return m_kind == RenameGroup; }
 
@@ -91,12 +103,17 @@ public:
     Q_INVOKABLE void addGroupOrString();
     // How a text's placeholders differ from its source's, for a value field; empty when they agree.
     Q_INVOKABLE QString placeholderNote(const QString &source, const QString &text) const;
+    // The file's field takes the project's suggestion at this place of its list.
+    Q_INVOKABLE void takeSuggestion(int file, int suggestion);
+    // Which files the sheets show a field for: those the grid shows, the source first.
+    void setShownFiles(const QList<int> &files);
 
 signals:
     // A sheet is to open over the screen.
     void sheetRequested(tessaly::SheetController::SheetKind kind);
     void sheetChanged();
     void valueControllersChanged();
+    void sourceEditableChanged();
     void messageShown(const QString &text);
 
 private:
@@ -112,6 +129,9 @@ private:
     // "Save changes" never stores an empty field over a text.
     void onFilesJoined(int count);
     QList<TextController *> newControllers(qsizetype count);
+    // The project's translations for the edited string's missing texts, into the value rows.
+    void offerSuggestions();
+    QStringList languageNames(int first) const;
 
     TranslationSet *m_set;
     SetEditor *m_editor;
@@ -124,6 +144,10 @@ private:
     QString m_groupKey;  // as the sheet shows it
     KeyPath m_path;
     KeyPath m_copiedFrom;  // a duplicate's original
+    bool m_sourceEditable = false;
+    int m_focusRow = -1;
+    QList<int> m_shownFiles;
+    ProjectSuggestions *m_suggestions;
 };
 
 }  // namespace tessaly

@@ -42,16 +42,18 @@ void SourceSaveReview::request()
         return;
     }
     setPreparing(true);
-    Reviewed reviewed{m_set->snapshot(), m_set->revision()->current()};
-    auto review = [saved = m_set->disk()->savedDocuments(), now = reviewed.now] { return reviewChanges(saved, now); };
+    Reviewed reviewed{*m_set->files(), m_set->snapshot(), m_set->revision()->current()};
+    auto review = [saved = m_set->disk()->savedDocumentsOf(reviewed.files), now = reviewed.now] {
+        return reviewChanges(saved, now);
+    };
     runInBackground(
         this, std::move(review),
         [this, reviewed = std::move(reviewed), serial = m_set->serial()](std::vector<FileReview> review) mutable {
             setPreparing(false);
             if (serial != m_set->serial())
                 return;
-            // An edit made meanwhile is to be reviewed too.
-            if (reviewed.revision != m_set->revision()->current())
+            // An edit made meanwhile is to be reviewed too, and files moved meanwhile are listed where they stand.
+            if (reviewed.revision != m_set->revision()->current() || reviewed.files != *m_set->files())
                 return request();
             if (review.empty()) {
                 emit messageShown(tr("No file has changed since it was read or saved: there is nothing to write"));
@@ -69,7 +71,7 @@ void SourceSaveReview::confirm()
     if (!m_reviewed)
         return;
     Reviewed reviewed = *std::exchange(m_reviewed, std::nullopt);
-    m_saver->saveIntoSources(std::move(reviewed.now), reviewed.revision);
+    m_saver->saveIntoSources(std::move(reviewed.files), std::move(reviewed.now), reviewed.revision);
 }
 
 void SourceSaveReview::dismiss() { m_reviewed.reset(); }

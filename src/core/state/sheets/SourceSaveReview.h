@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/JsonObject.h"
+#include "fileset/PickedFile.h"
 
 #include <QObject>
 #include <QString>
@@ -53,6 +54,7 @@ signals:
 private:
     // The documents as reviewed, to be written on confirm.
     struct Reviewed {
+        FileSet files;
         std::vector<Document> now;
         quint64 revision = 0;
     };

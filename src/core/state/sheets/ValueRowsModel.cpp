@@ -2,9 +2,12 @@
 
 #include "state/sheets/TextController.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace tessaly {
 
-int ValueRowsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int ValueRowsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_shown.size()); }
 
 QHash<int, QByteArray> ValueRowsModel::roleNames() const
 {
@@ -13,6 +16,10 @@ QHash<int, QByteArray> ValueRowsModel::roleNames() const
         {ControllerRole, "controller"},
         {ReadOnlyRole, "readOnly"},
         {MissingRole, "missing"},
+        {FileRole, "file"},
+        {LanguageNameRole, "languageName"},
+        {SourceRole, "source"},
+        {SuggestionsRole, "suggestions"},
     };
 }
 
@@ -20,83 +27,128 @@ QVariant ValueRowsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Row &row = m_rows[std::size_t(index.row())];
+    const File &file = fileAt(index.row());
+    const int place = m_shown[std::size_t(index.row())];
     switch (role) {
     case FileNameRole:
-        return row.fileName;
+        return file.fileName;
     case ControllerRole:
-        return QVariant::fromValue(row.controller);
+        return QVariant::fromValue(file.controller);
     case ReadOnlyRole:
-        return row.readOnly;
+        return file.readOnly || (place == 0 && !m_sourceEditable);
     case MissingRole:
-        return row.missing;
+        return file.missing;
+    case FileRole:
+        return place;
+    case LanguageNameRole:
+        return file.languageName;
+    case SourceRole:
+        return place == 0;
+    case SuggestionsRole:
+        return file.suggestions;
     default:
         return {};
     }
 }
 
-ValueRowsModel::Row ValueRowsModel::rowFor(const QString &fileName, TextController *controller,
-    const EditField &field)
+void ValueRowsModel::resetShown()
 {
-    return {fileName, controller, !field.editable, field.missing};
+    m_shown.clear();
+    for (const int file : m_wanted) {
+        if (file >= 0 && std::size_t(file) < m_files.size())
+            m_shown.push_back(file);
+    }
 }
 
-void ValueRowsModel::setFiles(const QStringList &fileNames, const QList<TextController *> &controllers)
+void ValueRowsModel::setFiles(const QStringList &fileNames, const QStringList &languageNames,
+    const QList<TextController *> &controllers)
 {
     beginResetModel();
-    m_rows.clear();
+    m_files.clear();
     for (qsizetype i = 0; i < fileNames.size() && i < controllers.size(); ++i)
-        m_rows.push_back(rowFor(fileNames[i], controllers[i], {}));
+        m_files.push_back({fileNames[i], languageNames.value(i), controllers[i]});
+    // A new set shows every file until it is told otherwise.
+    m_wanted.resize(m_files.size());
+    std::iota(m_wanted.begin(), m_wanted.end(), 0);
+    resetShown();
     endResetModel();
 }
 
-void ValueRowsModel::appendFiles(const QStringList &fileNames, const QList<TextController *> &controllers,
-    const std::vector<EditField> &fields)
+void ValueRowsModel::appendFiles(const QStringList &fileNames, const QStringList &languageNames,
+    const QList<TextController *> &controllers, const std::vector<EditField> &fields)
 {
     const qsizetype count = std::min(fileNames.size(), controllers.size());
     if (count == 0)
         return;
-    const int first = rowCount();
-    beginInsertRows({}, first, first + int(count) - 1);
+    // Files added by hand show, after the others.
+    beginInsertRows({}, rowCount(), rowCount() + int(count) - 1);
     for (qsizetype i = 0; i < count; ++i) {
-        const std::size_t at = std::size_t(i);
-        m_rows.push_back(rowFor(fileNames[i], controllers[i], at < fields.size() ? fields[at] : EditField{}));
+        const EditField field = std::size_t(i) < fields.size() ? fields[std::size_t(i)] : EditField{};
+        m_wanted.push_back(int(m_files.size()));
+        m_files.push_back({fileNames[i], languageNames.value(i), controllers[i], !field.editable, field.missing});
     }
+    resetShown();
     endInsertRows();
 }
 
 void ValueRowsModel::setFileNames(const QStringList &fileNames)
 {
-    int firstChanged = -1;
-    int lastChanged = -1;
-    for (std::size_t i = 0; i < m_rows.size() && qsizetype(i) < fileNames.size(); ++i) {
-        if (m_rows[i].fileName == fileNames[qsizetype(i)])
-            continue;
-        m_rows[i].fileName = fileNames[qsizetype(i)];
-        if (firstChanged < 0)
-            firstChanged = int(i);
-        lastChanged = int(i);
-    }
-    if (firstChanged >= 0)
-        emit dataChanged(index(firstChanged), index(lastChanged), {FileNameRole});
+    for (std::size_t i = 0; i < m_files.size() && qsizetype(i) < fileNames.size(); ++i)
+        m_files[i].fileName = fileNames[qsizetype(i)];
+    filesChanged({FileNameRole});
 }
 
-void ValueRowsModel::setFields(const std::vector<EditField> &fields)
+void ValueRowsModel::setShownFiles(const QList<int> &files)
 {
-    int firstChanged = -1;
-    int lastChanged = -1;
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        Row &row = m_rows[i];
-        const Row wanted = rowFor(row.fileName, row.controller, i < fields.size() ? fields[i] : EditField{});
-        if (row.readOnly == wanted.readOnly && row.missing == wanted.missing)
-            continue;
-        row = wanted;
-        if (firstChanged < 0)
-            firstChanged = int(i);
-        lastChanged = int(i);
+    std::vector<int> wanted(files.begin(), files.end());
+    if (wanted.empty() || wanted.front() != 0)
+        wanted.insert(wanted.begin(), 0);
+    if (wanted == m_wanted)
+        return;
+    beginResetModel();
+    m_wanted = std::move(wanted);
+    resetShown();
+    endResetModel();
+}
+
+void ValueRowsModel::setFields(const std::vector<EditField> &fields, bool sourceEditable)
+{
+    for (std::size_t i = 0; i < m_files.size(); ++i) {
+        const EditField field = i < fields.size() ? fields[i] : EditField{};
+        m_files[i].readOnly = !field.editable;
+        m_files[i].missing = field.missing;
+        m_files[i].suggestions.clear();
     }
-    if (firstChanged >= 0)
-        emit dataChanged(index(firstChanged), index(lastChanged), {ReadOnlyRole, MissingRole});
+    m_sourceEditable = sourceEditable;
+    filesChanged({ReadOnlyRole, MissingRole, SuggestionsRole});
+}
+
+void ValueRowsModel::setSourceEditable(bool editable)
+{
+    if (editable == m_sourceEditable)
+        return;
+    m_sourceEditable = editable;
+    if (!m_shown.empty())
+        emit dataChanged(index(0), index(0), {ReadOnlyRole});
+}
+
+void ValueRowsModel::setSuggestions(const std::vector<QVariantList> &suggestions)
+{
+    for (std::size_t i = 0; i < m_files.size(); ++i)
+        m_files[i].suggestions = i < suggestions.size() ? suggestions[i] : QVariantList();
+    filesChanged({SuggestionsRole});
+}
+
+int ValueRowsModel::rowOfFile(int file) const
+{
+    const auto found = std::find(m_shown.begin(), m_shown.end(), file);
+    return found == m_shown.end() ? -1 : int(found - m_shown.begin());
+}
+
+void ValueRowsModel::filesChanged(const QList<int> &roles)
+{
+    if (!m_shown.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), roles);
 }
 
 }  // namespace tessaly

@@ -11,6 +11,7 @@ ShownLanguages::ShownLanguages(const TranslationSet *set, QObject *parent)
 {
     connect(m_set, &TranslationSet::documentsReplaced, this, &ShownLanguages::onDocumentsReplaced);
     connect(m_set, &TranslationSet::filesJoined, this, &ShownLanguages::onFilesJoined);
+    connect(m_set, &TranslationSet::filesReordered, this, &ShownLanguages::onFilesReordered);
     // A joining file named like an open one makes both names longer.
     connect(m_set, &TranslationSet::filesChanged, this, [this] {
         if (rowCount() > 0)
@@ -49,7 +50,7 @@ QVariant ShownLanguages::data(const QModelIndex &index, int role) const
 
 QString ShownLanguages::languageName(int file) const
 {
-    const std::optional<LanguageTag> tag = languageOfFile(m_set->filePaths().value(file));
+    const std::optional<LanguageTag> &tag = m_set->languages()[std::size_t(file)];
     return tag ? tag->displayName() : QString();
 }
 
@@ -107,9 +108,8 @@ void ShownLanguages::applyWanted()
     std::vector<std::optional<LanguageTag>> wanted;
     for (const QString &language : m_wanted)
         wanted.push_back(parseLanguageTag(language));
-    const QStringList paths = m_set->filePaths();
     for (std::size_t file = 1; file < m_shown.size(); ++file) {
-        const std::optional<LanguageTag> tag = languageOfFile(paths.value(qsizetype(file)));
+        const std::optional<LanguageTag> &tag = m_set->languages()[file];
         m_shown[file] = tag && std::any_of(wanted.begin(), wanted.end(),
             [&](const std::optional<LanguageTag> &want) { return want && *want == *tag; });
     }
@@ -139,6 +139,26 @@ void ShownLanguages::onFilesJoined(int count)
     m_shown.resize(m_shown.size() + std::size_t(count), true);
     for (int file = m_set->fileCount() - count; file < m_set->fileCount(); ++file)
         m_languageNames.append(languageName(file));
+    refilter();
+    emit shownChanged();
+}
+
+void ShownLanguages::onFilesReordered(const std::vector<std::size_t> &order)
+{
+    std::vector<bool> shown;
+    QStringList names;
+    for (const std::size_t from : order) {
+        shown.push_back(from < m_shown.size() && m_shown[from]);
+        names.append(m_languageNames.value(qsizetype(from)));
+    }
+    // The new source shows, whatever it did before.
+    if (!shown.empty())
+        shown.front() = true;
+    beginResetModel();
+    m_shown = std::move(shown);
+    m_languageNames = std::move(names);
+    m_listed.clear();
+    endResetModel();
     refilter();
     emit shownChanged();
 }

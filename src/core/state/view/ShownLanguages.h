@@ -7,6 +7,8 @@
 
 #include <vector>
 
+#include <vector>
+
 namespace tessaly {
 
 class TranslationSet;
@@ -63,6 +65,7 @@ signals:
 private:
     void onDocumentsReplaced();
     void onFilesJoined(int count);
+    void onFilesReordered(const std::vector<std::size_t> &order);
     void applyWanted();
     void refilter();
     QString languageName(int file) const;

@@ -1,0 +1,244 @@
+#include "ReplacePlan.h"
+
+#include "document/Wtf8.h"
+#include "edit/StringEdits.h"
+#include "index/SetIndex.h"
+#include "translate/GridRows.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+namespace tessaly {
+
+namespace {
+
+bool isAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool holdsSurrogate(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+}
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+// Whether ignoring case can change nothing about finding the needle: each
+// of its characters is a letter of a script without case (Arabic, Chinese,
+// Hebrew ...), a digit, a blank or punctuation, which no other character
+// folds to. (A mark or a symbol may: U+0345 folds to ι, Ⓐ to ⓐ.)
+bool isCaseless(const QString &needle)
+{
+    return std::all_of(needle.begin(), needle.end(), [](QChar c) {
+        if (c.unicode() < 0x80)
+            return !c.isLetter();
+        switch (c.category()) {
+        case QChar::Letter_Other:
+        case QChar::Number_DecimalDigit:
+        case QChar::Separator_Space:
+        case QChar::Punctuation_Connector:
+        case QChar::Punctuation_Dash:
+        case QChar::Punctuation_Open:
+        case QChar::Punctuation_Close:
+        case QChar::Punctuation_InitialQuote:
+        case QChar::Punctuation_FinalQuote:
+        case QChar::Punctuation_Other:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+// A test on a text's bytes that rules out most texts without decoding them
+// and never rules out one that holds the needle.
+class NeedleFilter {
+public:
+    NeedleFilter(const QString &needle, bool caseSensitive)
+        : m_bytes(wtf8FromQString(needle))
+        , m_exactBytes(caseSensitive || isCaseless(needle))
+        // A surrogate pair could stand in a text as two lone surrogates.
+        , m_usable(!holdsSurrogate(needle) && (m_exactBytes || isAscii(m_bytes)))
+    {
+        if (!m_exactBytes)
+            std::transform(m_bytes.begin(), m_bytes.end(), m_bytes.begin(), asciiLower);
+    }
+
+    bool mayHold(std::string_view text) const
+    {
+        if (!m_usable)
+            return true;
+        if (m_exactBytes)
+            return text.find(m_bytes) != std::string_view::npos;
+        // Of the characters beyond ASCII only the long s and the Kelvin sign
+        // fold to ASCII letters; no byte of any other equals an ASCII one.
+        if (text.find("\xC5\xBF") != std::string_view::npos || text.find("\xE2\x84\xAA") != std::string_view::npos)
+            return true;
+        return std::search(text.begin(), text.end(), m_bytes.begin(), m_bytes.end(),
+                   [](char a, char b) { return asciiLower(a) == b; })
+            != text.end();
+    }
+
+private:
+    std::string m_bytes;
+    bool m_exactBytes;
+    bool m_usable;
+};
+
+std::vector<std::size_t> chosenFiles(std::vector<std::size_t> files, std::size_t documentCount)
+{
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    std::erase_if(files, [&](std::size_t file) { return file >= documentCount; });
+    return files;
+}
+
+// The change to one text or key, or none where the needle is not there or
+// replacing it gives the same.
+std::optional<ReplaceChange> changeOf(std::string_view bytes, const NeedleFilter &filter, const ReplaceQuery &query)
+{
+    if (!filter.mayHold(bytes))
+        return std::nullopt;
+    QString before = qStringFromWtf8(bytes);
+    const std::vector<TextRange> found = occurrencesIn(before, query.needle, query.match);
+    if (found.empty())
+        return std::nullopt;
+    QString after = replacedIn(before, found, query.replacement);
+    if (after == before)
+        return std::nullopt;
+    ReplaceChange change;
+    change.before = std::move(before);
+    change.after = std::move(after);
+    change.occurrences = int(found.size());
+    return change;
+}
+
+// The change found at a row, placed there.
+void add(ReplacePlan &plan, ReplaceChange change, const GridRow &row, KeyPath &path, std::size_t file)
+{
+    if (path.empty())
+        path = row.path();
+    change.group = row.group;
+    change.position = row.position;
+    change.section = *row.section;
+    change.path = path;
+    change.file = file;
+    plan.changes.push_back(std::move(change));
+}
+
+void planTexts(const std::vector<Document> &documents, const SetIndex &index, ReplacePlan &plan)
+{
+    const std::vector<std::size_t> files = chosenFiles(plan.query.files, documents.size());
+    const NeedleFilter filter(plan.query.needle, plan.query.match.caseSensitive);
+    GridRows rows(documents, index);
+    for (std::size_t group = 0; group < index.groupCount(); ++group) {
+        rows.visit(group, 0, GridRows::npos, false, [&](const GridRow &row) {
+            KeyPath path;
+            for (const std::size_t file : files) {
+                const JsonValue *value = row.textIn(file);
+                if (!value || !value->isText())
+                    continue;
+                if (std::optional<ReplaceChange> change = changeOf(value->scalar(), filter, plan.query))
+                    add(plan, std::move(*change), row, path, file);
+            }
+            return false;
+        });
+    }
+}
+
+void planKeys(const std::vector<Document> &documents, const SetIndex &index, ReplacePlan &plan)
+{
+    const NeedleFilter filter(plan.query.needle, plan.query.match.caseSensitive);
+    GridRows rows(documents, index);
+    for (std::size_t group = 0; group < index.groupCount(); ++group) {
+        rows.visit(group, 0, GridRows::npos, false, [&](const GridRow &row) {
+            KeyPath path;
+            if (std::optional<ReplaceChange> change = changeOf(row.steps->back().key, filter, plan.query))
+                add(plan, std::move(*change), row, path, ReplaceChange::npos);
+            return false;
+        });
+    }
+    // Where each new key would stand: its group, the objects above it, the key.
+    std::map<std::tuple<bool, std::string, KeyPath, QString>, const ReplaceChange *> newKeys;
+    for (const ReplaceChange &change : plan.changes) {
+        const QString name = QStringLiteral("\"%1\" in %2").arg(displayPath(change.path), change.section.shown());
+        if (const QString why = whyNotRenameString(documents, change.section, change.path, change.after); !why.isEmpty()) {
+            plan.refusals.append(QStringLiteral("%1 cannot become \"%2\". %3").arg(name, change.after, why));
+            continue;
+        }
+        const KeyPath above(change.path.begin(), change.path.end() - 1);
+        const auto [place, added] = newKeys.emplace(
+            std::tuple(change.section.isTopLevel(), change.section.groupKey(), above, change.after), &change);
+        if (!added) {
+            plan.refusals.append(QStringLiteral("\"%1\" and \"%2\" in %3 would both become \"%4\"")
+                    .arg(displayPath(place->second->path), displayPath(change.path), change.section.shown(), change.after));
+        }
+    }
+}
+
+QString countOf(int count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+}  // namespace
+
+QString ReplacePlan::summary() const
+{
+    if (query.target == ReplaceIn::Keys)
+        return countOf(int(changes.size()), "string key", "string keys");
+    return QStringLiteral("%1 in %2").arg(countOf(int(changes.size()), "text", "texts"), countOf(fileCount, "file", "files"));
+}
+
+ReplacePlan planReplace(const std::vector<Document> &documents, const SetIndex &index, const ReplaceQuery &query)
+{
+    ReplacePlan plan;
+    plan.query = query;
+    if (query.needle.isEmpty())
+        return plan;
+    if (query.target == ReplaceIn::Keys)
+        planKeys(documents, index, plan);
+    else
+        planTexts(documents, index, plan);
+    std::set<std::size_t> files;
+    const ReplaceChange *last = nullptr;
+    for (const ReplaceChange &change : plan.changes) {
+        plan.occurrences += change.occurrences;
+        if (change.file != ReplaceChange::npos)
+            files.insert(change.file);
+        if (!last || last->group != change.group || last->position != change.position)
+            ++plan.stringCount;
+        last = &change;
+    }
+    plan.fileCount = int(files.size());
+    return plan;
+}
+
+QString whyNotReplace(const std::vector<Document> &documents, const SetIndex &index, const ReplacePlan &plan)
+{
+    if (!plan.refusals.isEmpty())
+        return plan.refusals.join(QLatin1Char('\n'));
+    for (const ReplaceChange &change : plan.changes) {
+        const QString name = QStringLiteral("\"%1\" in %2").arg(displayPath(change.path), change.section.shown());
+        if (index.sectionOf(change.section) == SetIndex::npos)
+            return QStringLiteral("The strings of %1 are gone since the preview: search again").arg(change.section.shown());
+        if (change.file == ReplaceChange::npos) {
+            const bool held = std::any_of(documents.begin(), documents.end(),
+                [&](const Document &document) { return stringIn(document, change.section, change.path); });
+            if (!held || !whyNotRenameString(documents, change.section, change.path, change.after).isEmpty())
+                return QStringLiteral("The keys beside %1 changed since the preview: search again").arg(name);
+            continue;
+        }
+        const JsonValue *value =
+            change.file < documents.size() ? textIn(documents[change.file], change.section, change.path) : nullptr;
+        if (!value || !value->isText() || value->scalar() != wtf8FromQString(change.before))
+            return QStringLiteral("The text of %1 changed since the preview: search again").arg(name);
+    }
+    return {};
+}
+
+}  // namespace tessaly

@@ -4,7 +4,7 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 
-// The toolbar: open, save, reset, search, the search box while searching and
+// The toolbar: open, save, save into the sources, reset, search, the search box while searching and
 // the darkmode toggle, side by side at their natural widths. It scrolls
 // sideways when the window is narrower than the controls.
 Flickable {
@@ -13,6 +13,7 @@ Flickable {
     required property TranslationSet set
     required property LoadController loader
     required property SaveController saver
+    required property SourceSaveReview sourceSave
     required property SearchState search
     required property ReviewFilter review
     required property GroupListController list
@@ -71,6 +72,18 @@ Flickable {
             labelKeepsColor: true
             backgroundColor: root.theme.buttonBackground
             onClicked: root.saver.save()
+        }
+        RaisedButton {
+            objectName: "saveIntoSourcesButton"
+            ToolTip.visible: root.tipsShown && hovered && enabled
+            ToolTip.delay: 600
+            ToolTip.text: qsTr("Save the changes into the files themselves, each in its own layout, after a review (Ctrl+Shift+S)")
+            text: qsTr("save into sources")
+            enabled: root.saver.saveIntoSourcesEnabled
+            labelColor: Colors.orange
+            labelKeepsColor: true
+            backgroundColor: root.theme.buttonBackground
+            onClicked: root.sourceSave.request()
         }
         RaisedButton {
             objectName: "resetButton"

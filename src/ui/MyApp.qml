@@ -72,6 +72,12 @@ ApplicationWindow {
         enabled: root.state.saver.saveEnabled
         onActivated: root.state.saver.save()
     }
+    Shortcut {
+        sequence: "Ctrl+Shift+S"
+        context: Qt.ApplicationShortcut
+        enabled: root.state.saver.saveIntoSourcesEnabled && !page.sheetOpen
+        onActivated: root.state.sourceSave.request()
+    }
     // Outside a text field, whose own undo comes first, and while no sheet is open.
     Shortcut {
         sequences: [StandardKey.Undo]

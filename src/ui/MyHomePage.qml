@@ -3,8 +3,9 @@ import Tessaly
 import QtQuick.Controls
 
 // The single screen over the editor state: the top bar with the toolbar,
-// the file strip and the group list, the floating "+", the bottom bar and
-// the message bar. Each part gets the owners it shows.
+// the file strip, the notice of files changed on disk and the group list,
+// the floating "+", the bottom bar and the message bar. Each part gets the
+// owners it shows.
 Item {
     id: root
 
@@ -14,12 +15,16 @@ Item {
     readonly property alias addSheet: addSheet
     readonly property alias downloadSheet: downloadSheet
     readonly property alias replaceSheet: replaceSheet
+    readonly property alias saveReviewSheet: saveReviewSheet
+    readonly property alias conflictSheet: conflictSheet
     readonly property alias groupList: groupList
     readonly property alias languagesPopup: languagesPopup
     // Set while a popup of the window, such as the close prompt, is open.
     property bool promptOpen: false
+    // A sheet covers the screen, or the page's own question before a save.
     readonly property bool sheetOpen: editSheet.visible || addSheet.visible || downloadSheet.visible
         || replaceSheet.visible
+        || saveReviewSheet.visible || conflictSheet.visible || overwritePrompt.visible
     // Tooltips go while a sheet or a prompt covers the screen.
     readonly property bool tipsShown: !promptOpen && !sheetOpen
 
@@ -64,6 +69,18 @@ Item {
         function onSheetRequested() { replaceSheet.open() }
     }
     Connections {
+        target: root.state.sourceSave
+        function onSheetRequested() { saveReviewSheet.open() }
+    }
+    Connections {
+        target: root.state.reloader
+        function onConflictsRequested() { conflictSheet.open() }
+    }
+    Connections {
+        target: root.state.saver
+        function onOverwriteRequested() { overwritePrompt.open() }
+    }
+    Connections {
         target: root.state.list
         function onRowRevealRequested(row) { groupList.positionViewAtIndex(row, ListView.Contain) }
     }
@@ -89,6 +106,7 @@ Item {
             set: root.state.set
             loader: root.state.loader
             saver: root.state.saver
+            sourceSave: root.state.sourceSave
             search: root.state.search
             review: root.state.review
             list: root.state.list
@@ -116,9 +134,17 @@ Item {
         onLanguagesRequested: languagesPopup.open()
     }
 
+    DiskChangeBar {
+        id: diskChangeBar
+        anchors.top: fileStrip.visible ? fileStrip.bottom : topBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        reloader: root.state.reloader
+    }
+
     GroupList {
         id: groupList
-        anchors.top: fileStrip.visible ? fileStrip.bottom : topBar.bottom
+        anchors.top: diskChangeBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: bottomBar.top
@@ -204,6 +230,20 @@ Item {
         id: replaceSheet
         replacer: root.state.replacer
         theme: root.state.theme
+    }
+    SaveReviewSheet {
+        id: saveReviewSheet
+        review: root.state.sourceSave
+        theme: root.state.theme
+    }
+    ConflictSheet {
+        id: conflictSheet
+        reloader: root.state.reloader
+        theme: root.state.theme
+    }
+    OverwritePrompt {
+        id: overwritePrompt
+        saver: root.state.saver
     }
 
     LanguagesPopup {

@@ -18,11 +18,15 @@
 #include "state/replace/ReplacePreview.h"
 #include "state/session/CloseGuard.h"
 #include "state/session/LoadController.h"
+#include "state/session/ReloadController.h"
 #include "state/session/SaveController.h"
 #include "state/session/SetEditor.h"
 #include "state/session/TranslationProgress.h"
 #include "state/session/TranslationSet.h"
+#include "state/sheets/ConflictRowsModel.h"
+#include "state/sheets/ReviewRowsModel.h"
 #include "state/sheets/SheetController.h"
+#include "state/sheets/SourceSaveReview.h"
 #include "state/sheets/TextController.h"
 #include "state/sheets/ValueRowsModel.h"
 #include "state/view/ColorScheme.h"
@@ -46,6 +50,10 @@ TESSALY_OWNER(SetEditor)
 TESSALY_OWNER(LoadController)
 TESSALY_OWNER(SaveController)
 TESSALY_OWNER(CloseGuard)
+TESSALY_OWNER(SourceSaveReview)
+TESSALY_OWNER(ReloadController)
+TESSALY_OWNER(ReviewRowsModel)
+TESSALY_OWNER(ConflictRowsModel)
 TESSALY_OWNER(SearchState)
 TESSALY_OWNER(ReviewFilter)
 TESSALY_OWNER(TranslationProgress)

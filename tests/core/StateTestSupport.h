@@ -14,18 +14,27 @@
 #include "state/replace/ReplaceController.h"
 #include "state/replace/ReplacePreview.h"
 #include "state/session/CloseGuard.h"
+#include "state/session/DiskWatcher.h"
 #include "state/session/DocumentRevision.h"
 #include "state/session/LoadController.h"
+#include "state/session/ReloadController.h"
 #include "state/session/SaveController.h"
 #include "state/session/SetEditor.h"
+#include "state/session/SetOnDisk.h"
 #include "state/session/TranslationProgress.h"
 #include "state/session/TranslationSet.h"
+#include "state/sheets/ConflictRowsModel.h"
+#include "state/sheets/ReviewRowsModel.h"
 #include "state/sheets/SheetController.h"
+#include "state/sheets/SourceSaveReview.h"
 #include "state/sheets/TextController.h"
 #include "state/sheets/ValueRowsModel.h"
 #include "state/view/ColorScheme.h"
 #include "state/view/GridColumns.h"
 #include "state/view/ShownLanguages.h"
+
+#include <QSignalSpy>
+#include <QTest>
 
 namespace tessaly::test {
 
@@ -34,6 +43,16 @@ namespace tessaly::test {
 inline void openDocuments(MyHomePageState &state, const QStringList &paths, std::vector<Document> documents)
 {
     state.set()->open(fileSetOf(paths), std::move(documents));
+}
+
+// Opens the files through the load path, as if picked in the dialog, and
+// waits until the set is open with what its files hold on disk stamped.
+inline bool openFromDisk(MyHomePageState &state, const QStringList &paths)
+{
+    QSignalSpy loaded(state.loader(), &LoadController::loadFinished);
+    state.loader()->openFiles(paths);
+    return (!loaded.isEmpty() || loaded.wait(10000)) && state.set()->isOpen()
+        && QTest::qWaitFor([&] { return state.set()->disk()->stampsTaken(); }, 10000);
 }
 
 }  // namespace tessaly::test

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+#include "load/JsonReader.h"
+#include "save/JsonWriter.h"
 #include "save/save_all.h"
 
 #include <sys/fsuid.h>
@@ -11,6 +13,16 @@
 #include <unistd.h>
 
 namespace tessaly::test {
+
+Document decoded(std::string_view json)
+{
+    JsonReader reader;
+    DecodedDocument result = reader.decode(json);
+    EXPECT_FALSE(result.error) << json;
+    return std::move(result.document);
+}
+
+std::string encoded(const Document &document) { return encodeDocument(document).toStdString(); }
 
 void actAsUnprivilegedUser(bool on)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/JsonObject.h"
+
 #include <QByteArray>
 #include <QSignalSpy>
 #include <QString>
@@ -10,13 +12,20 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include <ostream>
 
 // Failures show texts as texts, not as arrays of code units.
 inline void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QByteArray &bytes, std::ostream *out) { *out << testing::PrintToString(bytes.toStdString()); }
 
 namespace tessaly::test {
+
+// The document a JSON text decodes to; a text that does not decode fails the test.
+Document decoded(std::string_view json);
+// The document as the fixed layout writes it, for comparisons that show what differs.
+std::string encoded(const Document &document);
 
 // A temporary folder with files written into it by name.
 class TempFolder {

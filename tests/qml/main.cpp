@@ -61,6 +61,17 @@ public:
         return path;
     }
 
+    // Puts new content in place of the file as editors and git do: a new
+    // file renamed over the old one. False when it could not.
+    Q_INVOKABLE bool replaceFile(const QString &path, const QString &content)
+    {
+        QFile file(path + QStringLiteral(".new"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content.toUtf8()) < 0)
+            return false;
+        file.close();
+        return std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0;
+    }
+
     Q_INVOKABLE QString readFile(const QString &path) const
     {
         QFile file(path);

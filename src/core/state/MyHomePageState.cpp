@@ -7,12 +7,15 @@
 #include "state/list/ToDoNavigator.h"
 #include "state/replace/ReplaceController.h"
 #include "state/session/CloseGuard.h"
+#include "state/session/DiskWatcher.h"
 #include "state/session/LoadController.h"
+#include "state/session/ReloadController.h"
 #include "state/session/SaveController.h"
 #include "state/session/SetEditor.h"
 #include "state/session/TranslationProgress.h"
 #include "state/session/TranslationSet.h"
 #include "state/sheets/SheetController.h"
+#include "state/sheets/SourceSaveReview.h"
 #include "state/view/ColorScheme.h"
 #include "state/view/GridColumns.h"
 #include "state/view/ShownLanguages.h"
@@ -27,6 +30,9 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_loader(new LoadController(m_set, m_saver, this))
     , m_closeGuard(new CloseGuard(
           m_set, m_saver, [this] { reset(); }, [this](int index) { m_loader->openNamespace(index); }, this))
+    , m_sourceSave(new SourceSaveReview(m_set, m_saver, this))
+    , m_watcher(new DiskWatcher(m_set, m_saver, this))
+    , m_reloader(new ReloadController(m_set, m_saver, this))
     , m_theme(new ColorScheme(this))
     , m_search(new SearchState(this))
     , m_review(new ReviewFilter(this))
@@ -79,6 +85,8 @@ void MyHomePageState::connectParts()
     });
     connect(m_loader, &LoadController::messageShown, this, &MyHomePageState::messageShown);
     connect(m_saver, &SaveController::messageShown, this, &MyHomePageState::messageShown);
+    connect(m_sourceSave, &SourceSaveReview::messageShown, this, &MyHomePageState::messageShown);
+    connect(m_reloader, &ReloadController::messageShown, this, &MyHomePageState::messageShown);
     connect(m_sheets, &SheetController::messageShown, this, &MyHomePageState::messageShown);
     connect(m_editor, &SetEditor::messageShown, this, &MyHomePageState::messageShown);
     connect(m_toDo, &ToDoNavigator::messageShown, this, &MyHomePageState::messageShown);

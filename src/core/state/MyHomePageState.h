@@ -13,17 +13,20 @@
 namespace tessaly {
 
 class CloseGuard;
+class DiskWatcher;
 class ColorScheme;
 class GridColumns;
 class GroupListController;
 class ListKeyboard;
 class LoadController;
 class ReplaceController;
+class ReloadController;
 class ReviewFilter;
 class SaveController;
 class SearchState;
 class SetEditor;
 class SheetController;
+class SourceSaveReview;
 class ShownLanguages;
 class ToDoNavigator;
 class TranslationProgress;
@@ -37,11 +40,13 @@ Q_MOC_INCLUDE("state/list/SearchState.h")
 Q_MOC_INCLUDE("state/list/ToDoNavigator.h")
 Q_MOC_INCLUDE("state/session/CloseGuard.h")
 Q_MOC_INCLUDE("state/session/LoadController.h")
+Q_MOC_INCLUDE("state/session/ReloadController.h")
 Q_MOC_INCLUDE("state/session/SaveController.h")
 Q_MOC_INCLUDE("state/session/SetEditor.h")
 Q_MOC_INCLUDE("state/session/TranslationProgress.h")
 Q_MOC_INCLUDE("state/session/TranslationSet.h")
 Q_MOC_INCLUDE("state/sheets/SheetController.h")
+Q_MOC_INCLUDE("state/sheets/SourceSaveReview.h")
 Q_MOC_INCLUDE("state/view/ColorScheme.h")
 Q_MOC_INCLUDE("state/view/GridColumns.h")
 Q_MOC_INCLUDE("state/view/ShownLanguages.h")
@@ -59,6 +64,8 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::LoadController *loader READ loader CONSTANT)
     Q_PROPERTY(tessaly::SaveController *saver READ saver CONSTANT)
     Q_PROPERTY(tessaly::CloseGuard *closeGuard READ closeGuard CONSTANT)
+    Q_PROPERTY(tessaly::SourceSaveReview *sourceSave READ sourceSave CONSTANT)
+    Q_PROPERTY(tessaly::ReloadController *reloader READ reloader CONSTANT)
     Q_PROPERTY(tessaly::SearchState *search READ search CONSTANT)
     Q_PROPERTY(tessaly::ReviewFilter *review READ review CONSTANT)
     Q_PROPERTY(tessaly::TranslationProgress *progress READ progress CONSTANT)
@@ -80,6 +87,9 @@ public:
     LoadController *loader() const { return m_loader; }
     SaveController *saver() const { return m_saver; }
     CloseGuard *closeGuard() const { return m_closeGuard; }
+    SourceSaveReview *sourceSave() const { return m_sourceSave; }
+    DiskWatcher *watcher() const { return m_watcher; }
+    ReloadController *reloader() const { return m_reloader; }
     SearchState *search() const { return m_search; }
     ReviewFilter *review() const { return m_review; }
     TranslationProgress *progress() const { return m_progress; }
@@ -118,6 +128,9 @@ private:
     SaveController *m_saver;
     LoadController *m_loader;
     CloseGuard *m_closeGuard;
+    SourceSaveReview *m_sourceSave;
+    DiskWatcher *m_watcher;
+    ReloadController *m_reloader;
     ColorScheme *m_theme;
     SearchState *m_search;
     ReviewFilter *m_review;

@@ -7,10 +7,13 @@ void DocumentRevision::change(Change &&apply)
 {
     const bool wasModified = isModified();
     const bool wasShown = markShown();
+    const bool sourcesDifferedBefore = sourcesDiffer();
     const quint64 was = m_current;
     apply();
     if (was != m_current)
         emit currentChanged();
+    if (sourcesDifferedBefore != sourcesDiffer())
+        emit sourcesDifferChanged();
     if (wasModified != isModified())
         emit modifiedChanged();
     if (wasShown != markShown())
@@ -44,10 +47,25 @@ void DocumentRevision::saved(quint64 revision)
     change([&] { m_saved = revision; });
 }
 
+void DocumentRevision::savedIntoSources(quint64 revision)
+{
+    change([&] { m_saved = m_inSources = revision; });
+}
+
+void DocumentRevision::sourcesReplaced()
+{
+    change([&] { m_inSources = none; });
+}
+
+void DocumentRevision::forgetSaved()
+{
+    change([&] { m_saved = none; });
+}
+
 void DocumentRevision::restart()
 {
     change([&] {
-        m_current = m_saved = m_last = 0;
+        m_current = m_saved = m_inSources = m_last = 0;
         m_delayed = none;
     });
 }

@@ -282,7 +282,7 @@ void LoadController::applyLoaded(FileSet files, GroupMatching matching, LoadedFi
             languages.push_back(known != knownLanguages.end() ? std::optional(known->language) : std::nullopt);
         }
         m_set->open(std::move(files), std::move(loaded.documents), matching,
-            knownLanguages.empty() ? TranslationSet::Languages{} : std::move(languages));
+            knownLanguages.empty() ? TranslationSet::Languages{} : std::move(languages), loaded.stamps);
         if (!loaded.notice.isEmpty())
             emit messageShown(loaded.notice);
     }
@@ -316,7 +316,7 @@ void LoadController::joinFiles(const FileSet &files, LoadedFileSet read, quint64
     const QString error = checkAddedFiles(m_set->documents()->front(), m_set->files()->front().path, read.documents,
         pathsOf(files), m_set->matching());
     if (error.isEmpty())
-        m_set->join(files, std::move(read.documents));
+        m_set->join(files, std::move(read.documents), read.stamps);
     endAddLanguage(error, true);
 }
 

@@ -4,6 +4,7 @@
 #include "edit/PathSnapshot.h"
 #include "edit/StringEdits.h"
 #include "state/session/DocumentRevision.h"
+#include "state/session/SetOnDisk.h"
 
 #include <map>
 #include <set>
@@ -25,6 +26,7 @@ TranslationSet::Languages languagesByName(const FileSet &files)
 TranslationSet::TranslationSet(QObject *parent)
     : QObject(parent)
     , m_revision(new DocumentRevision(this))
+    , m_disk(new SetOnDisk(this))
 {
     connect(m_revision, &DocumentRevision::markShownChanged, this, &TranslationSet::hasUnsavedChangesChanged);
     connect(m_revision, &DocumentRevision::modifiedChanged, this, &TranslationSet::modifiedChanged);
@@ -55,7 +57,8 @@ std::optional<Section> TranslationSet::sectionAt(int group) const
 bool TranslationSet::hasUnsavedChanges() const { return m_revision->markShown(); }
 bool TranslationSet::isModified() const { return m_revision->isModified(); }
 
-void TranslationSet::open(FileSet files, std::vector<Document> documents, GroupMatching matching, Languages languages)
+void TranslationSet::open(FileSet files, std::vector<Document> documents, GroupMatching matching, Languages languages,
+    const std::vector<FileStamp> &stamps)
 {
     Q_ASSERT(std::size_t(files.size()) == documents.size());
     m_languages = languages.size() == std::size_t(files.size()) ? std::move(languages) : languagesByName(files);
@@ -63,12 +66,14 @@ void TranslationSet::open(FileSet files, std::vector<Document> documents, GroupM
     m_files = std::move(files);
     m_documents = std::make_unique<std::vector<Document>>(std::move(documents));
     m_index.build(m_documents.get(), matching);
+    m_disk->opened(*m_files, *m_documents, stamps);
     restart();
 }
 
-void TranslationSet::join(const FileSet &files, std::vector<Document> documents)
+void TranslationSet::join(const FileSet &files, std::vector<Document> documents, const std::vector<FileStamp> &stamps)
 {
     Q_ASSERT(isOpen() && std::size_t(files.size()) == documents.size());
+    m_disk->joined(files, documents, stamps);
     m_files->append(files);
     m_fileNames = displayNames(pathsOf(*m_files));
     for (std::optional<LanguageTag> &language : languagesByName(files))
@@ -103,6 +108,7 @@ void TranslationSet::reorderFiles(const std::vector<std::size_t> &order)
     m_files = std::move(files);
     *m_documents = std::move(documents);
     m_index.build(m_documents.get(), m_index.matching());
+    m_disk->reordered(order);
     emit filesReordered(order);
     emit filesChanged();
 }
@@ -114,6 +120,7 @@ void TranslationSet::drop()
     m_fileNames.reset();
     m_documents.reset();
     m_index.clear();
+    m_disk->dropped();
     restart();
 }
 
@@ -247,6 +254,35 @@ void TranslationSet::renameGroup(const std::string &groupKey, const std::string 
         return;
     m_index.renameGroup(position, newKey);
     emit groupRenamed(int(position));
+}
+
+void TranslationSet::replaceDocuments(const std::vector<std::size_t> &files, std::vector<Document> documents)
+{
+    Q_ASSERT(isOpen() && files.size() == documents.size());
+    const GroupOrder before = m_index.groupOrder();
+    std::vector<Document> next = *m_documents;
+    for (std::size_t k = 0; k < files.size(); ++k)
+        next[files[k]] = std::move(documents[k]);
+    SetIndex rebuilt;
+    rebuilt.build(&next, m_index.matching());
+    if (rebuilt.groupOrder() == before) {
+        *m_documents = std::move(next);
+        m_index.build(m_documents.get(), m_index.matching());
+        for (std::size_t group = 0; group < m_index.groupCount(); ++group)
+            emit stringsReplaced(int(group), -1, 0, 0);
+        return;
+    }
+    // The list follows group by group: every old one goes while the
+    // documents still hold it, then every new one comes.
+    while (m_index.groupCount() > 0) {
+        const std::size_t last = m_index.groupCount() - 1;
+        m_index.removeGroup(last);
+        emit groupsRemoved(int(last), 1);
+    }
+    *m_documents = std::move(next);
+    m_index.build(m_documents.get(), m_index.matching());
+    if (m_index.groupCount() > 0)
+        emit groupsInserted(0, int(m_index.groupCount()));
 }
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
 #include "edit/StringEdits.h"
+#include "fileset/FileStamp.h"
 #include "fileset/PickedFile.h"
 #include "index/SetIndex.h"
 #include "language/LanguageTag.h"
@@ -20,12 +21,14 @@ namespace tessaly {
 
 class DocumentRevision;
 class PathSnapshot;
+class SetOnDisk;
 
 // The open translation set: the picked files and their display names, their
 // decoded documents (entry i of each belonging to file i), the index of the
 // groups and strings the grid shows, the revision that names each state of
 // the documents, and the history of changes to them. Either nothing is open
-// or a complete set is.
+// or a complete set is. Beside the documents, what their files hold on disk
+// (see SetOnDisk), which it keeps in step with the files it opens and drops.
 //
 // Nothing else changes the documents. Every edit goes through the calls
 // below, which the commands on the history make, and each announces exactly
@@ -72,6 +75,7 @@ public:
     std::optional<Section> sectionAt(int group) const;
 
     DocumentRevision *revision() const { return m_revision; }
+    SetOnDisk *disk() const { return m_disk; }
     QUndoStack *history() { return &m_history; }
     bool hasUnsavedChanges() const;
     bool isModified() const;
@@ -81,11 +85,12 @@ public:
 
     // Opens the documents read from the files, one per file, in order, with
     // their languages where the caller knows them (a folder's layout tells
-    // them); else each file's name tells its own.
+    // them), else each file's name tells its own, and the stamps of what the
+    // files held when read (none for documents that did not come from them).
     void open(FileSet files, std::vector<Document> documents, GroupMatching matching = GroupMatching::ByPosition,
-        Languages languages = {});
+        Languages languages = {}, const std::vector<FileStamp> &stamps = {});
     // Files join the open set as new columns.
-    void join(const FileSet &files, std::vector<Document> documents);
+    void join(const FileSet &files, std::vector<Document> documents, const std::vector<FileStamp> &stamps = {});
     // Nothing is open afterwards.
     void drop();
     // The files take another order, their documents with them: entry i of
@@ -111,6 +116,10 @@ public:
     void addGroup(const std::string &groupKey, const QString &stringKey, const QStringList &texts);
     void removeGroup(const std::string &groupKey);
     void renameGroup(const std::string &groupKey, const std::string &newKey);
+    // Files read again from disk: file files[k] takes documents[k]. The grid
+    // reads every group afresh; where the groups themselves changed, they
+    // all go and the new ones come, as if the set was opened.
+    void replaceDocuments(const std::vector<std::size_t> &files, std::vector<Document> documents);
 
 signals:
     // Files, names or both changed: a set opened, grew or went.
@@ -150,6 +159,7 @@ private:
     std::unique_ptr<std::vector<Document>> m_documents;
     SetIndex m_index;
     DocumentRevision *m_revision;
+    SetOnDisk *m_disk;
     QUndoStack m_history;
     quint64 m_serial = 0;
 };

@@ -3,6 +3,7 @@
 #include "state/list/GroupListController.h"
 #include "state/list/ListKeyboard.h"
 #include "state/list/ReviewFilter.h"
+#include "state/list/SearchMatches.h"
 #include "state/list/SearchState.h"
 #include "state/session/CloseGuard.h"
 #include "state/session/LoadController.h"
@@ -38,6 +39,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
           this))
     , m_languages(new ShownLanguages(m_set, this))
     , m_grid(new GridColumns(this))
+    , m_matches(new SearchMatches(m_set, m_search, m_languages, m_list->model(), this))
 {
     connectParts();
 }
@@ -65,6 +67,12 @@ void MyHomePageState::connectParts()
     connect(m_editor, &SetEditor::changeShown, this, [this](int groupIndex, const QStringList &path) {
         if (const int row = m_list->revealRow(groupIndex, path); row >= 0)
             m_keyboard->setCurrentRow(row);
+    });
+    // A match the search goes to is the list's current row, and its column shows.
+    connect(m_matches, &SearchMatches::matchReached, this, [this](int groupIndex, const QStringList &path, int cell) {
+        if (const int row = m_list->revealRow(groupIndex, path); row >= 0)
+            m_keyboard->setCurrentRow(row);
+        m_grid->reveal(cell);
     });
     connect(m_loader, &LoadController::messageShown, this, &MyHomePageState::messageShown);
     connect(m_saver, &SaveController::messageShown, this, &MyHomePageState::messageShown);

@@ -20,6 +20,7 @@ class ListKeyboard;
 class LoadController;
 class ReviewFilter;
 class SaveController;
+class SearchMatches;
 class SearchState;
 class SetEditor;
 class SheetController;
@@ -30,6 +31,7 @@ class TranslationSet;
 Q_MOC_INCLUDE("state/list/GroupListController.h")
 Q_MOC_INCLUDE("state/list/ListKeyboard.h")
 Q_MOC_INCLUDE("state/list/ReviewFilter.h")
+Q_MOC_INCLUDE("state/list/SearchMatches.h")
 Q_MOC_INCLUDE("state/list/SearchState.h")
 Q_MOC_INCLUDE("state/session/CloseGuard.h")
 Q_MOC_INCLUDE("state/session/LoadController.h")
@@ -64,6 +66,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::ShownLanguages *languages READ languages CONSTANT)
     Q_PROPERTY(tessaly::GridColumns *grid READ grid CONSTANT)
     Q_PROPERTY(tessaly::ColorScheme *theme READ theme CONSTANT)
+    Q_PROPERTY(tessaly::SearchMatches *matches READ matches CONSTANT)
 
 public:
     explicit MyHomePageState(QObject *parent = nullptr);
@@ -83,6 +86,7 @@ public:
     ShownLanguages *languages() const { return m_languages; }
     GridColumns *grid() const { return m_grid; }
     ColorScheme *theme() const { return m_theme; }
+    SearchMatches *matches() const { return m_matches; }
 
     const std::optional<FileSet> &files() const;
     // The decoded files, or null while nothing is open.
@@ -119,6 +123,7 @@ private:
     ListKeyboard *m_keyboard;
     ShownLanguages *m_languages;
     GridColumns *m_grid;
+    SearchMatches *m_matches;
 };
 
 }  // namespace tessaly

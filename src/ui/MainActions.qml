@@ -14,6 +14,7 @@ Flickable {
     required property LoadController loader
     required property SaveController saver
     required property SearchState search
+    required property SearchMatches matches
     required property ReviewFilter review
     required property GroupListController list
     required property CloseGuard closeGuard
@@ -133,6 +134,7 @@ Flickable {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.search.searchMode
             controller: root.search.searchController
+            matches: root.matches
         }
         DarkModeToggle {
             anchors.verticalCenter: parent.verticalCenter

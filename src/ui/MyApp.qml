@@ -85,6 +85,19 @@ ApplicationWindow {
         enabled: root.state.editor.canRedo && !page.sheetOpen && !closePrompt.visible
         onActivated: root.state.editor.redo()
     }
+    // The next and previous match of the search, wherever the keys are.
+    Shortcut {
+        sequence: "F3"
+        context: Qt.ApplicationShortcut
+        enabled: root.state.matches.canStep && !page.sheetOpen && !closePrompt.visible
+        onActivated: root.state.matches.next()
+    }
+    Shortcut {
+        sequence: "Shift+F3"
+        context: Qt.ApplicationShortcut
+        enabled: root.state.matches.canStep && !page.sheetOpen && !closePrompt.visible
+        onActivated: root.state.matches.previous()
+    }
     Shortcut {
         sequence: "Ctrl+F"
         context: Qt.ApplicationShortcut

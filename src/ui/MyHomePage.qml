@@ -84,6 +84,7 @@ Item {
             loader: root.state.loader
             saver: root.state.saver
             search: root.state.search
+            matches: root.state.matches
             review: root.state.review
             list: root.state.list
             closeGuard: root.state.closeGuard

@@ -38,6 +38,18 @@ public:
         }
     }
 
+    // How many occurrences the row holds, counted on the bytes where they tell it.
+    std::uint32_t count(const GridRow &row)
+    {
+        std::uint32_t count = countIn(keyOf(row));
+        for (const std::size_t file : m_query.files) {
+            const JsonValue *value = row.textIn(file);
+            if (value && value->isText())
+                count += countIn(value->scalar());
+        }
+        return count;
+    }
+
 private:
     std::string_view keyOf(const GridRow &row)
     {
@@ -51,6 +63,15 @@ private:
             m_key += step.key;
         }
         return m_key;
+    }
+
+    std::uint32_t countIn(std::string_view bytes)
+    {
+        if (const std::optional<std::size_t> count = m_filter.countIn(bytes))
+            return std::uint32_t(*count);
+        if (!m_filter.mayHold(bytes))
+            return 0;
+        return std::uint32_t(occurrencesIn(qStringFromWtf8(bytes), m_query.needle, m_query.match).size());
     }
 
     template <typename Found>
@@ -196,8 +217,7 @@ std::optional<MatchTally> MatchFinder::count(const std::atomic<bool> *cancel) co
                 cancelled = true;
                 return true;
             }
-            std::uint32_t count = 0;
-            reader.read(row, [&](int, const std::vector<TextRange> &ranges) { count += std::uint32_t(ranges.size()); });
+            const std::uint32_t count = reader.count(row);
             if (count > 0)
                 tally.add(group, row.position, count);
             return false;

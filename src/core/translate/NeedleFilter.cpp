@@ -59,19 +59,41 @@ NeedleFilter::NeedleFilter(const QString &needle, bool caseSensitive)
         std::transform(m_bytes.begin(), m_bytes.end(), m_bytes.begin(), asciiLower);
 }
 
+// Of the characters beyond ASCII only the long s and the Kelvin sign fold
+// to ASCII letters; no byte of any other equals an ASCII one.
+bool NeedleFilter::foldsIntoAscii(std::string_view text) const
+{
+    return text.find("\xC5\xBF") != std::string_view::npos || text.find("\xE2\x84\xAA") != std::string_view::npos;
+}
+
 bool NeedleFilter::mayHold(std::string_view text) const
 {
     if (!m_usable)
         return true;
     if (m_exactBytes)
         return text.find(m_bytes) != std::string_view::npos;
-    // Of the characters beyond ASCII only the long s and the Kelvin sign
-    // fold to ASCII letters; no byte of any other equals an ASCII one.
-    if (text.find("\xC5\xBF") != std::string_view::npos || text.find("\xE2\x84\xAA") != std::string_view::npos)
+    if (foldsIntoAscii(text))
         return true;
     return std::search(text.begin(), text.end(), m_bytes.begin(), m_bytes.end(),
                [](char a, char b) { return asciiLower(a) == b; })
         != text.end();
+}
+
+std::optional<std::size_t> NeedleFilter::countIn(std::string_view text) const
+{
+    if (!m_usable || m_bytes.empty() || (!m_exactBytes && foldsIntoAscii(text)))
+        return std::nullopt;
+    std::size_t count = 0;
+    if (m_exactBytes) {
+        for (std::size_t at = text.find(m_bytes); at != std::string_view::npos; at = text.find(m_bytes, at + m_bytes.size()))
+            ++count;
+        return count;
+    }
+    for (auto at = text.begin();; at += std::ptrdiff_t(m_bytes.size()), ++count) {
+        at = std::search(at, text.end(), m_bytes.begin(), m_bytes.end(), [](char a, char b) { return asciiLower(a) == b; });
+        if (at == text.end())
+            return count;
+    }
 }
 
 }  // namespace tessaly

@@ -47,8 +47,9 @@ class SearchMatches : public QObject {
 
 public:
     // Up to this many cells (strings, times the files shown and the key), a
-    // count runs at once on the GUI thread: a few milliseconds at most.
-    static constexpr std::size_t defaultSynchronousCells = 200'000;
+    // count runs at once on the GUI thread: 57 languages of 600 strings take
+    // about 6 ms, so this many some 10 ms at most.
+    static constexpr std::size_t defaultSynchronousCells = 50'000;
 
     SearchMatches(const TranslationSet *set, const SearchState *search, const ShownLanguages *languages,
         GroupListModel *list, QObject *parent = nullptr);

@@ -14,6 +14,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace tessaly;
@@ -336,4 +338,27 @@ TEST_F(SearchedState, ALargeSetIsCountedOnAWorkerAndTheLastRequestWins)
     EXPECT_EQ(matches->matchCount(), 2) << "\"again\" twice, none of \"find\"";
     matches->next();
     EXPECT_EQ(matches->countLabel(), QStringLiteral("1 of 2")) << "a step waits for the count under way";
+}
+
+TEST(SearchMarks, ReadAgainstTheMatchingRowInEitherMode)
+{
+    // WCAG's contrast of two colours, from their relative luminance.
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const auto contrast = [&](const QColor &a, const QColor &b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    ColorScheme theme;
+    for (int mode = 0; mode < 2; ++mode) {
+        for (const QColor &mark : {theme.matchMarkColor(), theme.currentMatchMarkColor()}) {
+            // The texts are drawn in the theme's dark label colour, on the mark as on the row.
+            EXPECT_GE(contrast(mark, Qt::black), 7) << mark.name().toStdString();
+            EXPECT_GE(contrast(mark, theme.rowColor(true)), 2) << mark.name().toStdString();
+        }
+        EXPECT_NE(theme.matchMarkColor(), theme.currentMatchMarkColor());
+        theme.toggleDarkMode();
+    }
 }

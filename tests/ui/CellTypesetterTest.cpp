@@ -151,8 +151,8 @@ TEST(CellTypesetter, MarksStandBehindTheGlyphsOfTheirRangesOnly)
             EXPECT_LT(right, c.right - 1) << c.name;
             continue;
         }
-        EXPECT_NEAR(left, c.left, 1) << c.name;
-        EXPECT_NEAR(right, c.right, 1) << c.name;
+        EXPECT_NEAR(left, c.left, 1.5) << c.name;
+        EXPECT_NEAR(right, c.right, 1.5) << c.name;
     }
 }
 

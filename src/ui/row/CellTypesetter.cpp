@@ -54,8 +54,9 @@ void markLine(const QTextLine &line, qsizetype from, qsizetype to, const TextMar
         if (start >= end)
             continue;
         for (const QGlyphRun &run : line.glyphRuns(int(start), int(end - start))) {
+            // A pixel of room at either side, for glyphs that touch or lean past their advance.
             if (run.boundingRect().width() > 0)
-                out.push_back({run.boundingRect(), int(k), int(k) == marks.current});
+                out.push_back({run.boundingRect().adjusted(-1, 0, 1, 0), int(k), int(k) == marks.current});
         }
     }
 }

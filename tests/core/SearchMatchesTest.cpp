@@ -331,13 +331,17 @@ TEST_F(SearchedState, ALargeSetIsCountedOnAWorkerAndTheLastRequestWins)
     search("again");
     // A count for an edit made while another runs starts afresh from the edited documents.
     ASSERT_TRUE(state.editor()->editString(int(menu), {"open"}, {"Again", "Datei öffnen", "Ouvrir"}, "open").done);
+    // Steps asked for meanwhile are taken once the count is in: two forwards, one back.
+    matches->next();
+    matches->next();
+    matches->previous();
+    EXPECT_EQ(matches->currentNumber(), 0);
     QSignalSpy changed(matches, &SearchMatches::changed);
     ASSERT_TRUE(changed.wait(5000) || !matches->counting());
     matches->settle();
     EXPECT_FALSE(matches->counting());
     EXPECT_EQ(matches->matchCount(), 2) << "\"again\" twice, none of \"find\"";
-    matches->next();
-    EXPECT_EQ(matches->countLabel(), QStringLiteral("1 of 2")) << "a step waits for the count under way";
+    EXPECT_EQ(matches->countLabel(), QStringLiteral("1 of 2"));
 }
 
 TEST(SearchMarks, ReadAgainstTheMatchingRowInEitherMode)

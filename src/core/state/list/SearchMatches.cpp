@@ -10,7 +10,9 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace tessaly {
 
@@ -124,6 +126,7 @@ SearchQuery SearchMatches::query() const
 void SearchMatches::onQueryChanged()
 {
     m_wrapped.reset();
+    m_stepsAsked = 0;
     setCurrent(std::nullopt);
     dropTally();
     recount();
@@ -213,11 +216,19 @@ void SearchMatches::apply(MatchTally tally)
     }
     publish();
     m_list->matchingRowsChanged();
+    const int steps = std::exchange(m_stepsAsked, 0);
+    for (int i = 0; i < std::abs(steps); ++i)
+        step(steps > 0 ? Direction::Next : Direction::Previous);
 }
 
 void SearchMatches::step(Direction direction)
 {
-    settle();
+    if (m_recount.isActive())
+        recount();
+    if (m_counting) {
+        m_stepsAsked += direction == Direction::Next ? 1 : -1;
+        return;
+    }
     if (!m_tally || m_tally->total() == 0)
         return;
     const std::optional<MatchStep> found =

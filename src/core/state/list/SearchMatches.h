@@ -28,7 +28,7 @@ class TranslationSet;
 // needle, the languages shown, the documents and the "missing" filter (only
 // the rows the list shows count). A set of many texts is counted on a worker
 // thread from a snapshot, the last request winning, so that no key stroke
-// waits for it; a step to another match waits for a count under way.
+// waits for it; a step asked for while one runs is taken once it is in.
 //
 // It also gives the list what the search adds to its rows: the marks a row
 // highlights, and how many of a collapsed group's strings hold the needle.
@@ -115,6 +115,7 @@ private:
     std::optional<MatchTally> m_tally;
     std::optional<Current> m_current;
     std::optional<Direction> m_wrapped;  // the last step went round the end it went towards
+    int m_stepsAsked = 0;  // while counting: the steps to take once counted, forwards less backwards
     bool m_counting = false;
     QTimer m_recount;
     quint64 m_requests = 0;

@@ -23,6 +23,7 @@
 #include "state/session/SetEditor.h"
 #include "state/session/TranslationSet.h"
 #include "translate/LeftToDo.h"
+#include "translate/MatchTally.h"
 #include "translate/ReplacePlan.h"
 #include "translate/SuggestionIndex.h"
 
@@ -218,6 +219,51 @@ void benchLeftToDo(TranslationSet &set, double goalMs)
     }
 }
 
+void benchSearch(const TranslationSet &set, const QString &needle, double goalMs)
+{
+    const std::vector<Document> &documents = *set.documents();
+    std::vector<std::size_t> all(documents.size());
+    std::iota(all.begin(), all.end(), 0);
+    const struct {
+        const char *name;
+        std::vector<std::size_t> shown;
+    } cases[] = {
+        {"search count, two languages shown", {0, 1}},
+        {"search count, every language shown", all},
+    };
+    for (const auto &c : cases) {
+        const MatchFinder finder(documents, set.index(), {needle, {}, c.shown});
+        std::optional<MatchTally> tally;
+        const bench::Timing timing = bench::measure([&] { tally = finder.count(); });
+        char what[120];
+        std::snprintf(what, sizeof what, "%s (%llu matches)", c.name, static_cast<unsigned long long>(tally->total()));
+        report(what, milliseconds(timing), goalMs);
+        // F3 from the middle match, and from the last one round the end.
+        std::optional<MatchStep> middle;
+        std::optional<MatchPlace> at;
+        for (std::uint64_t k = 0; k < tally->total() / 2 && k < 50; ++k)
+            at = (middle = finder.step(*tally, at, Direction::Next))->place;
+        const std::optional<MatchStep> last = finder.step(*tally, std::nullopt, Direction::Previous);
+        std::vector<bench::Timing> steps, rounds;
+        for (int run = 0; run < bench::runs; ++run) {
+            steps.push_back(bench::measure([&] { (void)finder.step(*tally, at, Direction::Next); }));
+            rounds.push_back(bench::measure([&] { (void)finder.step(*tally, last->place, Direction::Next); }));
+        }
+        report("  F3, the next match", milliseconds(bench::medianOf(steps)), goalMs);
+        report("  F3, round the end to the first", milliseconds(bench::medianOf(rounds)), goalMs);
+    }
+    // What a count on a worker costs the GUI thread first: the documents and the index copied.
+    std::vector<bench::Timing> copies;
+    for (int run = 0; run < bench::runs; ++run) {
+        copies.push_back(bench::measure([&] {
+            std::vector<Document> snapshot = set.snapshot();
+            SetIndex index = set.index();
+            index.readFrom(&snapshot);
+        }));
+    }
+    report("search on a worker: snapshot and index, GUI thread", milliseconds(bench::medianOf(copies)), goalMs);
+}
+
 // `goalMs`: what a preview, a replace and F8 may cost on the GUI thread, or 0 for none.
 bool run(const char *name, const bench::GeneratedSet &generated, const QString &needle, double goalMs)
 {
@@ -237,6 +283,7 @@ bool run(const char *name, const bench::GeneratedSet &generated, const QString &
     benchSuggestions(set);
     benchReplace(set, needle, goalMs);
     benchLeftToDo(set, goalMs);
+    benchSearch(set, needle, goalMs);
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "AppIdentity.h"
 #include "state/MyHomePageState.h"
 #include "state/list/GroupListController.h"
+#include "state/list/SearchMatches.h"
 #include "state/session/LoadController.h"
 #include "state/session/SaveController.h"
 
@@ -621,6 +622,19 @@ int run(const QString &which)
     printTyping(needle, typed);
     worst.searchKey = workAt(typed, 1);
     worstCpu.searchKey = workAt(typed, 1, &Frame::workCpu);
+    // A large set's matches are counted on a worker: how long after the last key the count shows.
+    QElapsedTimer counting;
+    counting.start();
+    while (state->matches()->counting())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    std::printf("  %-44s %8.0f ms, %d matches (off the GUI thread)\n", "after the last key, until the count shows",
+        double(counting.elapsed()), state->matches()->matchCount());
+    printFrame("F3: the next match", driver.measure([&] { QTest::keyClick(driver.window(), Qt::Key_F3); }));
+    printFrame("F3 again", driver.measure([&] { QTest::keyClick(driver.window(), Qt::Key_F3); }));
+    printFrame("Shift+F3: the previous match, round the start",
+        driver.measure([&] { QTest::keyClick(driver.window(), Qt::Key_F3, Qt::ShiftModifier); }));
+    printFrame("Shift+F3 again",
+        driver.measure([&] { QTest::keyClick(driver.window(), Qt::Key_F3, Qt::ShiftModifier); }));
     scrolled(perf.record("scroll50-search", [&] { return scrollFrames(driver, "scroll 50 rows a frame, search on", 2250, 200); }));
     jumped(jumpFrames(driver, "jumps anywhere, search on", 60));
     printMemory("after scrolling with search on");

@@ -208,6 +208,7 @@ ListView {
         required property string headerLabel
         required property bool expanded
         required property bool topLevel
+        required property int matchingRows
         required property stringRowContent content
 
         width: ListView.view.width
@@ -241,6 +242,8 @@ ListView {
                 keyCellColor: root.theme.accent200
                 barColor: root.theme.columnBarColor
                 warningColor: Colors.orange
+                markColor: root.theme.matchMarkColor
+                currentMarkColor: root.theme.currentMatchMarkColor
                 columns: root.grid
                 tipsShown: root.tipsShown
                 onDeleteRequested: root.editor.deleteItem(content.groupIndex, content.stringPath)
@@ -264,6 +267,7 @@ ListView {
                 headerLabel: entry.headerLabel
                 expanded: entry.expanded
                 topLevel: entry.topLevel
+                matchingRows: entry.matchingRows
                 tipsShown: root.tipsShown
                 onTapped: entry.makeCurrent()
                 onMenuRequested: (x, y) => {

@@ -15,6 +15,7 @@ Flickable {
     required property SaveController saver
     required property SourceSaveReview sourceSave
     required property SearchState search
+    required property SearchMatches matches
     required property ReviewFilter review
     required property GroupListController list
     required property CloseGuard closeGuard
@@ -146,6 +147,7 @@ Flickable {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.search.searchMode
             controller: root.search.searchController
+            matches: root.matches
         }
         DarkModeToggle {
             anchors.verticalCenter: parent.verticalCenter

@@ -5,6 +5,7 @@ import QtQuick.Controls
 // A group's header ("+ String", the pencil that renames the group, its
 // numbered key, the arrow) or, below a collapsed header, the thin "tap to
 // expand ..." strip. Tapping either outside the buttons toggles the group.
+// While searching, a collapsed header says how many of its strings match.
 Rectangle {
     id: root
 
@@ -16,6 +17,7 @@ Rectangle {
     required property string headerLabel
     required property bool expanded
     required property bool topLevel
+    required property int matchingRows
     readonly property bool isHeader: kind === GroupListModel.Header
     property bool tipsShown: true
 
@@ -28,6 +30,7 @@ Rectangle {
     color: theme.accent200
     Accessible.role: Accessible.ListItem
     Accessible.name: isHeader ? headerLabel + (expanded ? qsTr(", expanded") : qsTr(", collapsed")) : qsTr("tap to expand %1").arg(headerLabel)
+    Accessible.description: matchingRows > 0 ? qsTr("%n strings match the search", "", matchingRows) : ""
 
     TapArea {
         anchors.fill: parent
@@ -77,12 +80,34 @@ Rectangle {
         }
         // Centred between the buttons and the arrow, as two equal gaps would put it.
         Label {
+            id: label
             objectName: "headerLabel"
             x: rename.x + rename.width + (arrow.x - rename.x - rename.width - width) / 2
             anchors.verticalCenter: parent.verticalCenter
             text: root.headerLabel
             textFormat: Text.PlainText
             color: Colors.white
+        }
+        Rectangle {
+            objectName: "matchBadge"
+            anchors.left: label.right
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.matchingRows > 0
+            width: Math.max(height, badgeCount.implicitWidth + 12)
+            height: 20
+            radius: 10
+            color: Colors.red
+
+            Label {
+                id: badgeCount
+                objectName: "matchBadgeCount"
+                anchors.centerIn: parent
+                text: root.matchingRows
+                color: Colors.white
+                font.pixelSize: 12
+                font.bold: true
+            }
         }
         Image {
             id: arrow

@@ -111,6 +111,19 @@ ApplicationWindow {
         enabled: root.state.set.open && !page.sheetOpen && !closePrompt.visible
         onActivated: root.state.replacer.start(root.state.search.searchController.text)
     }
+    // The next and previous match of the search, wherever the keys are.
+    Shortcut {
+        sequence: "F3"
+        context: Qt.ApplicationShortcut
+        enabled: root.state.matches.canStep && !page.sheetOpen && !closePrompt.visible
+        onActivated: root.state.matches.next()
+    }
+    Shortcut {
+        sequence: "Shift+F3"
+        context: Qt.ApplicationShortcut
+        enabled: root.state.matches.canStep && !page.sheetOpen && !closePrompt.visible
+        onActivated: root.state.matches.previous()
+    }
     Shortcut {
         sequence: "Ctrl+F"
         context: Qt.ApplicationShortcut

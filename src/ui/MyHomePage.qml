@@ -108,6 +108,7 @@ Item {
             saver: root.state.saver
             sourceSave: root.state.sourceSave
             search: root.state.search
+            matches: root.state.matches
             review: root.state.review
             list: root.state.list
             closeGuard: root.state.closeGuard

@@ -11,6 +11,7 @@
 #include "state/list/ListKeyboard.h"
 #include "state/list/ReviewFilter.h"
 #include "state/list/ScrollPosition.h"
+#include "state/list/SearchMatches.h"
 #include "state/list/SearchState.h"
 #include "state/list/StringRowContent.h"
 #include "state/list/ToDoNavigator.h"
@@ -55,6 +56,7 @@ TESSALY_OWNER(ReloadController)
 TESSALY_OWNER(ReviewRowsModel)
 TESSALY_OWNER(ConflictRowsModel)
 TESSALY_OWNER(SearchState)
+TESSALY_OWNER(SearchMatches)
 TESSALY_OWNER(ReviewFilter)
 TESSALY_OWNER(TranslationProgress)
 TESSALY_OWNER(SheetController)

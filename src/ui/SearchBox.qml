@@ -2,12 +2,14 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 
-// The search field in its white box; what the user types goes to the
-// controller, which sets the search text.
+// The search field in its white box, what the search finds beside the
+// field ("3 of 12"); what the user types goes to the controller, which sets
+// the search text, and Enter or Shift+Enter to the next or previous match.
 Rectangle {
     id: root
 
     required property TextController controller
+    required property SearchMatches matches
     property bool focusWanted: false
 
     // The field takes the keyboard focus now, or as soon as it shows.
@@ -19,7 +21,7 @@ Rectangle {
     }
 
     objectName: "searchBox"
-    width: 180
+    width: 180 + (count.text !== "" ? count.implicitWidth + 12 : 0)
     height: 40
     color: Colors.white
     border.color: Colors.black
@@ -36,12 +38,30 @@ Rectangle {
         id: field
         objectName: "searchField"
         Accessible.name: qsTr("Search")
-        anchors.fill: parent
+        Accessible.description: count.text
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
         anchors.margins: 5
+        width: 170
         topPadding: 0
         bottomPadding: 2
         verticalAlignment: TextInput.AlignVCenter
         text: root.controller.text
         onTextEdited: root.controller.edit(text, selectionStart, selectionEnd)
+        Keys.onReturnPressed: event => event.accepted = root.matches.keyPressed(event.key, event.modifiers)
+        Keys.onEnterPressed: event => event.accepted = root.matches.keyPressed(event.key, event.modifiers)
+    }
+
+    Label {
+        id: count
+        objectName: "searchCount"
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.matches.countLabel
+        textFormat: Text.PlainText
+        color: Colors.black87
+        font.pixelSize: 12
     }
 }

@@ -7,6 +7,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace tessaly;
@@ -110,7 +112,8 @@ TEST_F(GroupListModelTest, TogglingAGroupReplacesOnlyItsStripByItsRows)
     EXPECT_EQ(inserted[0][2].toInt(), 4);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 0);
-    EXPECT_EQ(changed[0][2].value<QList<int>>(), QList<int>{GroupListModel::ExpandedRole});
+    // An open group's header shows no count of its matches.
+    EXPECT_EQ(changed[0][2].value<QList<int>>(), (QList<int>{GroupListModel::ExpandedRole, GroupListModel::MatchingRowsRole}));
     EXPECT_EQ(reset.count(), 0);
     EXPECT_TRUE(roleAt(*model, 0, GroupListModel::ExpandedRole).toBool());
     EXPECT_EQ(layout(*model),
@@ -173,8 +176,9 @@ TEST_F(GroupListModelTest, RowColoursFollowTheSearchAndTestOnlyTheTextsShown)
     EXPECT_EQ(colour(model->headerRow(0) + 1), 0xFFF44336u) << "Hallo matches";
     EXPECT_EQ(colour(model->headerRow(0) + 3), 0xFFF44336u) << "the key HALT matches";
     EXPECT_EQ(colour(model->headerRow(0) + 2), 0xFF9E9E9Eu);
-    ASSERT_FALSE(changed.isEmpty());
-    EXPECT_EQ(changed.last()[2].value<QList<int>>(), (QList<int>{GroupListModel::RowColorRole, GroupListModel::ContentRole}));
+    const QList<int> colourRoles{GroupListModel::RowColorRole, GroupListModel::ContentRole};
+    EXPECT_TRUE(std::any_of(changed.begin(), changed.end(),
+        [&](const QList<QVariant> &change) { return change[2].value<QList<int>>() == colourRoles; }));
 
     // The German number 5 is no text: it takes no part in the search.
     state.search()->searchController()->edit(QStringLiteral("5"));

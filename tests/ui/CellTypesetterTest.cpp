@@ -99,3 +99,80 @@ TEST(CellTypesetter, TheCostFollowsTheBoxNotTheText)
     EXPECT_LT(drawn.shown.size(), 100);
     EXPECT_EQ(drawn.shown, drawCellText(huge.left(400), cellStyle(2)).shown);
 }
+
+TEST(CellTypesetter, MarksStandBehindTheGlyphsOfTheirRangesOnly)
+{
+    CellTextStyle style = cellStyle(2, 300);
+    style.markColor = QColor(0xFF, 0xF9, 0xC4);
+    style.currentMarkColor = QColor(0xFF, 0xEA, 0x00);
+    const QFontMetricsF metrics(style.font);
+    const qreal width = style.box.width();
+    const auto advance = [&metrics](const char *text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+    const QString latin = QStringLiteral("Open the file now");
+    const QString hebrew = QString::fromUtf8("שלום עולם");
+    const QString arabic = QString::fromUtf8("مرحبا بالعالم");
+    const QString twoLines = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa");
+    const struct {
+        const char *name;
+        QString text;
+        TextRange range;
+        int maxLines;
+        // Where the marks must stand, from the box's left: their outer edges.
+        qreal left, right;
+        std::size_t marks;
+    } cases[] = {
+        {"a word after others", latin, {9, 4}, 1, advance("Open the "), advance("Open the file"), 1},
+        {"a text's start read from the right", hebrew, {0, 4}, 1, width - advance("שלום"), width, 1},
+        {"letters inside a joined word, read from the right", arabic, {1, 3},
+            1, width - advance("مرحبا"), width, 1},
+        {"a range over a line's end", twoLines, {0, twoLines.size()}, 2, 0, width, 2},
+        {"a range past what shows", twoLines, {twoLines.size() - 5, 5}, 1, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        style.maxLines = c.maxLines;
+        const CellText drawn = drawCellText(c.text, style, {{c.range}, -1});
+        ASSERT_EQ(drawn.marks.size(), c.marks) << c.name;
+        if (c.marks == 0)
+            continue;
+        qreal left = width, right = 0;
+        for (const CellText::Mark &mark : drawn.marks) {
+            left = std::min(left, mark.rect.left());
+            right = std::max(right, mark.rect.right());
+            EXPECT_FALSE(mark.current) << c.name;
+            EXPECT_TRUE(drawn.rect.contains(mark.rect)) << c.name << ": the picture holds its marks";
+        }
+        if (c.marks > 1) {
+            EXPECT_LT(drawn.marks[0].rect.bottom(), drawn.marks[1].rect.center().y()) << c.name << ": one mark a line";
+            continue;
+        }
+        // A joined word's letters inside it: narrower than the word, off both its ends.
+        if (c.text == arabic) {
+            EXPECT_GT(left, c.left + 1) << c.name;
+            EXPECT_LT(right, c.right - 1) << c.name;
+            continue;
+        }
+        EXPECT_NEAR(left, c.left, 1.5) << c.name;
+        EXPECT_NEAR(right, c.right, 1.5) << c.name;
+    }
+}
+
+TEST(CellTypesetter, TheCurrentMarkTakesTheStrongerColourAndEveryMarkingIsDrawnApart)
+{
+    CellTextStyle style = cellStyle(1, 300);
+    style.markColor = QColor(0xFF, 0xF9, 0xC4);
+    style.currentMarkColor = QColor(0xFF, 0xEA, 0x00);
+    const QString text = QStringLiteral("find and find");
+    const CellText drawn = drawCellText(text, style, {{{0, 4}, {9, 4}}, 1});
+    ASSERT_EQ(drawn.marks.size(), 2u);
+    EXPECT_FALSE(drawn.marks[0].current);
+    EXPECT_TRUE(drawn.marks[1].current);
+    // Below the letters, none of which descends: the mark's colour alone.
+    const auto colourAt = [&drawn](const CellText::Mark &mark) {
+        const QPointF at = QPointF(mark.rect.center().x(), mark.rect.bottom() - 1.5) - drawn.rect.topLeft();
+        return QColor(drawn.image.pixel(at.toPoint()));
+    };
+    EXPECT_EQ(colourAt(drawn.marks[0]), style.markColor);
+    EXPECT_EQ(colourAt(drawn.marks[1]), style.currentMarkColor);
+    EXPECT_TRUE(drawCellText(text, style).marks.empty());
+    EXPECT_NE(drawCellText(text, style).image, drawn.image);
+}

@@ -32,6 +32,9 @@ public:
     // Indexes the documents, which must outlive the index or the next build.
     void build(const std::vector<Document> *documents, GroupMatching matching);
     void clear() { build(nullptr, m_matching); }
+    // A copy reads other documents that hold what these do (a snapshot of
+    // them, for work on another thread): the same sections, leads and strings.
+    void readFrom(const std::vector<Document> *documents) { m_documents = documents; }
     GroupMatching matching() const { return m_matching; }
     DocumentFormat format() const { return m_format; }
 

@@ -3,6 +3,7 @@
 #include "state/list/GroupListController.h"
 #include "state/list/ListKeyboard.h"
 #include "state/list/ReviewFilter.h"
+#include "state/list/SearchMatches.h"
 #include "state/list/SearchState.h"
 #include "state/list/ToDoNavigator.h"
 #include "state/replace/ReplaceController.h"
@@ -48,6 +49,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_grid(new GridColumns(this))
     , m_toDo(new ToDoNavigator(m_set, m_list, m_keyboard, m_grid, this))
     , m_replacer(new ReplaceController(m_set, m_editor, this))
+    , m_matches(new SearchMatches(m_set, m_search, m_languages, m_list->model(), this))
 {
     connectParts();
 }
@@ -82,6 +84,12 @@ void MyHomePageState::connectParts()
     connect(m_editor, &SetEditor::changeShown, this, [this](int groupIndex, const QStringList &path) {
         if (const int row = m_list->revealRow(groupIndex, path); row >= 0)
             m_keyboard->setCurrentRow(row);
+    });
+    // A match the search goes to is the list's current row, and its column shows.
+    connect(m_matches, &SearchMatches::matchReached, this, [this](int groupIndex, const QStringList &path, int cell) {
+        if (const int row = m_list->revealRow(groupIndex, path); row >= 0)
+            m_keyboard->setCurrentRow(row);
+        m_grid->reveal(cell);
     });
     connect(m_loader, &LoadController::messageShown, this, &MyHomePageState::messageShown);
     connect(m_saver, &SaveController::messageShown, this, &MyHomePageState::messageShown);

@@ -23,6 +23,7 @@ class ReplaceController;
 class ReloadController;
 class ReviewFilter;
 class SaveController;
+class SearchMatches;
 class SearchState;
 class SetEditor;
 class SheetController;
@@ -36,6 +37,7 @@ Q_MOC_INCLUDE("state/list/GroupListController.h")
 Q_MOC_INCLUDE("state/list/ListKeyboard.h")
 Q_MOC_INCLUDE("state/list/ReviewFilter.h")
 Q_MOC_INCLUDE("state/replace/ReplaceController.h")
+Q_MOC_INCLUDE("state/list/SearchMatches.h")
 Q_MOC_INCLUDE("state/list/SearchState.h")
 Q_MOC_INCLUDE("state/list/ToDoNavigator.h")
 Q_MOC_INCLUDE("state/session/CloseGuard.h")
@@ -77,6 +79,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::ShownLanguages *languages READ languages CONSTANT)
     Q_PROPERTY(tessaly::GridColumns *grid READ grid CONSTANT)
     Q_PROPERTY(tessaly::ColorScheme *theme READ theme CONSTANT)
+    Q_PROPERTY(tessaly::SearchMatches *matches READ matches CONSTANT)
 
 public:
     explicit MyHomePageState(QObject *parent = nullptr);
@@ -101,6 +104,7 @@ public:
     ShownLanguages *languages() const { return m_languages; }
     GridColumns *grid() const { return m_grid; }
     ColorScheme *theme() const { return m_theme; }
+    SearchMatches *matches() const { return m_matches; }
 
     const std::optional<FileSet> &files() const;
     // The decoded files, or null while nothing is open.
@@ -142,6 +146,7 @@ private:
     GridColumns *m_grid;
     ToDoNavigator *m_toDo;
     ReplaceController *m_replacer;
+    SearchMatches *m_matches;
 };
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 #include "edit/StringEdits.h"
 #include "index/SetIndex.h"
 #include "translate/GridRows.h"
+#include "translate/NeedleFilter.h"
 
 #include <algorithm>
 #include <map>
@@ -14,80 +15,6 @@
 namespace tessaly {
 
 namespace {
-
-bool isAscii(std::string_view bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool holdsSurrogate(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
-}
-
-char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-// Whether ignoring case can change nothing about finding the needle: each
-// of its characters is a letter of a script without case (Arabic, Chinese,
-// Hebrew ...), a digit, a blank or punctuation, which no other character
-// folds to. (A mark or a symbol may: U+0345 folds to ι, Ⓐ to ⓐ.)
-bool isCaseless(const QString &needle)
-{
-    return std::all_of(needle.begin(), needle.end(), [](QChar c) {
-        if (c.unicode() < 0x80)
-            return !c.isLetter();
-        switch (c.category()) {
-        case QChar::Letter_Other:
-        case QChar::Number_DecimalDigit:
-        case QChar::Separator_Space:
-        case QChar::Punctuation_Connector:
-        case QChar::Punctuation_Dash:
-        case QChar::Punctuation_Open:
-        case QChar::Punctuation_Close:
-        case QChar::Punctuation_InitialQuote:
-        case QChar::Punctuation_FinalQuote:
-        case QChar::Punctuation_Other:
-            return true;
-        default:
-            return false;
-        }
-    });
-}
-
-// A test on a text's bytes that rules out most texts without decoding them
-// and never rules out one that holds the needle.
-class NeedleFilter {
-public:
-    NeedleFilter(const QString &needle, bool caseSensitive)
-        : m_bytes(wtf8FromQString(needle))
-        , m_exactBytes(caseSensitive || isCaseless(needle))
-        // A surrogate pair could stand in a text as two lone surrogates.
-        , m_usable(!holdsSurrogate(needle) && (m_exactBytes || isAscii(m_bytes)))
-    {
-        if (!m_exactBytes)
-            std::transform(m_bytes.begin(), m_bytes.end(), m_bytes.begin(), asciiLower);
-    }
-
-    bool mayHold(std::string_view text) const
-    {
-        if (!m_usable)
-            return true;
-        if (m_exactBytes)
-            return text.find(m_bytes) != std::string_view::npos;
-        // Of the characters beyond ASCII only the long s and the Kelvin sign
-        // fold to ASCII letters; no byte of any other equals an ASCII one.
-        if (text.find("\xC5\xBF") != std::string_view::npos || text.find("\xE2\x84\xAA") != std::string_view::npos)
-            return true;
-        return std::search(text.begin(), text.end(), m_bytes.begin(), m_bytes.end(),
-                   [](char a, char b) { return asciiLower(a) == b; })
-            != text.end();
-    }
-
-private:
-    std::string m_bytes;
-    bool m_exactBytes;
-    bool m_usable;
-};
 
 std::vector<std::size_t> chosenFiles(std::vector<std::size_t> files, std::size_t documentCount)
 {

@@ -44,15 +44,15 @@ int CellTextCache::styleId(const CellTextStyle &style)
     return int(m_styles.size()) - 1;
 }
 
-std::optional<CellText> CellTextCache::textInFrame(const QString &text, const CellTextStyle &style)
+std::optional<CellText> CellTextCache::textInFrame(const QString &text, const CellTextStyle &style, const TextMarks &marks)
 {
-    if (const CellText *known = m_texts.object({text, styleId(style)}))
+    if (const CellText *known = m_texts.object({text, styleId(style), marks}))
         return *known;
     if (!m_frameDrawing.isValid())
         m_frameDrawing.start();
     else if (m_frameDrawing.nsecsElapsed() > frameDrawingNanoseconds)
         return std::nullopt;
-    return this->text(text, style);
+    return this->text(text, style, marks);
 }
 
 void CellTextCache::polishNextFrame(QQuickItem *item) { m_waiting.emplace_back(item); }
@@ -75,13 +75,13 @@ void CellTextCache::frameDone()
     });
 }
 
-CellText CellTextCache::text(const QString &text, const CellTextStyle &style)
+CellText CellTextCache::text(const QString &text, const CellTextStyle &style, const TextMarks &marks)
 {
     const int id = styleId(style);
-    const Key key{text, id};
+    const Key key{text, id, marks};
     if (const CellText *known = m_texts.object(key))
         return *known;
-    const CellText drawn = m_styles[std::size_t(id)]->typesetter.draw(text);
+    const CellText drawn = m_styles[std::size_t(id)]->typesetter.draw(text, marks);
     m_texts.insert(key, new CellText(drawn), std::max<qsizetype>(1, drawn.image.sizeInBytes()));
     return drawn;
 }

@@ -34,10 +34,11 @@ public:
     static CellTextCache *of(QQuickWindow *window);
     ~CellTextCache() override;
 
-    CellText text(const QString &text, const CellTextStyle &style);
+    // A text is drawn again for other marks: a search marks a text anew with each needle.
+    CellText text(const QString &text, const CellTextStyle &style, const TextMarks &marks = {});
     // The text, when it is drawn already or the frame has time left to draw
     // it; none otherwise. The first text a frame asks for is always drawn.
-    std::optional<CellText> textInFrame(const QString &text, const CellTextStyle &style);
+    std::optional<CellText> textInFrame(const QString &text, const CellTextStyle &style, const TextMarks &marks = {});
     // The item is polished again for the next frame, to draw what this one had no time for.
     void polishNextFrame(QQuickItem *item);
     // Whether some item waits for a frame to draw the rest of its texts in.
@@ -50,8 +51,15 @@ private:
     struct Key {
         QString text;
         int style;
+        TextMarks marks;
         bool operator==(const Key &other) const = default;
-        friend size_t qHash(const Key &key, size_t seed = 0) noexcept { return qHash(key.text, seed) ^ size_t(key.style); }
+        friend size_t qHash(const Key &key, size_t seed = 0) noexcept
+        {
+            size_t hash = qHashMulti(seed, key.text, key.style, key.marks.current);
+            for (const TextRange &range : key.marks.ranges)
+                hash = qHashMulti(hash, range.start, range.length);
+            return hash;
+        }
     };
     // A style with its typesetter.
     struct Style;

@@ -35,12 +35,36 @@ struct CellTypesetter::Line {
     qreal y = 0;
     qreal height = 0;
     QString text;
+    std::vector<CellText::Mark> marks;
 };
 
 namespace {
 
-// The text as one line at y, however wide.
-CellTypesetter::Line singleLine(const QString &text, const QFont &font, qreal width, qreal y, bool rightToLeft)
+// Marks the ranges on the line as far as they lie within [from, to) of its
+// layout's text, which starts at `shift` in the cell's: each behind the
+// glyphs its characters make, so that a script read from the right or whose
+// letters join marks what it shows of the match.
+void markLine(const QTextLine &line, qsizetype from, qsizetype to, const TextMarks &marks, qsizetype shift,
+    std::vector<CellText::Mark> &out)
+{
+    for (std::size_t k = 0; k < marks.ranges.size(); ++k) {
+        const TextRange &range = marks.ranges[k];
+        const qsizetype start = std::max(range.start - shift, from);
+        const qsizetype end = std::min(range.start + range.length - shift, to);
+        if (start >= end)
+            continue;
+        for (const QGlyphRun &run : line.glyphRuns(int(start), int(end - start))) {
+            // A pixel of room at either side, for glyphs that touch or lean past their advance.
+            if (run.boundingRect().width() > 0)
+                out.push_back({run.boundingRect().adjusted(-1, 0, 1, 0), int(k), int(k) == marks.current});
+        }
+    }
+}
+
+// The text as one line at y, however wide; its first `kept` characters,
+// which stand at `shift` in the cell's text, take the marks.
+CellTypesetter::Line singleLine(const QString &text, const QFont &font, qreal width, qreal y, bool rightToLeft,
+    const TextMarks &marks, qsizetype shift, qsizetype kept)
 {
     QTextLayout layout(text, font);
     layout.setTextOption(lineOption(QTextOption::NoWrap, rightToLeft));
@@ -50,7 +74,9 @@ CellTypesetter::Line singleLine(const QString &text, const QFont &font, qreal wi
     line.setLineWidth(width);
     line.setPosition(QPointF(0, y));
     layout.endLayout();
-    return {line.glyphRuns(), y, line.height(), text};
+    CellTypesetter::Line result{line.glyphRuns(), y, line.height(), text, {}};
+    markLine(line, 0, kept, marks, shift, result.marks);
+    return result;
 }
 
 // Whether a text cut inside a word of this script still shows its letters
@@ -115,8 +141,8 @@ QString CellTypesetter::withEllipsis(const QString &text) const
 // line ends in an ellipsis, cut in this layout, without shaping anything
 // anew, where its script allows. False when the text ran out before the
 // lines did, so that a longer start of a cut text is needed.
-bool CellTypesetter::layOut(const QString &text, bool rightToLeft, bool cut, std::vector<Line> &lines, qsizetype &end,
-    bool &truncated) const
+bool CellTypesetter::layOut(const QString &text, const TextMarks &marks, bool rightToLeft, bool cut,
+    std::vector<Line> &lines, qsizetype &end, bool &truncated) const
 {
     const qreal width = m_style.box.width();
     const qreal tallest = m_style.box.height() * 1.1;
@@ -138,7 +164,7 @@ bool CellTypesetter::layOut(const QString &text, bool rightToLeft, bool cut, std
             break;
         }
         line.setPosition(QPointF(0, y));
-        lines.push_back({{}, y, line.height(), {}});
+        lines.push_back({{}, y, line.height(), {}, {}});
         end = line.textStart() + line.textLength();
         y += line.height();
     }
@@ -188,6 +214,7 @@ bool CellTypesetter::layOut(const QString &text, bool rightToLeft, bool cut, std
         const qsizetype length = cut ? cutAt - line.textStart() : line.textLength();
         lines[i].glyphs = line.glyphRuns(line.textStart(), int(length));
         lines[i].text = text.mid(line.textStart(), length);
+        markLine(line, line.textStart(), line.textStart() + length, marks, 0, lines[i].marks);
     }
     if (cutAt >= 0) {
         const QTextLine line = layout.lineAt(int(lines.size()) - 1);
@@ -203,18 +230,25 @@ bool CellTypesetter::layOut(const QString &text, bool rightToLeft, bool cut, std
         lines.back().text += ellipsis;
     } else if (truncated && !lines.empty()) {
         Line &last = lines.back();
-        QString rest = text.mid(end - last.text.size(), last.text.size() + elisionReach);
+        const qsizetype lineStart = end - last.text.size();
+        QString rest = text.mid(lineStart, last.text.size() + elisionReach);
         const qsizetype lineBreak = rest.indexOf(QChar::LineSeparator);
         if (lineBreak >= 0)
             rest.truncate(lineBreak);
-        last = singleLine(withEllipsis(rest), m_style.font, width, last.y, rightToLeft);
+        const QString elided = withEllipsis(rest);
+        // The characters of the line that the ellipsis leaves as they were.
+        qsizetype kept = 0;
+        while (kept < elided.size() && kept < rest.size() && elided[kept] == rest[kept])
+            ++kept;
+        last = singleLine(elided, m_style.font, width, last.y, rightToLeft, marks, lineStart, kept);
     }
     return true;
 }
 
 // The lines that show; only the start of a long text is laid out, enough
 // for the lines, so the cost follows the box and not the text.
-std::vector<CellTypesetter::Line> CellTypesetter::visibleLines(const QString &text, bool rightToLeft, bool &truncated) const
+std::vector<CellTypesetter::Line> CellTypesetter::visibleLines(
+    const QString &text, const TextMarks &marks, bool rightToLeft, bool &truncated) const
 {
     // Rather a few characters too many than a second try.
     const qreal perCharacter = std::max(1.0, m_metrics.averageCharWidth() * 0.6);
@@ -226,19 +260,19 @@ std::vector<CellTypesetter::Line> CellTypesetter::visibleLines(const QString &te
         if (at < text.size() && text[at].isLowSurrogate())
             ++at;
         const bool cut = at < text.size();
-        if (layOut(cut ? text.left(at) : text, rightToLeft, cut, lines, end, truncated))
+        if (layOut(cut ? text.left(at) : text, marks, rightToLeft, cut, lines, end, truncated))
             return lines;
         take *= 2;
     }
 }
 
-CellText CellTypesetter::draw(const QString &source) const
+CellText CellTypesetter::draw(const QString &source, const TextMarks &marks) const
 {
     QString text = source;
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     CellText result;
     result.rightToLeft = text.isRightToLeft();
-    const std::vector<Line> lines = visibleLines(text, result.rightToLeft, result.truncated);
+    const std::vector<Line> lines = visibleLines(text, marks, result.rightToLeft, result.truncated);
 
     QStringList shown;
     qreal height = 0;
@@ -251,6 +285,8 @@ CellText CellTypesetter::draw(const QString &source) const
         height += line.height;
         for (const QGlyphRun &run : line.glyphs)
             bounds |= run.boundingRect();
+        for (const CellText::Mark &mark : line.marks)
+            bounds |= mark.rect;
     }
     result.shown = shown.join(QLatin1Char('\n'));
     if (bounds.isEmpty())
@@ -268,6 +304,13 @@ CellText CellTypesetter::draw(const QString &source) const
     QPainter painter(&image);
     painter.translate(-pixels.topLeft());
     painter.scale(dpr, dpr);
+    for (const Line &line : lines) {
+        for (const CellText::Mark &mark : line.marks) {
+            const QRectF rect = mark.rect.translated(0, top);
+            painter.fillRect(rect, mark.current ? m_style.currentMarkColor : m_style.markColor);
+            result.marks.push_back({rect, mark.range, mark.current});
+        }
+    }
     painter.setPen(m_style.color);
     for (const Line &line : lines) {
         for (const QGlyphRun &run : line.glyphs)
@@ -280,6 +323,9 @@ CellText CellTypesetter::draw(const QString &source) const
     return result;
 }
 
-CellText drawCellText(const QString &text, const CellTextStyle &style) { return CellTypesetter(style).draw(text); }
+CellText drawCellText(const QString &text, const CellTextStyle &style, const TextMarks &marks)
+{
+    return CellTypesetter(style).draw(text, marks);
+}
 
 }  // namespace tessaly

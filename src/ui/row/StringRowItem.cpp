@@ -83,6 +83,24 @@ void StringRowItem::setWarningColor(const QColor &color)
     emit colorsChanged();
 }
 
+void StringRowItem::setMarkColor(const QColor &color)
+{
+    if (color == m_markColor)
+        return;
+    m_markColor = color;
+    cellsDirty();
+    emit colorsChanged();
+}
+
+void StringRowItem::setCurrentMarkColor(const QColor &color)
+{
+    if (color == m_currentMarkColor)
+        return;
+    m_currentMarkColor = color;
+    cellsDirty();
+    emit colorsChanged();
+}
+
 void StringRowItem::setColumns(GridColumns *columns)
 {
     if (columns == m_columns)
@@ -144,7 +162,7 @@ CellTextStyle StringRowItem::textStyle(int file, bool missing) const
     if (missing)
         color.setAlphaF(color.alphaF() * 0.4f);
     return {font, color, QSizeF(m_columns->width(file) - textPadding, bandHeight), 2,
-        window()->effectiveDevicePixelRatio()};
+        window()->effectiveDevicePixelRatio(), m_markColor, m_currentMarkColor};
 }
 
 CellTextStyle StringRowItem::keyStyle() const
@@ -153,7 +171,18 @@ CellTextStyle StringRowItem::keyStyle() const
     font.setBold(true);
     font.setItalic(true);
     return {font, m_textColor, QSizeF(std::max(0.0, m_columns->keyWidth() - deleteButtonSize), bandHeight), 1,
-        window()->effectiveDevicePixelRatio()};
+        window()->effectiveDevicePixelRatio(), m_markColor, m_currentMarkColor};
+}
+
+TextMarks StringRowItem::marksOf(int file) const
+{
+    const RowMarks &marks = m_content.marks;
+    const int current = marks.currentCell == file ? marks.currentOccurrence : -1;
+    if (file == keyCell)
+        return {marks.key, current};
+    if (file < 0 || std::size_t(file) >= marks.cells.size())
+        return {};
+    return {marks.cells[std::size_t(file)], current};
 }
 
 void StringRowItem::drawCells(Drawing drawing)
@@ -174,15 +203,16 @@ void StringRowItem::drawCells(Drawing drawing)
         setTextsShown(true);
         return;
     }
-    const auto draw = [this, drawing](const QString &text, const CellTextStyle &style) -> std::optional<CellText> {
+    const auto draw = [this, drawing](const QString &text, const CellTextStyle &style,
+                          const TextMarks &marks = {}) -> std::optional<CellText> {
         if (drawing == Drawing::Now)
-            return m_cache->text(text, style);
-        std::optional<CellText> drawn = m_cache->textInFrame(text, style);
+            return m_cache->text(text, style, marks);
+        std::optional<CellText> drawn = m_cache->textInFrame(text, style, marks);
         m_drawPending = m_drawPending || !drawn;
         return drawn;
     };
     if (!m_keyDrawn) {
-        if (std::optional<CellText> key = draw(m_content.stringKey, keyStyle())) {
+        if (std::optional<CellText> key = draw(m_content.stringKey, keyStyle(), marksOf(keyCell))) {
             m_key = std::move(*key);
             m_keyDrawn = true;
         }
@@ -201,7 +231,7 @@ void StringRowItem::drawCells(Drawing drawing)
         const QVariant &text = m_content.cells[file];
         const bool isMissing = text.isNull();
         std::optional<CellText> drawn = isMissing ? draw(QStringLiteral("missing"), textStyle(file, true))
-                                                  : draw(text.toString(), textStyle(file, false));
+                                                  : draw(text.toString(), textStyle(file, false), marksOf(file));
         cells.push_back({file, isMissing, drawn.has_value(), drawn.value_or(CellText())});
     }
     m_cells = std::move(cells);
@@ -361,6 +391,24 @@ QRectF StringRowItem::textRect(int file) const
         return {};
     const QRectF box = cellBox(file);
     return cell->text.rect.translated(box.x() + textPadding, box.y());
+}
+
+QList<QRectF> StringRowItem::markRects(int file) const
+{
+    const QRectF text = textRect(file);
+    const CellText *drawn = nullptr;
+    if (file == keyCell)
+        drawn = &m_key;
+    else if (const Cell *cell = cellOf(file))
+        drawn = &cell->text;
+    QList<QRectF> rects;
+    if (!drawn || text.isNull())
+        return rects;
+    // The marks stand where the text's picture does, moved as textRect moves it.
+    const QPointF shift = text.topLeft() - drawn->rect.topLeft();
+    for (const CellText::Mark &mark : drawn->marks)
+        rects.append(mark.rect.translated(shift));
+    return rects;
 }
 
 bool StringRowItem::truncated(int file) const

@@ -23,7 +23,8 @@ namespace tessaly {
 // line, then a text cell under each file column in view, a bar at its left
 // and the text on at most two lines, or a muted "missing" where the file
 // has none; the bar takes the warning colour where the text's placeholders
-// differ from the first file's. The first file shown stands pinned beside the
+// differ from the first file's; the search's matches are marked behind their
+// glyphs, in the key too. The first file shown stands pinned beside the
 // key; the others scroll with the grid. It shows what it is given: the row's
 // content, the grid's columns and the colours, all bound from outside. The
 // texts it draws come from the window's cache, so a row costs what it
@@ -44,6 +45,9 @@ class StringRowItem : public QQuickItem {
     Q_PROPERTY(QColor keyCellColor READ keyCellColor WRITE setKeyCellColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor barColor READ barColor WRITE setBarColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor warningColor READ warningColor WRITE setWarningColor NOTIFY colorsChanged)
+    // Behind the search's matches in the key and the texts, and behind the current one.
+    Q_PROPERTY(QColor markColor READ markColor WRITE setMarkColor NOTIFY colorsChanged)
+    Q_PROPERTY(QColor currentMarkColor READ currentMarkColor WRITE setCurrentMarkColor NOTIFY colorsChanged)
     // The grid's columns: where each stands, and which are in view.
     Q_PROPERTY(tessaly::GridColumns *columns READ columns WRITE setColumns NOTIFY columnsChanged)
 
@@ -81,6 +85,10 @@ public:
     void setBarColor(const QColor &color);
     QColor warningColor() const { return m_warningColor; }
     void setWarningColor(const QColor &color);
+    QColor markColor() const { return m_markColor; }
+    void setMarkColor(const QColor &color);
+    QColor currentMarkColor() const { return m_currentMarkColor; }
+    void setCurrentMarkColor(const QColor &color);
     GridColumns *columns() const { return m_columns; }
     void setColumns(GridColumns *columns);
 
@@ -99,6 +107,8 @@ public:
     Q_INVOKABLE QString shownText(int file) const;
     Q_INVOKABLE QRectF textRect(int file) const;
     Q_INVOKABLE bool truncated(int file) const;
+    // Where the search's marks stand in the item, for a file's cell in view or the key.
+    Q_INVOKABLE QList<QRectF> markRects(int file) const;
 
 signals:
     void contentChanged();
@@ -151,6 +161,8 @@ private:
     QString cellNote(int file) const;
     CellTextStyle textStyle(int file, bool missing) const;
     CellTextStyle keyStyle() const;
+    // What the search marks in the key (keyCell) or a file's text.
+    TextMarks marksOf(int file) const;
     void setTextsShown(bool shown);
     void setPress(Press press);
     void updateHover();
@@ -162,6 +174,8 @@ private:
     QColor m_keyCellColor;
     QColor m_barColor;
     QColor m_warningColor;
+    QColor m_markColor = Qt::transparent;
+    QColor m_currentMarkColor = Qt::transparent;
     QPointer<GridColumns> m_columns;
     QList<QMetaObject::Connection> m_columnConnections;
 

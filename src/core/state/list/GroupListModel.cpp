@@ -67,6 +67,7 @@ QHash<int, QByteArray> GroupListModel::roleNames() const
         {CellNotesRole, "cellNotes"},
         {ContentRole, "content"},
         {TopLevelRole, "topLevel"},
+        {MatchingRowsRole, "matchingRows"},
     };
 }
 
@@ -107,6 +108,8 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
         return expanded;
     case TopLevelRole:
         return m_set->index().isTopLevel(std::size_t(at.group));
+    case MatchingRowsRole:
+        return kind == Header && !expanded && m_search.matchingRows ? m_search.matchingRows(at.group) : 0;
     default:
         break;
     }
@@ -140,6 +143,8 @@ StringRowContent GroupListModel::stringRow(int row) const
         return {};
     StringRowContent content = stringRowContent(*m_set, at.group, position);
     content.rowColor = m_rowColor(content);
+    if (m_search.marks)
+        content.marks = m_search.marks(content);
     return content;
 }
 
@@ -175,7 +180,7 @@ void GroupListModel::setGroupExpanded(int groupIndex, bool expanded)
         m_rows.shiftRowsAfter(groupIndex, newRows);
         endInsertRows();
     }
-    rowsChanged(header, header, {ExpandedRole});
+    rowsChanged(header, header, {ExpandedRole, MatchingRowsRole});
 }
 
 bool GroupListModel::setAllExpanded(bool expanded)
@@ -203,6 +208,12 @@ void GroupListModel::rowsChanged(int first, int last, const QList<int> &roles)
 void GroupListModel::allRowsChanged(const QList<int> &roles) { rowsChanged(0, rowCount() - 1, roles); }
 
 void GroupListModel::refreshRowColors() { allRowsChanged({RowColorRole, ContentRole}); }
+
+void GroupListModel::marksChanged(int groupIndex, std::size_t position)
+{
+    if (const int row = rowOfString(groupIndex, position); row >= 0)
+        rowsChanged(row, row, {ContentRole});
+}
 
 void GroupListModel::onFilesJoined()
 {

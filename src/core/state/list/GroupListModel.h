@@ -44,6 +44,8 @@ public:
         ContentRole,
         // The section is the strings with no group, which has no key to rename.
         TopLevelRole,
+        // While searching, a collapsed group's header: how many of its strings hold the needle; else 0.
+        MatchingRowsRole,
     };
     Q_ENUM(Role)
 
@@ -101,6 +103,18 @@ public:
     // The rows' colours follow the search or the palette, which changed.
     void refreshRowColors();
 
+    // What the search adds to the rows: a string row's marks, and how many
+    // of a group's strings hold the needle.
+    struct SearchMarks {
+        std::function<RowMarks(const StringRowContent &content)> marks;
+        std::function<int(int groupIndex)> matchingRows;
+    };
+    void setSearchMarks(SearchMarks search) { m_search = std::move(search); }
+    // The search's counts changed: the headers read them again.
+    void matchingRowsChanged() { allRowsChanged({MatchingRowsRole}); }
+    // The string's marks changed: its row, where it shows one, reads them again.
+    void marksChanged(int groupIndex, std::size_t position);
+
     static QString headerLabel(int groupIndex, const QString &groupKey);
     // The header a group shows: its label, or what stands for the strings with no group.
     QString headerOf(int groupIndex) const;
@@ -130,6 +144,7 @@ private:
 
     const TranslationSet *m_set;
     RowColor m_rowColor;
+    SearchMarks m_search;
     RowLayout m_rows;
     std::vector<Section> m_expandedBeforeReorder;
 };

@@ -91,7 +91,7 @@ StringRowContent stringRowContent(const TranslationSet &set, int group, std::siz
     const Document &source = set.documents()->front();
     const std::vector<const JsonValue *> values = valuesOfString(set, group, position);
     return {group, set.groupKey(group), displayPath(path), pathToStrings(path), cellsOf(values),
-        notesOf(source, section, path, values), {}, descriptionOf(source, section, path)};
+        notesOf(source, section, path, values), {}, descriptionOf(source, section, path), {}};
 }
 
 QStringList scriptSamples(const TranslationSet &set)

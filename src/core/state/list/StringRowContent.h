@@ -1,5 +1,7 @@
 #pragma once
 
+#include "translate/TextMatch.h"
+
 #include <QColor>
 #include <QMetaType>
 #include <QString>
@@ -12,6 +14,21 @@ namespace tessaly {
 
 class JsonValue;
 class TranslationSet;
+
+// Where the search's needle stands in what a row shows, for the row to
+// highlight: in its key as shown and in each file's text, by file; and which
+// of them is the search's current match. Empty while nothing is searched.
+struct RowMarks {
+    static constexpr int keyCell = -1;
+    static constexpr int noCell = -2;
+
+    std::vector<TextRange> key;
+    std::vector<std::vector<TextRange>> cells;  // by file
+    int currentCell = noCell;  // keyCell, a file, or noCell
+    int currentOccurrence = -1;  // among the current cell's ranges
+
+    friend bool operator==(const RowMarks &, const RowMarks &) = default;
+};
 
 // What one string row shows, read in one go: a view that draws its rows
 // itself takes it whole.
@@ -42,6 +59,8 @@ public:
     // What the source says of the string for its translators (an ARB or an
     // extension's description), or empty.
     QString context;
+    // What the search highlights in the row, which the list gives it too.
+    RowMarks marks;
 
     bool valid() const { return groupIndex >= 0; }
     // The texts a search looks at: the cells that hold one.
@@ -53,7 +72,7 @@ public:
 // The string's value in every file, in file order; null where a file lacks it.
 std::vector<const JsonValue *> valuesOfString(const TranslationSet &set, int group, std::size_t position);
 
-// The row's content but its colour, which the list gives it.
+// The row's content but its colour and marks, which the list gives it.
 StringRowContent stringRowContent(const TranslationSet &set, int group, std::size_t position);
 
 // A text of each file that has one, from the first string of the first

@@ -58,6 +58,10 @@ QColor ColorScheme::rowColor(bool matched) const
     return color(m_darkMode ? palette::grey500 : palette::grey400);
 }
 
+QColor ColorScheme::matchMarkColor() const { return color(palette::yellow100); }
+
+QColor ColorScheme::currentMatchMarkColor() const { return color(palette::yellowA400); }
+
 QColor ColorScheme::withAlpha200(const QColor &colour) { return color(palette::withAlpha200(colour.rgba())); }
 
 }  // namespace tessaly

@@ -25,6 +25,9 @@ class ColorScheme : public QObject {
     Q_PROPERTY(QColor darkModeLabelColor READ darkModeLabelColor NOTIFY darkModeChanged)
     Q_PROPERTY(QColor focusColor READ focusColor NOTIFY darkModeChanged)
     Q_PROPERTY(QColor stripColor READ stripColor NOTIFY stripColorChanged)
+    // Behind a search's matches in a matching row's key and texts, and behind its current match.
+    Q_PROPERTY(QColor matchMarkColor READ matchMarkColor CONSTANT)
+    Q_PROPERTY(QColor currentMatchMarkColor READ currentMatchMarkColor CONSTANT)
 
 public:
     using QObject::QObject;
@@ -54,6 +57,10 @@ public:
     void setUnsavedShown(bool shown);
     // A string row, matching the search or not.
     QColor rowColor(bool matched) const;
+    // Light against the matching row's red, in either mode, so that the texts'
+    // dark glyphs read on them as on the row; the current match the more vivid.
+    QColor matchMarkColor() const;
+    QColor currentMatchMarkColor() const;
     // The colour with its alpha byte set to 200.
     Q_INVOKABLE static QColor withAlpha200(const QColor &colour);
 

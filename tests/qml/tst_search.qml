@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaly
+import TessalyTest
+
+// A search in the real window: the count beside the field, Enter and
+// Shift+Enter in it, F3 anywhere, the match's row made current and its
+// column scrolled into view, its text marked, a closed group's count.
+TestCase {
+    id: testCase
+
+    property var app
+    property var state
+
+    function find(name, within) {
+        return findChild(within ?? app.contentItem, name)
+    }
+
+    function list() {
+        return find("groupList")
+    }
+
+    // en, de, fr and es; fr, hidden, holds a match that does not count.
+    function openFourLanguages() {
+        const files = {
+            en: '{"menu": {"find": "Find", "open": "Open file"}, "help": {"about": "About find", "faq": "Questions"}}',
+            de: '{"menu": {"find": "Suchen", "open": "Datei öffnen"}, "help": {"about": "Über", "faq": "Fragen"}}',
+            fr: '{"menu": {"find": "Chercher", "open": "Ouvrir"}, "help": {"about": "find fr", "faq": "Questions"}}',
+            es: '{"menu": {"find": "Buscar", "open": "Abrir"}, "help": {"about": "Acerca de find", "faq": "Preguntas"}}',
+        }
+        const paths = ["en", "de", "fr", "es"].map(language => TestSupport.writeTempFile(language + ".json", files[language]))
+        TestSupport.setPickedFiles(paths)
+        loaded.clear()
+        mouseClick(find("openButton"))
+        loaded.wait(10000)
+        verify(state.set.open, "the set opened")
+        state.languages.setShown(2, false)
+        waitForRendering(app.contentItem)
+    }
+
+    function rowItem(row) {
+        list().positionViewAtIndex(row, ListView.Contain)
+        list().forceLayout()
+        const loader = list().itemAtIndex(row)
+        verify(loader && loader.item, "row " + row + " is built")
+        return loader.item
+    }
+
+    function currentKey() {
+        const row = state.keyboard.currentRow
+        return row < 0 ? "none" : rowItem(row).content.stringKey
+    }
+
+    // Whether the file's whole column shows between the pinned columns and the window's right edge.
+    function columnInView(file) {
+        const grid = state.grid
+        if (!grid.scrollsSideways(file))
+            return true
+        const left = grid.left(file) - grid.offset
+        return left >= grid.pinnedWidth - 0.5 && left + grid.width(file) <= grid.viewportWidth + 0.5
+    }
+
+    function typeNeedle(text) {
+        mouseClick(find("searchField"))
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function init() {
+        app = createTemporaryObject(appComponent, testCase, {state: TestSupport.newState(), width: 560})
+        verify(app)
+        state = app.state
+        waitForRendering(app.contentItem)
+    }
+
+    name: "Search"
+    when: windowShown
+
+    Component {
+        id: appComponent
+        MyApp {}
+    }
+
+    SignalSpy {
+        id: loaded
+        target: testCase.state?.loader ?? null
+        signalName: "loadFinished"
+    }
+
+    function test_theCountAndTheStepsFromTheFieldAndF3() {
+        openFourLanguages()
+        verify(state.grid.scrolls, "es lies beyond the window's edge")
+        verify(!columnInView(3))
+        mouseClick(find("searchButton"))
+        typeNeedle("find")
+        const count = find("searchCount")
+        compare(count.text, "4 matches", "the keys and the shown texts; the hidden fr's not")
+
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Return)
+        compare(count.text, "2 of 4")
+        compare(currentKey(), "find")
+        keyClick(Qt.Key_Return, Qt.ShiftModifier)
+        compare(count.text, "1 of 4", "the key comes first")
+        verify(find("searchField").activeFocus, "the field keeps the keys")
+
+        keyClick(Qt.Key_F3)
+        keyClick(Qt.Key_F3)
+        compare(count.text, "3 of 4")
+        compare(currentKey(), "about")
+        keyClick(Qt.Key_F3)
+        compare(count.text, "4 of 4")
+        tryVerify(() => columnInView(3), 1000, "es scrolled into view")
+        // The current match is marked in the es text of the current row.
+        const row = rowItem(state.keyboard.currentRow)
+        tryVerify(() => row.textsShown)
+        compare(row.markRects(3).length, 1)
+        keyClick(Qt.Key_F3, Qt.ShiftModifier)
+        compare(count.text, "3 of 4")
+        keyClick(Qt.Key_F3)
+        keyClick(Qt.Key_F3)
+        compare(count.text, "1 of 4, on from the top")
+        compare(currentKey(), "find")
+    }
+
+    function test_aClosedGroupCountsItsMatchingStrings() {
+        openFourLanguages()
+        mouseClick(find("searchButton"))
+        typeNeedle("find")
+        const help = state.list.model.headerRow(1)
+        verify(state.list.model.isGroupExpanded(1), "search opened the built groups")
+        verify(!find("matchBadge", rowItem(help)).visible, "an open group shows its rows instead")
+        mouseClick(rowItem(help))
+        const badge = find("matchBadge", rowItem(help))
+        tryVerify(() => badge.visible)
+        compare(find("matchBadgeCount", badge).text, "1")
+        mouseClick(find("searchButton"))
+        verify(!find("matchBadge", rowItem(help)).visible, "search off")
+    }
+}

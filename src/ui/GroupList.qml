@@ -63,6 +63,9 @@ ListView {
         rowMenu.topLevel = entry.topLevel
         rowMenu.path = rowMenu.isString ? entry.content.stringPath : []
         rowMenu.popup(entry, x ?? 40, y ?? entry.height)
+        // From the keyboard, the first entry is chosen, so that the arrows and Return work at once.
+        if (x === undefined)
+            rowMenu.currentIndex = 0
     }
 
     objectName: "groupList"
@@ -85,8 +88,20 @@ ListView {
     model: list.model
     onContentYChanged: list.scrollPosition.offset = offsetOfView()
 
+    // The list only estimates the heights of the rows it has not built, so
+    // a quick drag of the thumb can leave it laid out around a gap: where
+    // the drag ends, the view goes to the offset the thumb points at by the
+    // rows' real heights, the end staying the end.
+    function settleAt(position, size) {
+        const total = list.rowTop(count, headerHeight, stripHeight, stringRowHeight)
+        const last = Math.max(0, total + bottomMargin - height)
+        list.scrollPosition.offset = position + size >= 1 - 1e-6 ? last : Math.min(last, position * (total + bottomMargin))
+        followOffset()
+    }
+
     ScrollBar.vertical: AppScrollBar {
         objectName: "groupScrollBar"
+        onPressedChanged: if (!pressed) root.settleAt(position, size)
     }
 
     // Shift and the wheel, or a sideways swipe, scroll the file columns.
@@ -150,11 +165,14 @@ ListView {
         function onContextMenuRequested(row) { root.openRowMenu(row) }
     }
 
-    // An entry of the row menu: a string's or a header's, the other kind's hidden.
+    // An entry of the row menu: a string's or a header's, the other kind's
+    // hidden, and disabled too, for the arrows to pass it over.
     component RowMenuItem: MenuItem {
         property bool forString: true
+        property bool available: true
 
         visible: rowMenu.isString === forString
+        enabled: visible && available
         height: visible ? implicitHeight : 0
     }
 
@@ -192,7 +210,7 @@ ListView {
         RowMenuItem {
             objectName: "menuRenameGroup"
             forString: false
-            enabled: !rowMenu.topLevel
+            available: !rowMenu.topLevel
             text: qsTr("Rename group")
             onTriggered: root.sheets.openRenameGroupSheet(rowMenu.groupIndex)
         }

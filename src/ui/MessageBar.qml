@@ -11,9 +11,11 @@ Rectangle {
     id: root
 
     property alias text: label.text
-    readonly property bool showing: hideTimer.running || actionText !== ""
+    readonly property bool showing: hideTimer.running || (actionText !== "" && actionStays)
     property string actionText: ""
     property var action: null
+    // An offer stays until answered; a suggestion goes with its message.
+    property bool actionStays: true
 
     function show(message) {
         label.text = message
@@ -27,7 +29,17 @@ Rectangle {
     function offer(text, run) {
         actionText = text
         action = run
+        actionStays = true
         actionButton.forceActiveFocus()
+    }
+
+    // Shows the message with an action beside it for as long as the
+    // message shows, leaving the keys where they are.
+    function suggest(message, text, run) {
+        show(message)
+        actionText = text
+        action = run
+        actionStays = false
     }
 
     // The action no longer applies; the message stays.
@@ -72,6 +84,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.actionText !== ""
         flat: true
+        // A suggestion leaves the keys where they were, even when clicked.
+        focusPolicy: root.actionStays ? Qt.StrongFocus : Qt.NoFocus
         text: root.actionText
         font.capitalization: Font.MixedCase
         Material.foreground: Colors.orange

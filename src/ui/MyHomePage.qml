@@ -53,6 +53,15 @@ Item {
         function onMessageShown(text) { messageBar.show(text) }
     }
     Connections {
+        target: root.state.editor
+        function onUndoOffered(text) { messageBar.suggest(text, qsTr("Undo"), () => root.state.editor.undo()) }
+        // Another change came: the undo would no longer take back the deletion.
+        function onUndoOfferWithdrawn() {
+            if (!messageBar.actionStays)
+                messageBar.withdrawAction()
+        }
+    }
+    Connections {
         target: root.state.loader
         function onOpenAnywayOffered() { messageBar.offer(qsTr("Open anyway"), () => root.state.loader.openAnyway()) }
         // Another load makes an earlier offer stale.
@@ -157,6 +166,8 @@ Item {
         grid: root.state.grid
         theme: root.state.theme
         tipsShown: root.tipsShown
+        // The last rows scroll up clear of the floating "+" and the sideways scroll bar.
+        bottomMargin: bottomBar.y - addButton.y + 8
     }
 
     // One sideways scroll bar for the strip and every row, under the file columns.
@@ -194,6 +205,7 @@ Item {
     }
 
     AddButton {
+        id: addButton
         anchors.right: parent.right
         anchors.rightMargin: 80
         anchors.bottom: bottomBar.top

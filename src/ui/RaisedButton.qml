@@ -22,6 +22,18 @@ Button {
     Material.background: enabled ? backgroundColor : undefined
     Material.foreground: labelColor
 
+    // Material shades the button that has the keys, which a dark button
+    // hides: a frame in the label's colour shows it on any background.
+    Rectangle {
+        objectName: "buttonFocusFrame"
+        anchors.fill: root.background
+        visible: root.visualFocus
+        color: "transparent"
+        radius: 2
+        border.width: 2
+        border.color: root.labelColor
+    }
+
     contentItem: IconLabel {
         spacing: root.spacing
         mirrored: root.mirrored

@@ -63,7 +63,8 @@ TEST(StateSave, ClearsTheMarkWhenEveryFileIsWrittenAndRewritesTheSameFiles)
         "{\n    \"menu\": {\n        \"open\": \"Open\",\n        \"close\": \"Close\"\n    }\n}");
     EXPECT_EQ(set.folder.read("es.json.1.json"), set.expectedOutput(1));
     EXPECT_EQ(set.folder.read("en.json"), "{}");
-    EXPECT_EQ(messages.count(), 0);
+    ASSERT_EQ(messages.count(), 1) << "a save says what it wrote";
+    EXPECT_EQ(messages[0][0].toString(), QString::fromUtf8("Saved 2 files as \u2026.1.json"));
 
     set.state.deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("close")});
     EXPECT_EQ(set.save(), QString());

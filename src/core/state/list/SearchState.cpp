@@ -18,7 +18,10 @@ SearchState::SearchState(QObject *parent)
 void SearchState::toggle()
 {
     setSearchMode(!m_searchMode);
-    if (!m_searchMode)
+    // A search turned on wants its needle next: the field takes the keys.
+    if (m_searchMode)
+        emit focusRequested();
+    else
         clear();
 }
 
@@ -26,7 +29,8 @@ void SearchState::find()
 {
     if (!m_searchMode)
         toggle();
-    emit focusRequested();
+    else
+        emit focusRequested();
 }
 
 void SearchState::reset()

@@ -16,7 +16,7 @@ SaveController::SaveController(TranslationSet *set, QObject *parent)
     : QObject(parent)
     , m_set(set)
 {
-    connect(m_set, &TranslationSet::hasUnsavedChangesChanged, this, &SaveController::saveEnabledChanged);
+    connect(m_set->revision(), &DocumentRevision::modifiedChanged, this, &SaveController::saveEnabledChanged);
     connect(m_set, &TranslationSet::filesChanged, this, &SaveController::saveEnabledChanged);
     connect(m_set->revision(), &DocumentRevision::sourcesDifferChanged, this, &SaveController::saveEnabledChanged);
     connect(this, &SaveController::savingChanged, this, &SaveController::saveEnabledChanged);
@@ -35,7 +35,8 @@ SaveController::SaveController(TranslationSet *set, QObject *parent)
 
 SaveController::~SaveController() = default;
 
-bool SaveController::saveEnabled() const { return m_set->hasUnsavedChanges() && !m_saving; }
+// Unsaved work can be saved at once, even while its mark waits to show.
+bool SaveController::saveEnabled() const { return m_set->revision()->isModified() && !m_saving; }
 
 bool SaveController::saveIntoSourcesEnabled() const
 {
@@ -100,6 +101,9 @@ void SaveController::outputsWritten(const SaveOutcome &outcome)
             m_written = Written::Outputs;
             m_writtenRevision = job.revision;
         }
+        const qsizetype count = job.files.size();
+        emit messageShown(count == 1 ? tr("Saved %1 as %2").arg(nameOf(job.files[0]), outputPathFor(nameOf(job.files[0])))
+                                     : tr("Saved %1 files as \u2026.1.json").arg(count));
     }
     m_outputSave.reset();
     finish(outcome.error);

@@ -21,6 +21,12 @@ SetEditor::SetEditor(TranslationSet *set, QObject *parent)
     QUndoStack *history = m_set->history();
     connect(history, &QUndoStack::canUndoChanged, this, &SetEditor::historyChanged);
     connect(history, &QUndoStack::canRedoChanged, this, &SetEditor::historyChanged);
+    connect(history, &QUndoStack::indexChanged, this, [this](int index) {
+        if (m_offeredIndex >= 0 && index != m_offeredIndex) {
+            m_offeredIndex = -1;
+            emit undoOfferWithdrawn();
+        }
+    });
 }
 
 bool SetEditor::canUndo() const { return m_set->history()->canUndo(); }
@@ -35,8 +41,20 @@ const std::vector<Document> &SetEditor::documents() const { return *m_set->docum
 
 void SetEditor::deleteItem(int groupIndex, const QStringList &path)
 {
-    if (const std::optional<Section> section = sectionAt(groupIndex); section && !path.isEmpty())
-        m_set->history()->push(new DeleteStringCommand(m_set, *section, pathFromStrings(path)));
+    const std::optional<Section> section = sectionAt(groupIndex);
+    if (!section || path.isEmpty())
+        return;
+    const KeyPath keys = pathFromStrings(path);
+    int holders = 0;
+    for (const Document &document : documents()) {
+        const JsonObject *object = section->objectIn(document);
+        holders += object && valueAt(*object, section->textPath(keys)) ? 1 : 0;
+    }
+    m_set->history()->push(new DeleteStringCommand(m_set, *section, keys));
+    m_offeredIndex = m_set->history()->index();
+    const QString shown = displayPath(keys);
+    emit undoOffered(holders == 1 ? tr("Deleted \"%1\" from 1 file").arg(shown)
+                                  : tr("Deleted \"%1\" from %2 files").arg(shown).arg(holders));
 }
 
 EditResult SetEditor::editString(int groupIndex, const KeyPath &path, const QStringList &texts, const QString &newKey)

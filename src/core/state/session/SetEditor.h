@@ -58,6 +58,10 @@ public:
 signals:
     void historyChanged();
     void messageShown(const QString &text);
+    // A string was deleted: the message says what went, with an undo beside
+    // it while the deletion is the last change on the history.
+    void undoOffered(const QString &text);
+    void undoOfferWithdrawn();
     // An undo or redo changed this string, or this group where the path is empty.
     void changeShown(int groupIndex, const QStringList &path);
 
@@ -67,6 +71,8 @@ private:
     void show(const QString &verb, const QUndoCommand *command);
 
     TranslationSet *m_set;
+    // Where the history stood right after the deletion last offered for undo.
+    int m_offeredIndex = -1;
 };
 
 }  // namespace tessaly

@@ -28,6 +28,7 @@
 #include "state/sheets/ReviewRowsModel.h"
 #include "state/sheets/SheetController.h"
 #include "state/sheets/SourceSaveReview.h"
+#include "state/sheets/PlainTextPieces.h"
 #include "state/sheets/TextController.h"
 #include "state/sheets/ValueRowsModel.h"
 #include "state/view/ColorScheme.h"
@@ -72,6 +73,13 @@ TESSALY_OWNER(ColorScheme)
 TESSALY_OWNER(ScrollPosition)
 TESSALY_OWNER(TextController)
 TESSALY_OWNER(ValueRowsModel)
+
+// A sheet's plain view of a large text makes its own.
+struct PlainTextPiecesForeign {
+    Q_GADGET
+    QML_FOREIGN(tessaly::PlainTextPieces)
+    QML_NAMED_ELEMENT(PlainTextPieces)
+};
 
 struct StringRowContentForeign {
     Q_GADGET

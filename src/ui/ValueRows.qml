@@ -46,6 +46,10 @@ ListView {
 
     ScrollBar.vertical: AppScrollBar {}
 
+    PlainTextView {
+        id: plainView
+    }
+
     delegate: Item {
         id: row
 
@@ -63,7 +67,7 @@ ListView {
 
         objectName: "valueRow"
         width: ListView.view.width
-        height: Math.max(labels.height, field.height + notes.height + 4) + 8
+        height: Math.max(labels.height, (field.visible ? field.height : largeNotice.height) + notes.height + 4) + 8
 
         Column {
             id: labels
@@ -109,10 +113,35 @@ ListView {
             }
         }
 
+        // A text too large for a field says so and opens in the plain view.
+        Column {
+            id: largeNotice
+
+            objectName: "largeTextNotice"
+            x: field.x
+            width: field.width
+            visible: row.controller.large
+            spacing: 4
+
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: qsTr("This text holds %1 characters: too many to edit in a field without the window stalling.")
+                    .arg(row.controller.length.toLocaleString(Qt.locale(), "f", 0))
+            }
+            Button {
+                objectName: "plainViewButton"
+                text: row.readOnly ? qsTr("read in a plain view") : qsTr("edit in a plain view")
+                font.capitalization: Font.MixedCase
+                onClicked: plainView.edit(row.controller, row.readOnly)
+            }
+        }
+
         ScrollView {
             id: field
 
             objectName: "valueField"
+            visible: !row.controller.large
             x: labels.width + 10
             width: row.width - x - 20
             // As high as the text, up to ten lines; a longer one scrolls inside the field.
@@ -138,6 +167,11 @@ ListView {
                 Keys.onBacktabPressed: root.focusAfter(row.index, false)
                 // Alt and a number takes that suggestion.
                 Keys.onPressed: event => {
+                    // A paste that would make the text large goes into the text, not the field.
+                    if (event.matches(StandardKey.Paste) && row.controller.pasteIfLarge(selectionStart, selectionEnd)) {
+                        event.accepted = true
+                        return
+                    }
                     const number = event.key - Qt.Key_1
                     if ((event.modifiers & Qt.AltModifier) && number >= 0 && number < row.suggestions.length) {
                         root.sheets.takeSuggestion(row.file, number)
@@ -149,10 +183,16 @@ ListView {
                 // Each text keeps its own direction: a right-to-left one starts at the right.
                 readOnly: row.readOnly
                 color: row.readOnly ? Material.hintTextColor : Material.foreground
-                text: row.controller.text
+                // Not a binding: each key would write the whole text back into
+                // the field. The field takes the text when the program sets it.
+                Component.onCompleted: if (!row.controller.large) text = row.controller.text
+                Connections {
+                    target: row.controller
+                    function onReplaced() { area.text = row.controller.large ? "" : row.controller.text }
+                }
                 // Typing reaches the controller; a text the program set comes back equal.
                 onTextChanged: {
-                    if (text !== row.controller.text)
+                    if (!row.controller.large && text !== row.controller.text)
                         row.controller.edit(text, selectionStart, selectionEnd)
                 }
 
@@ -172,7 +212,7 @@ ListView {
             id: notes
 
             x: field.x
-            y: field.y + field.height + 2
+            y: field.visible ? field.y + field.height + 2 : largeNotice.y + largeNotice.height + 2
             width: field.width
 
             // While the user types: how the text's placeholders differ from the first file's.
@@ -181,7 +221,7 @@ ListView {
                 width: parent.width
                 elide: Text.ElideRight
                 visible: text !== ""
-                text: !row.source && !row.readOnly
+                text: !row.source && !row.readOnly && !row.controller.large && !(root.sheets.valueControllers[0]?.large ?? false)
                     ? root.sheets.placeholderNote(root.sheets.valueControllers[0]?.text ?? "", row.controller.text) : ""
                 color: Colors.orange
                 font.pixelSize: 12
@@ -191,7 +231,7 @@ ListView {
                 objectName: "suggestions"
                 width: parent.width
                 spacing: 4
-                visible: row.suggestions.length > 0 && row.controller.text === ""
+                visible: row.suggestions.length > 0 && row.controller.length === 0
 
                 Repeater {
                     model: row.suggestions

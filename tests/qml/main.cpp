@@ -2,12 +2,14 @@
 #include "state/MyHomePageState.h"
 #include "state/platform/FilePicker.h"
 #include "state/session/LoadController.h"
+#include "state/view/ColumnWidthMemory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
@@ -38,6 +40,8 @@ public:
     // it, and opening the launch files if any were set.
     Q_INVOKABLE tessaly::MyHomePageState *newState()
     {
+        // Each test starts as on a first run: no column widths of an earlier test.
+        QFile::remove(tessaly::ColumnWidthMemory::defaultSettingsPath());
         auto *state = new tessaly::MyHomePageState(this);
         if (!m_launchFiles.isEmpty())
             state->loader()->openFiles(std::exchange(m_launchFiles, {}));
@@ -97,6 +101,8 @@ public slots:
     void applicationAvailable()
     {
         tessaly::setApplicationIdentity();
+        // What the editor keeps between sessions goes to a place of the tests' own.
+        QStandardPaths::setTestModeEnabled(true);
         QQuickStyle::setStyle(QStringLiteral("Material"));
     }
 

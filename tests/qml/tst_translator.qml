@@ -341,4 +341,52 @@ TestCase {
         const plus = find("addButton")
         verify(bottom <= plus.mapToItem(null, 0, plus.topInset).y, "the last row ends above the \"+\"")
     }
+
+    // A text too large for a field opens the sheet at once with a notice in
+    // its place; the plain view edits it a line at a time.
+    function test_aLargeTextIsEditedInAPlainView() {
+        const big = "x".repeat(300000)
+        open({en: '{"menu": {"big": "' + big + '", "open": "Open"}}', de: '{"menu": {"big": "", "open": "Öffnen"}}'})
+        state.sheets.editItemDialog(0, ["big"])
+        const edit = app.page.editSheet
+        waitOpen(edit)
+        const rows = find("valueRows", edit.contentItem)
+        rows.forceLayout()
+        const source = rows.itemAtIndex(0)
+        verify(find("largeTextNotice", source).visible, "the source's text says it is too large")
+        verify(!find("valueField", source).visible)
+        compare(find("valueArea", source).length, 0, "the field holds none of it")
+
+        // The source is read until asked for: so it is in the plain view.
+        find("plainViewButton", source).clicked()
+        const readOnlyView = find("plainTextView", rows)
+        tryVerify(() => readOnlyView.opened, 3000, "the plain view opens")
+        verify(find("plainTextLines", readOnlyView.contentItem).itemAtIndex(0).readOnly)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !readOnlyView.visible, 3000)
+        edit.close()
+        waitClosed(edit)
+
+        // German's large text, pasted in, is German's to edit.
+        state.sheets.editItemDialog(0, ["big"])
+        waitOpen(edit)
+        state.sheets.valueControllers[1].text = big
+        rows.forceLayout()
+        const german = rows.itemAtIndex(1)
+        verify(find("largeTextNotice", german).visible)
+        mouseClick(find("plainViewButton", german))
+        const view = find("plainTextView", rows)
+        tryVerify(() => view.opened, 3000, "the plain view opens")
+        const lines = find("plainTextLines", view.contentItem)
+        compare(lines.count, 300)
+        lines.forceLayout()
+        const first = lines.itemAtIndex(0)
+        mouseClick(first)
+        keySequence(StandardKey.SelectAll)
+        typeText("short")
+        keyClick(Qt.Key_Return, Qt.ControlModifier)
+        tryVerify(() => !view.visible, 3000, "done closes the plain view")
+        compare(state.sheets.valueControllers[1].length, 299000 + 5)
+        verify(edit.opened, "the sheet stays open")
+    }
 }

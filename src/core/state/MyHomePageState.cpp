@@ -18,6 +18,7 @@
 #include "state/sheets/SheetController.h"
 #include "state/sheets/SourceSaveReview.h"
 #include "state/view/ColorScheme.h"
+#include "state/view/ColumnWidthMemory.h"
 #include "state/view/GridColumns.h"
 #include "state/view/ShownLanguages.h"
 
@@ -50,6 +51,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_toDo(new ToDoNavigator(m_set, m_list, m_keyboard, m_grid, this))
     , m_replacer(new ReplaceController(m_set, m_editor, this))
     , m_matches(new SearchMatches(m_set, m_search, m_languages, m_list->model(), this))
+    , m_widthMemory(new ColumnWidthMemory(m_set, m_grid, ColumnWidthMemory::defaultSettingsPath(), this))
 {
     connectParts();
 }

@@ -13,6 +13,7 @@
 namespace tessaly {
 
 class CloseGuard;
+class ColumnWidthMemory;
 class DiskWatcher;
 class ColorScheme;
 class GridColumns;
@@ -147,6 +148,7 @@ private:
     ToDoNavigator *m_toDo;
     ReplaceController *m_replacer;
     SearchMatches *m_matches;
+    ColumnWidthMemory *m_widthMemory;
 };
 
 }  // namespace tessaly

@@ -1,5 +1,10 @@
 #include "TextController.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <algorithm>
+
 namespace tessaly {
 
 TextController::TextController(QObject *parent)
@@ -15,8 +20,10 @@ void TextController::setText(const QString &text)
     m_text = text;
     m_selectionStart = m_selectionEnd = -1;
     m_composingStart = m_composingEnd = -1;
-    if (textDiffers)
+    if (textDiffers) {
         emit textChanged();
+        emit replaced();
+    }
     if (hadSelection)
         emit selectionChanged();
     if (hadComposing)
@@ -45,6 +52,26 @@ void TextController::setComposing(int start, int end)
     m_composingStart = start;
     m_composingEnd = end;
     emit composingChanged();
+}
+
+bool TextController::pasteIfLarge(int start, int end)
+{
+    // Without a GUI application there is no clipboard to read.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return false;
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    const QString pasted = clipboard->text();
+    start = std::clamp(start, 0, length());
+    end = std::clamp(end, start, length());
+    if (m_text.size() - (end - start) + pasted.size() <= largeTextLength)
+        return false;
+    QString text = m_text;
+    text.replace(start, end - start, pasted);
+    setText(text);
+    emit edited(m_text);
+    return true;
 }
 
 }  // namespace tessaly

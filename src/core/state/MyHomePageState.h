@@ -14,6 +14,7 @@ namespace tessaly {
 
 class CloseGuard;
 class DiskWatcher;
+class ExchangeController;
 class ColorScheme;
 class GridColumns;
 class GroupListController;
@@ -33,6 +34,7 @@ class ToDoNavigator;
 class TranslationProgress;
 class TranslationSet;
 
+Q_MOC_INCLUDE("state/exchange/ExchangeController.h")
 Q_MOC_INCLUDE("state/list/GroupListController.h")
 Q_MOC_INCLUDE("state/list/ListKeyboard.h")
 Q_MOC_INCLUDE("state/list/ReviewFilter.h")
@@ -80,6 +82,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::GridColumns *grid READ grid CONSTANT)
     Q_PROPERTY(tessaly::ColorScheme *theme READ theme CONSTANT)
     Q_PROPERTY(tessaly::SearchMatches *matches READ matches CONSTANT)
+    Q_PROPERTY(tessaly::ExchangeController *exchange READ exchange CONSTANT)
 
 public:
     explicit MyHomePageState(QObject *parent = nullptr);
@@ -105,6 +108,7 @@ public:
     GridColumns *grid() const { return m_grid; }
     ColorScheme *theme() const { return m_theme; }
     SearchMatches *matches() const { return m_matches; }
+    ExchangeController *exchange() const { return m_exchange; }
 
     const std::optional<FileSet> &files() const;
     // The decoded files, or null while nothing is open.
@@ -147,6 +151,7 @@ private:
     ToDoNavigator *m_toDo;
     ReplaceController *m_replacer;
     SearchMatches *m_matches;
+    ExchangeController *m_exchange;
 };
 
 }  // namespace tessaly

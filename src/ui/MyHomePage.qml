@@ -129,6 +129,7 @@ Item {
         progress: root.state.progress
         languages: root.state.languages
         editor: root.state.editor
+        exchange: root.state.exchange
         grid: root.state.grid
         theme: root.state.theme
         tipsShown: root.tipsShown

@@ -172,6 +172,8 @@ Rectangle {
         property int file: -1
 
         objectName: "headMenu"
+        // Wide enough for "Export for translation…" in full.
+        width: 280
 
         MenuItem {
             objectName: "menuUseAsSource"
@@ -184,6 +186,7 @@ Rectangle {
         Menu {
             id: exportMenu
             objectName: "menuExport"
+            width: 240
             title: qsTr("Export for translation…")
             enabled: headMenu.file > 0
 

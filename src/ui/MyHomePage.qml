@@ -41,6 +41,9 @@ Item {
         }
     }
 
+    // The desktop's dialogs where an export is saved and a returned file picked.
+    Component.onCompleted: ExchangeDialogs.installIfNone()
+
     // The grid's columns split the screen's width.
     Binding {
         target: root.state.grid

@@ -198,6 +198,7 @@ TEST(PluralWindow, ExportThenImportFromAColumnIsOneStepOnTheHistory)
     const QString exported = set.folder.path("ru.xlf");
     set.picker->setSavePath(exported);
     exchange.exportFile(1, ExchangeController::Xliff, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !set.messages.isEmpty(); }, 10000));
     ASSERT_EQ(set.messages.value(0), "Wrote 1 texts for Russian (ru) to ru.xlf, 1 of them untranslated");
     // Only the form Russian lacks: "many", from the source's "other".
     QByteArray xliff = set.folder.read("ru.xlf");
@@ -211,6 +212,7 @@ TEST(PluralWindow, ExportThenImportFromAColumnIsOneStepOnTheHistory)
     set.picker->setReturnedPath(set.folder.path("ru.returned.xlf"));
     const int steps = set.state.set()->history()->count();
     exchange.importFile(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return set.messages.size() == 2; }, 10000));
     EXPECT_TRUE(set.messages.value(1).startsWith(
         "ru.returned.xlf into ru.json: 1 texts set, 1 left out, 0 without a translation, 0 as they were\n"
         "\"cart\" › \"gone\" (line 12): the set has no such string for Russian; left out"))

@@ -3,16 +3,20 @@
 #include "document/Wtf8.h"
 #include "exchange/CsvFile.h"
 #include "exchange/XliffFile.h"
+#include "fileset/BackgroundWork.h"
 #include "fileset/DisplayNames.h"
 #include "save/AtomicFile.h"
 #include "state/platform/ExchangeFilePicker.h"
 #include "state/plural/SetLanguages.h"
+#include "state/session/DocumentRevision.h"
 #include "state/session/TranslationSet.h"
 #include "state/session/commands/ApplyTextsCommand.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace tessaly {
 
@@ -69,8 +73,23 @@ void ExchangeController::exportFile(int file, Format format, bool missingOnly)
     const QString filter = format == Csv ? tr("CSV (*.csv)") : tr("XLIFF (*.xlf *.xliff)");
     const quint64 serial = m_set->serial();
     picker->pickSaveFile(name, target, filter, [this, file, format, missingOnly, serial](const QStringList &paths) {
-        if (!paths.isEmpty() && serial == m_set->serial())
-            show(exportTo(file, format, missingOnly, paths.front()));
+        if (paths.isEmpty() || serial != m_set->serial())
+            return;
+        const ExportRequest request = exportRequest(file, format, missingOnly, paths.front());
+        if (!request.refusal.isEmpty()) {
+            emit messageShown(request.refusal);
+            return;
+        }
+        // A large language takes a moment to write: from a snapshot, off the window's thread.
+        auto *watcher = new QFutureWatcher<Outcome>(this);
+        connect(watcher, &QFutureWatcher<Outcome>::finished, this, [this, watcher] {
+            watcher->deleteLater();
+            show(watcher->result());
+        });
+        watcher->setFuture(QtConcurrent::run(backgroundPool(), [documents = m_set->snapshot(), request] {
+            giveWayToTheWindow();
+            return runExport(documents, request);
+        }));
     });
 }
 
@@ -85,45 +104,80 @@ void ExchangeController::importFile(int file)
     }
     const quint64 serial = m_set->serial();
     picker->pickReturnedFile(m_set->filePaths()[file], [this, file, serial](const QStringList &paths) {
-        if (!paths.isEmpty() && serial == m_set->serial())
-            show(importFrom(file, paths.front()));
+        if (paths.isEmpty() || serial != m_set->serial())
+            return;
+        // Reading and planning a large file takes a moment: from a snapshot, off the window's thread.
+        const QString path = paths.front();
+        const quint64 revision = m_set->revision()->current();
+        auto *watcher = new QFutureWatcher<ReadImport>(this);
+        connect(watcher, &QFutureWatcher<ReadImport>::finished, this, [this, watcher, file, path, serial, revision] {
+            watcher->deleteLater();
+            if (serial != m_set->serial())
+                return;
+            // Texts edited meanwhile make the plan stale: it is made again from what the files hold now.
+            show(revision == m_set->revision()->current() ? finishImport(file, watcher->result())
+                                                          : importFrom(file, path));
+        });
+        watcher->setFuture(QtConcurrent::run(backgroundPool(),
+            [documents = m_set->snapshot(), paths = m_set->filePaths(), path] {
+                giveWayToTheWindow();
+                return readImport(path, documents, paths, {});
+            }));
     });
 }
 
 ExchangeController::Outcome ExchangeController::exportTo(int file, Format format, bool missingOnly, const QString &path)
 {
-    if (!m_set->documents() || file <= 0 || file >= m_set->fileCount())
-        return {false, tr("Only a translation is exported for translators, not the source")};
+    const ExportRequest request = exportRequest(file, format, missingOnly, path);
+    return request.refusal.isEmpty() ? runExport(*m_set->documents(), request) : Outcome{false, request.refusal};
+}
+
+ExchangeController::ExportRequest ExchangeController::exportRequest(int file, Format format, bool missingOnly,
+    const QString &path) const
+{
+    ExportRequest request{std::size_t(file), format, missingOnly, path, {}, {}, {}, {}};
+    if (!m_set->documents() || file <= 0 || file >= m_set->fileCount()) {
+        request.refusal = tr("Only a translation is exported for translators, not the source");
+        return request;
+    }
     const QStringList names = m_set->fileNameList();
     const std::vector<FileLanguage> &languages = SetLanguages::of(*m_set);
     if (!languages.front().tag)
-        return {false, tr("Not exported: the language of the source %1 cannot be told from its name or folder")
-                           .arg(names.front())};
-    const FileLanguage &target = languages[std::size_t(file)];
-    if (!target.tag)
-        return {false, tr("Not exported: the language of %1 cannot be told from its name or folder").arg(names[file])};
-    const ExchangeSet set = exchangeUnitsOf(*m_set->documents(), std::size_t(file), target);
+        request.refusal = tr("Not exported: the language of the source %1 cannot be told from its name or folder")
+                              .arg(names.front());
+    else if (!languages[std::size_t(file)].tag)
+        request.refusal = tr("Not exported: the language of %1 cannot be told from its name or folder").arg(names[file]);
+    request.source = languages.front();
+    request.target = languages[std::size_t(file)];
+    request.targetName = names[file];
+    return request;
+}
+
+ExchangeController::Outcome ExchangeController::runExport(const std::vector<Document> &documents,
+    const ExportRequest &request)
+{
+    const ExchangeSet set = exchangeUnitsOf(documents, request.file, request.target);
     std::vector<const ExchangeUnit *> units;
     std::size_t untranslated = 0;
     for (const ExchangeUnit &unit : set.units) {
-        if (missingOnly && unit.target)
+        if (request.missingOnly && unit.target)
             continue;
         units.push_back(&unit);
         untranslated += !unit.target;
     }
-    const ExchangeHeader header{languages.front().tag->bcp47(), target.tag->bcp47(), names[file]};
+    const ExchangeHeader header{request.source.tag->bcp47(), request.target.tag->bcp47(), request.targetName};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (format == Csv)
+    if (request.format == Csv)
         writeCsv(buffer, header, units);
     else
         writeXliff(buffer, header, units);
-    const QString shownPath = displayName(path);
-    if (const QString error = writeFile(path, buffer.data()); !error.isEmpty())
+    const QString shownPath = displayName(request.path);
+    if (const QString error = writeFile(request.path, buffer.data()); !error.isEmpty())
         return {false, tr("Could not write %1: %2").arg(shownPath, error)};
     return {true, tr("Wrote %1 texts for %2 to %3, %4 of them untranslated")
                       .arg(units.size())
-                      .arg(languageShown(*target.tag), shownPath)
+                      .arg(languageShown(*request.target.tag), shownPath)
                       .arg(untranslated)};
 }
 
@@ -131,23 +185,40 @@ ExchangeController::Outcome ExchangeController::importFrom(int file, const QStri
 {
     if (!m_set->documents() || file <= 0 || file >= m_set->fileCount())
         return {false, tr("Translations are imported into a translation, not into the source")};
-    const QString returnedName = displayName(path);
+    return finishImport(file, readImport(path, *m_set->documents(), m_set->filePaths(), options));
+}
+
+ExchangeController::ReadImport ExchangeController::readImport(const QString &path, const std::vector<Document> &documents,
+    const QStringList &paths, const ImportOptions &options)
+{
+    ReadImport read;
+    read.returnedName = displayName(path);
     QFile returnedFile(path);
-    if (!returnedFile.open(QIODevice::ReadOnly))
-        return {false, tr("Could not read %1: %2").arg(returnedName, returnedFile.errorString())};
-    const ReturnedFile returned = readReturned(path, returnedFile.readAll());
-    const ImportPlan plan = planImport(returned, returnedName, *m_set->documents(), m_set->filePaths(), options);
+    if (!returnedFile.open(QIODevice::ReadOnly)) {
+        read.refusal = tr("Could not read %1: %2").arg(read.returnedName, returnedFile.errorString());
+        return read;
+    }
+    read.plan = planImport(readReturned(path, returnedFile.readAll()), read.returnedName, documents, paths, options);
+    if (!read.plan.refusal.isEmpty())
+        read.refusal = tr("Not imported: ") + read.plan.refusal;
+    return read;
+}
+
+ExchangeController::Outcome ExchangeController::finishImport(int file, const ReadImport &read)
+{
+    if (!read.refusal.isEmpty())
+        return {false, read.refusal};
+    const ImportPlan &plan = read.plan;
     const QStringList names = m_set->fileNameList();
-    if (!plan.refusal.isEmpty())
-        return {false, tr("Not imported: ") + plan.refusal};
     if (plan.targetFile != std::size_t(file))
-        return {false, tr("Not imported: %1 is for %2, not %3").arg(returnedName, names[qsizetype(plan.targetFile)], names[file])};
+        return {false, tr("Not imported: %1 is for %2, not %3")
+                           .arg(read.returnedName, names[qsizetype(plan.targetFile)], names[file])};
     if (!plan.texts.empty()) {
         const StringAddress first = addressOf(plan.texts.front().path, formatOf(*m_set->documents()));
         m_set->history()->push(new ApplyTextsCommand(m_set, {plan}, first.section, first.path,
-            tr("imported %1 into %2").arg(returnedName, names[file]), false));
+            tr("imported %1 into %2").arg(read.returnedName, names[file]), false));
     }
-    return {true, reportOf(plan, returnedName)};
+    return {true, reportOf(plan, read.returnedName)};
 }
 
 QString ExchangeController::reportOf(const ImportPlan &plan, const QString &returnedName) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/PluralChecks.h"
 #include "exchange/ExchangeImport.h"
 
 #include <QObject>
@@ -31,9 +32,12 @@ public:
 
     explicit ExchangeController(TranslationSet *set, QObject *parent = nullptr);
 
-    // Asks where to save (see ExchangeFilePicker), then exports there.
+    // Asks where to save (see ExchangeFilePicker), then exports there, the
+    // file written off the window's thread from a snapshot.
     Q_INVOKABLE void exportFile(int file, tessaly::ExchangeController::Format format, bool missingOnly);
-    // Asks for the returned file, then imports it into the file.
+    // Asks for the returned file, then imports it into the file: read and
+    // planned off the window's thread, planned again where texts were
+    // edited meanwhile, and applied as one step.
     Q_INVOKABLE void importFile(int file);
 
     // Writes the file's texts for translators to `path`, replacing what is
@@ -49,6 +53,30 @@ signals:
     void messageShown(const QString &text);
 
 private:
+    // What an export writes, checked on the window's thread and run on any.
+    struct ExportRequest {
+        std::size_t file;
+        Format format;
+        bool missingOnly;
+        QString path;
+        QString refusal;  // not empty: nothing is to be written
+        FileLanguage source;
+        FileLanguage target;
+        QString targetName;
+    };
+    ExportRequest exportRequest(int file, Format format, bool missingOnly, const QString &path) const;
+    static Outcome runExport(const std::vector<Document> &documents, const ExportRequest &request);
+
+    // A returned file read and planned, on any thread; applied on the window's.
+    struct ReadImport {
+        QString returnedName;
+        ImportPlan plan;
+        QString refusal;  // not empty: nothing is to be merged
+    };
+    static ReadImport readImport(const QString &path, const std::vector<Document> &documents, const QStringList &paths,
+        const ImportOptions &options);
+    Outcome finishImport(int file, const ReadImport &read);
+
     // A short report of the plan: what was set, and each unit left out or merged with a note, the first few.
     QString reportOf(const ImportPlan &plan, const QString &returnedName) const;
     void show(const Outcome &outcome) { emit messageShown(outcome.message); }

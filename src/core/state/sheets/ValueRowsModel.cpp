@@ -79,7 +79,7 @@ void ValueRowsModel::setFiles(const QStringList &fileNames, const QStringList &l
     beginResetModel();
     m_files.clear();
     for (qsizetype i = 0; i < fileNames.size() && i < controllers.size(); ++i)
-        m_files.push_back({fileNames[i], languageNames.value(i), controllers[i]});
+        m_files.push_back({fileNames[i], languageNames.value(i), controllers[i], false, false, {}, {}});
     // A new set shows every file until it is told otherwise.
     m_wanted.resize(m_files.size());
     std::iota(m_wanted.begin(), m_wanted.end(), 0);
@@ -98,7 +98,7 @@ void ValueRowsModel::appendFiles(const QStringList &fileNames, const QStringList
     for (qsizetype i = 0; i < count; ++i) {
         const EditField field = std::size_t(i) < fields.size() ? fields[std::size_t(i)] : EditField{};
         m_wanted.push_back(int(m_files.size()));
-        m_files.push_back({fileNames[i], languageNames.value(i), controllers[i], !field.editable, field.missing});
+        m_files.push_back({fileNames[i], languageNames.value(i), controllers[i], !field.editable, field.missing, {}, {}});
     }
     resetShown();
     endInsertRows();

@@ -161,6 +161,12 @@ TEST(PluralWindow, TheSheetGivesEachLanguageTheFormsItNeedsAndSavesThemAsOneStep
     set.state.editor()->redo();
     EXPECT_EQ(saved(1), ru);
 
+    // A language that joins while the sheet is open gets its forms too: Polish one, few, many, other.
+    set.state.editItemDialog(0, {"items_one"});
+    set.state.set()->join(fileSetOf({set.folder.path("pl.json")}),
+        {test::decoded(R"({"cart": {"items_one": "{{count}} produkt"}})")});
+    EXPECT_EQ(sheetRows(rows).mid(7), (QStringList{"3:one={{count}} produkt", "3:few=", "3:many=", "3:other="}));
+
     // The plural's name is no key to rename: refused, and the sheet stays.
     set.state.editItemDialog(0, {"items_one"});
     sheets.stringKeyController()->setText("goods");
@@ -168,7 +174,7 @@ TEST(PluralWindow, TheSheetGivesEachLanguageTheFormsItNeedsAndSavesThemAsOneStep
     // Any other string's sheet is as before: one field per file.
     set.state.editItemDialog(0, {"title"});
     EXPECT_FALSE(sheets.pluralMode());
-    EXPECT_EQ(sheetRows(rows), (QStringList{"0:=Cart", "1:=Корзина", "2:=カート"}));
+    EXPECT_EQ(sheetRows(rows), (QStringList{"0:=Cart", "1:=Корзина", "2:=カート", "3:="}));
 }
 
 namespace {

@@ -13,25 +13,35 @@ bool PluralFields::open(const std::vector<Document> &documents, const std::vecto
 {
     close();
     m_plural = pluralOfRow(documents, section, rowPath);
-    if (!m_plural || documents.empty())
+    if (!m_plural || documents.empty()) {
+        m_plural.reset();
         return false;
-    const PluralKind kind = *m_plural->plural;
-    PluralForms sourceForms = pluralFormsIn(documents.front(), *m_plural);
-    if (sourceForms.empty())
-        sourceForms = PluralForms::of({PluralCategory::Other});
-    for (std::size_t file = 0; file < documents.size(); ++file) {
-        const bool known = file < languages.size() && languages[file].tag;
-        std::vector<Field> fields;
-        (known ? languages[file].needed(kind) : sourceForms).forEach([&](PluralCategory category) {
-            auto *controller = new TextController(this);
-            const JsonValue *text = textAt(documents[file], formPath(*m_plural, category));
-            const QString stored = text ? qStringFromWtf8(text->scalar()) : QString();
-            controller->setText(stored);
-            fields.push_back({category, controller, stored, stored.isEmpty()});
-        });
-        m_fields.push_back(std::move(fields));
     }
+    m_sourceForms = pluralFormsIn(documents.front(), *m_plural);
+    if (m_sourceForms.empty())
+        m_sourceForms = PluralForms::of({PluralCategory::Other});
+    addFieldsOfLastFiles(documents, languages);
     return true;
+}
+
+void PluralFields::addFieldsOfLastFiles(const std::vector<Document> &documents, const std::vector<FileLanguage> &languages)
+{
+    for (std::size_t file = m_fields.size(); m_plural && file < documents.size(); ++file)
+        m_fields.push_back(fieldsOf(documents[file], file < languages.size() ? &languages[file] : nullptr));
+}
+
+std::vector<PluralFields::Field> PluralFields::fieldsOf(const Document &document, const FileLanguage *language)
+{
+    std::vector<Field> fields;
+    const PluralForms forms = language && language->tag ? language->needed(*m_plural->plural) : m_sourceForms;
+    forms.forEach([&](PluralCategory category) {
+        auto *controller = new TextController(this);
+        const JsonValue *text = textAt(document, formPath(*m_plural, category));
+        const QString stored = text ? qStringFromWtf8(text->scalar()) : QString();
+        controller->setText(stored);
+        fields.push_back({category, controller, stored, stored.isEmpty()});
+    });
+    return fields;
 }
 
 void PluralFields::close()

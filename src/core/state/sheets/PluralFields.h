@@ -38,6 +38,8 @@ public:
     // of; false, with no fields, for a row that is no form.
     bool open(const std::vector<Document> &documents, const std::vector<FileLanguage> &languages,
         const Section &section, const KeyPath &rowPath);
+    // Files joined the set, the last of `documents`: their fields follow the others'.
+    void addFieldsOfLastFiles(const std::vector<Document> &documents, const std::vector<FileLanguage> &languages);
     void close();
     bool isOpen() const { return m_plural.has_value(); }
 
@@ -52,7 +54,10 @@ public:
     QString placeholderNote(const Document &source, const QString &text) const;
 
 private:
+    std::vector<Field> fieldsOf(const Document &document, const FileLanguage *language);
+
     std::optional<SetString> m_plural;
+    PluralForms m_sourceForms;
     std::vector<std::vector<Field>> m_fields;
 };
 

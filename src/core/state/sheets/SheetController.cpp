@@ -150,6 +150,21 @@ bool SheetController::openPluralFields(int groupIndex, const KeyPath &path)
 {
     if (!m_pluralFields->open(*m_set->documents(), SetLanguages::of(*m_set), *m_set->sectionAt(groupIndex), path))
         return false;
+    showPluralFields();
+    m_stringKeyController->setText(m_pluralFields->name());
+    for (const int file : m_shownFiles) {
+        const auto &fields = m_pluralFields->fields();
+        for (std::size_t form = 0; file > 0 && std::size_t(file) < fields.size() && form < fields[std::size_t(file)].size();
+             ++form) {
+            if (fields[std::size_t(file)][form].missing && m_focusRow < 0)
+                m_focusRow = m_valueRows->rowOfForm(file, int(form));
+        }
+    }
+    return true;
+}
+
+void SheetController::showPluralFields()
+{
     std::vector<std::vector<ValueRowsModel::FormField>> forms;
     for (const std::vector<PluralFields::Field> &fields : m_pluralFields->fields()) {
         std::vector<ValueRowsModel::FormField> shown;
@@ -161,16 +176,6 @@ bool SheetController::openPluralFields(int groupIndex, const KeyPath &path)
         forms.push_back(std::move(shown));
     }
     m_valueRows->setFormFields(forms);
-    m_stringKeyController->setText(m_pluralFields->name());
-    for (const int file : m_shownFiles) {
-        const auto &fields = m_pluralFields->fields();
-        for (std::size_t form = 0; file > 0 && std::size_t(file) < fields.size() && form < fields[std::size_t(file)].size();
-             ++form) {
-            if (fields[std::size_t(file)][form].missing && m_focusRow < 0)
-                m_focusRow = m_valueRows->rowOfForm(file, int(form));
-        }
-    }
-    return true;
 }
 
 bool SheetController::pluralMode() const { return m_kind == EditString && m_pluralFields->isOpen(); }
@@ -385,6 +390,11 @@ void SheetController::onFilesJoined(int count)
     m_valueRows->appendFiles(names.mid(qsizetype(first)), languageNames(int(first)), joinedControllers, fields);
     // A joining file named like an open one makes both names longer.
     m_valueRows->setFileNames(names);
+    // An open plural's sheet gives the joined languages their forms too.
+    if (pluralMode()) {
+        m_pluralFields->addFieldsOfLastFiles(documents, SetLanguages::of(*m_set));
+        showPluralFields();
+    }
     emit valueControllersChanged();
 }
 

@@ -145,6 +145,8 @@ private:
     QStringList languageNames(int first) const;
     // The plural's fields for the edited row, when it is a form of one; whether it is.
     bool openPluralFields(int groupIndex, const KeyPath &path);
+    // The plural's fields into the value rows.
+    void showPluralFields();
     bool savePlural();
 
     TranslationSet *m_set;

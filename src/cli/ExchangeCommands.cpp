@@ -66,14 +66,7 @@ int exportTexts(const FileSet &files, const LoadedFileSet &loaded, const ExportR
         targetFile = std::size_t(i);
     }
     const ExchangeSet set = exchangeUnitsOf(loaded.documents, targetFile, fileLanguageOf(target));
-    std::vector<const ExchangeUnit *> units;
-    std::size_t untranslated = 0;
-    for (const ExchangeUnit &unit : set.units) {
-        if (request.missingOnly && unit.target)
-            continue;
-        units.push_back(&unit);
-        untranslated += !unit.target;
-    }
+    const auto [units, untranslated] = unitsToExport(set, request.missingOnly);
     const ExchangeHeader header{source->bcp47(), target->bcp47(),
         targetFile ? names[qsizetype(*targetFile)] : QString()};
     QFile out;

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // "EDIT STRING": the string's keys, its own key editable, and one value row
-// per file. "Save changes" (or Ctrl+Enter) stores the fields' texts and the
+// per file; "EDIT PLURAL" for an i18next plural, a row per form each
+// language needs, the plural's name as its key. "Save changes" (or Ctrl+Enter) stores the fields' texts and the
 // key; "Cancel" and every dismissal store nothing.
 SheetFrame {
     id: root
@@ -18,7 +19,7 @@ SheetFrame {
     }
 
     objectName: "editSheet"
-    title: qsTr("EDIT STRING")
+    title: root.sheets.pluralMode ? qsTr("EDIT PLURAL") : qsTr("EDIT STRING")
     // The cursor goes where a translator starts: the first language shown that lacks the text.
     onOpened: {
         if (sheets.focusRow >= 0)
@@ -68,6 +69,8 @@ SheetFrame {
                 Layout.fillWidth: true
                 controller: root.sheets.stringKeyController
                 forString: true
+                // A plural's forms keep their keys.
+                readOnly: root.sheets.pluralMode
                 Accessible.name: qsTr("String key")
             }
         }

@@ -15,6 +15,7 @@ Rectangle {
     required property TranslationProgress progress
     required property ShownLanguages languages
     required property SetEditor editor
+    required property ExchangeController exchange
     required property GridColumns grid
     required property ColorScheme theme
     property bool tipsShown: true
@@ -33,6 +34,14 @@ Rectangle {
     objectName: "fileStrip"
     height: 50
     color: theme.stripColor
+
+    component ExportItem: MenuItem {
+        property int format: ExchangeController.Xliff
+        property bool missingOnly: false
+
+        objectName: "menuExportItem"
+        onTriggered: root.exchange.exportFile(headMenu.file, format, missingOnly)
+    }
 
     component Head: ColumnHeader {
         required property int index
@@ -163,12 +172,48 @@ Rectangle {
         property int file: -1
 
         objectName: "headMenu"
+        // Wide enough for "Export for translation…" in full.
+        width: 280
 
         MenuItem {
             objectName: "menuUseAsSource"
             text: qsTr("Use as source")
             enabled: headMenu.file > 0
             onTriggered: root.editor.useAsSource(headMenu.file)
+        }
+        MenuSeparator {}
+        // The language's texts for translators, saved where the user says.
+        Menu {
+            id: exportMenu
+            objectName: "menuExport"
+            width: 240
+            title: qsTr("Export for translation…")
+            enabled: headMenu.file > 0
+
+            ExportItem {
+                text: qsTr("XLIFF, all strings")
+                format: ExchangeController.Xliff
+            }
+            ExportItem {
+                text: qsTr("XLIFF, missing only")
+                format: ExchangeController.Xliff
+                missingOnly: true
+            }
+            ExportItem {
+                text: qsTr("CSV, all strings")
+                format: ExchangeController.Csv
+            }
+            ExportItem {
+                text: qsTr("CSV, missing only")
+                format: ExchangeController.Csv
+                missingOnly: true
+            }
+        }
+        MenuItem {
+            objectName: "menuImport"
+            text: qsTr("Import translation…")
+            enabled: headMenu.file > 0
+            onTriggered: root.exchange.importFile(headMenu.file)
         }
     }
 

@@ -41,6 +41,9 @@ Item {
         }
     }
 
+    // The desktop's dialogs where an export is saved and a returned file picked.
+    Component.onCompleted: ExchangeDialogs.installIfNone()
+
     // The grid's columns split the screen's width.
     Binding {
         target: root.state.grid
@@ -138,6 +141,7 @@ Item {
         progress: root.state.progress
         languages: root.state.languages
         editor: root.state.editor
+        exchange: root.state.exchange
         grid: root.state.grid
         theme: root.state.theme
         tipsShown: root.tipsShown

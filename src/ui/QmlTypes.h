@@ -6,6 +6,7 @@
 // of them.
 
 #include "state/MyHomePageState.h"
+#include "state/exchange/ExchangeController.h"
 #include "state/list/GroupListController.h"
 #include "state/list/GroupListModel.h"
 #include "state/list/ListKeyboard.h"
@@ -49,6 +50,7 @@
 TESSALY_OWNER(MyHomePageState)
 TESSALY_OWNER(TranslationSet)
 TESSALY_OWNER(SetEditor)
+TESSALY_OWNER(ExchangeController)
 TESSALY_OWNER(LoadController)
 TESSALY_OWNER(SaveController)
 TESSALY_OWNER(CloseGuard)

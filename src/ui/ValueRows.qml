@@ -8,7 +8,9 @@ import QtQuick.Controls.Material
 // The value rows of the edit and add sheets: one per language shown, the
 // source first, each with its name and language as label and a multi-line
 // outlined field bound to the file's value controller, as high as its text
-// (up to ten lines). The source's field is read-only until asked for.
+// (up to ten lines). The source's field is read-only until asked for. For
+// a plural, a language has a row per form it needs, each labelled with its
+// category; the first names the file.
 // Under a missing text, what the project already holds for it, each taken
 // with a click or Alt and its number. Built lazily; scrolls.
 ListView {
@@ -62,6 +64,8 @@ ListView {
         required property bool missing
         required property bool source
         required property var suggestions
+        required property string form
+        required property bool firstOfFile
 
         readonly property alias area: area
 
@@ -76,6 +80,7 @@ ListView {
             Label {
                 objectName: "valueLabel"
                 width: parent.width
+                visible: row.firstOfFile
                 elide: Text.ElideMiddle
                 text: row.fileName
                 font.bold: true
@@ -83,11 +88,19 @@ ListView {
             Label {
                 objectName: "valueLanguage"
                 width: parent.width
-                visible: text !== ""
+                visible: text !== "" && row.firstOfFile
                 elide: Text.ElideRight
                 text: row.languageName
                 font.pixelSize: 12
                 opacity: 0.7
+            }
+            Label {
+                objectName: "valueForm"
+                visible: row.form !== ""
+                text: row.form
+                font.pixelSize: 13
+                font.italic: true
+                color: Material.accentColor
             }
             Label {
                 objectName: "valueNote"
@@ -100,7 +113,7 @@ ListView {
             // The source's field opens to typing only when asked for.
             Button {
                 objectName: "editSourceButton"
-                visible: row.source && row.readOnly && !row.missing
+                visible: row.source && row.readOnly && !row.missing && row.firstOfFile
                 flat: true
                 padding: 2
                 font.pixelSize: 12
@@ -162,7 +175,7 @@ ListView {
 
                 objectName: "valueArea"
                 padding: 5
-                Accessible.name: row.fileName
+                Accessible.name: row.form === "" ? row.fileName : row.fileName + " " + row.form
                 Keys.onTabPressed: root.focusAfter(row.index, true)
                 Keys.onBacktabPressed: root.focusAfter(row.index, false)
                 // Alt and a number takes that suggestion.
@@ -201,7 +214,7 @@ ListView {
                     x: area.leftPadding
                     y: area.topPadding
                     visible: area.length === 0 && area.preeditText === ""
-                    text: row.fileName
+                    text: row.form === "" ? row.fileName : row.fileName + " \u00b7 " + row.form
                     font.pixelSize: 12
                     color: area.Material.hintTextColor
                 }
@@ -221,8 +234,9 @@ ListView {
                 width: parent.width
                 elide: Text.ElideRight
                 visible: text !== ""
-                text: !row.source && !row.readOnly && !row.controller.large && !(root.sheets.valueControllers[0]?.large ?? false)
-                    ? root.sheets.placeholderNote(root.sheets.valueControllers[0]?.text ?? "", row.controller.text) : ""
+                text: row.source || row.readOnly || row.controller.large || (root.sheets.valueControllers[0]?.large ?? false) ? ""
+                    : row.form !== "" ? root.sheets.formPlaceholderNote(row.controller.text)
+                    : root.sheets.placeholderNote(root.sheets.valueControllers[0]?.text ?? "", row.controller.text)
                 color: Colors.orange
                 font.pixelSize: 12
             }

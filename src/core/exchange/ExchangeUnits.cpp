@@ -66,4 +66,16 @@ QString pluralNoteOf(const ExchangeUnit &unit)
     return note;
 }
 
+ExportedUnits unitsToExport(const ExchangeSet &set, bool missingOnly)
+{
+    ExportedUnits exported;
+    for (const ExchangeUnit &unit : set.units) {
+        if (missingOnly && unit.target)
+            continue;
+        exported.units.push_back(&unit);
+        exported.untranslated += !unit.target;
+    }
+    return exported;
+}
+
 }  // namespace tessaly

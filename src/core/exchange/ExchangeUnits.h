@@ -37,6 +37,14 @@ struct ExchangeSet {
 ExchangeSet exchangeUnitsOf(const std::vector<Document> &documents, std::optional<std::size_t> targetFile,
     const FileLanguage &target);
 
+// The units that go out in an export: all of them, or with `missingOnly`
+// those whose target has no text; and how many of those have none.
+struct ExportedUnits {
+    std::vector<const ExchangeUnit *> units;
+    std::size_t untranslated = 0;
+};
+ExportedUnits unitsToExport(const ExchangeSet &set, bool missingOnly);
+
 // The note that tells a translator which form of a plural a unit is:
 // plural form "few" (the source's "other").
 QString pluralNoteOf(const ExchangeUnit &unit);

@@ -1,5 +1,6 @@
 #include "MyHomePageState.h"
 
+#include "state/exchange/ExchangeController.h"
 #include "state/list/GroupListController.h"
 #include "state/list/ListKeyboard.h"
 #include "state/list/ReviewFilter.h"
@@ -52,6 +53,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_replacer(new ReplaceController(m_set, m_editor, this))
     , m_matches(new SearchMatches(m_set, m_search, m_languages, m_list->model(), this))
     , m_widthMemory(new ColumnWidthMemory(m_set, m_grid, ColumnWidthMemory::defaultSettingsPath(), this))
+    , m_exchange(new ExchangeController(m_set, this))
 {
     connectParts();
 }
@@ -101,6 +103,7 @@ void MyHomePageState::connectParts()
     connect(m_editor, &SetEditor::messageShown, this, &MyHomePageState::messageShown);
     connect(m_toDo, &ToDoNavigator::messageShown, this, &MyHomePageState::messageShown);
     connect(m_replacer, &ReplaceController::messageShown, this, &MyHomePageState::messageShown);
+    connect(m_exchange, &ExchangeController::messageShown, this, &MyHomePageState::messageShown);
 }
 
 const std::optional<FileSet> &MyHomePageState::files() const { return m_set->files(); }

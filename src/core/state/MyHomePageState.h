@@ -15,6 +15,7 @@ namespace tessaly {
 class CloseGuard;
 class ColumnWidthMemory;
 class DiskWatcher;
+class ExchangeController;
 class ColorScheme;
 class GridColumns;
 class GroupListController;
@@ -34,6 +35,7 @@ class ToDoNavigator;
 class TranslationProgress;
 class TranslationSet;
 
+Q_MOC_INCLUDE("state/exchange/ExchangeController.h")
 Q_MOC_INCLUDE("state/list/GroupListController.h")
 Q_MOC_INCLUDE("state/list/ListKeyboard.h")
 Q_MOC_INCLUDE("state/list/ReviewFilter.h")
@@ -81,6 +83,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::GridColumns *grid READ grid CONSTANT)
     Q_PROPERTY(tessaly::ColorScheme *theme READ theme CONSTANT)
     Q_PROPERTY(tessaly::SearchMatches *matches READ matches CONSTANT)
+    Q_PROPERTY(tessaly::ExchangeController *exchange READ exchange CONSTANT)
 
 public:
     explicit MyHomePageState(QObject *parent = nullptr);
@@ -106,6 +109,7 @@ public:
     GridColumns *grid() const { return m_grid; }
     ColorScheme *theme() const { return m_theme; }
     SearchMatches *matches() const { return m_matches; }
+    ExchangeController *exchange() const { return m_exchange; }
 
     const std::optional<FileSet> &files() const;
     // The decoded files, or null while nothing is open.
@@ -149,6 +153,7 @@ private:
     ReplaceController *m_replacer;
     SearchMatches *m_matches;
     ColumnWidthMemory *m_widthMemory;
+    ExchangeController *m_exchange;
 };
 
 }  // namespace tessaly

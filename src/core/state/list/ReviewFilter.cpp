@@ -4,6 +4,9 @@
 #include "document/Wtf8.h"
 #include "state/session/TranslationSet.h"
 #include "state/list/SearchState.h"
+#include "state/plural/PluralRows.h"
+#include "state/plural/SetLanguages.h"
+#include "translate/LeftToDo.h"
 
 namespace tessaly {
 
@@ -30,12 +33,20 @@ GroupListModel::StringFilter ReviewFilter::stringFilter(const TranslationSet *se
         const SetIndex &index = set->index();
         const KeyPath path = index.stringPath(std::size_t(groupIndex), position);
         const Section &section = index.section(std::size_t(groupIndex));
-        if (!leftToTranslate(*set->documents(), section, path, placeholders, *files))
+        const std::vector<Document> &documents = *set->documents();
+        // A plural is left to do as F8 finds it: where a shown file lacks a form its language
+        // needs. The problems are F8's too: placeholders, and an ICU message's lacking forms.
+        const bool left = placeholders || pluralOfRow(documents, section, path)
+            ? LeftToDo(documents, index, SetLanguages::of(*set), *files)
+                  .firstFileLeft(std::size_t(groupIndex), path)
+                  .has_value()
+            : leftToTranslate(documents, section, path, false, *files);
+        if (!left)
             return false;
         if (!searching)
             return true;
         QStringList texts;
-        for (const Document &document : *set->documents()) {
+        for (const Document &document : documents) {
             if (const JsonValue *value = valueIn(document, section, path); value && value->isText())
                 texts.append(qStringFromWtf8(value->scalar()));
         }

@@ -16,8 +16,11 @@ class TranslationSet;
 
 // The toolbar's "missing" toggle: off, or showing only the strings that are
 // left to translate (a file lacks them or holds an empty text), or those and
-// the ones whose placeholders differ from the source's. Only the languages
-// shown count, and the source.
+// the ones whose placeholders differ from the source's or whose ICU message
+// lacks plural forms its language needs. Each form of an i18next plural
+// shows where the plural is left to do as LeftToDo finds it: a file lacks a
+// form its language needs (a form it does not use is no lack). Only the
+// languages shown count, and the source.
 class ReviewFilter : public QObject {
     Q_OBJECT
     Q_PROPERTY(Mode mode READ mode NOTIFY modeChanged)

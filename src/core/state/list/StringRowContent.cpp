@@ -4,6 +4,7 @@
 #include "check/Translations.h"
 #include "document/Metadata.h"
 #include "document/Wtf8.h"
+#include "state/plural/PluralNotes.h"
 #include "state/session/TranslationSet.h"
 
 namespace tessaly {
@@ -90,8 +91,10 @@ StringRowContent stringRowContent(const TranslationSet &set, int group, std::siz
     const Section &section = set.index().section(std::size_t(group));
     const Document &source = set.documents()->front();
     const std::vector<const JsonValue *> values = valuesOfString(set, group, position);
-    return {group, set.groupKey(group), displayPath(path), pathToStrings(path), cellsOf(values),
+    StringRowContent content{group, set.groupKey(group), displayPath(path), pathToStrings(path), cellsOf(values),
         notesOf(source, section, path, values), {}, descriptionOf(source, section, path), {}};
+    appendPluralNotes(set, section, path, values, content.cellNotes);
+    return content;
 }
 
 QStringList scriptSamples(const TranslationSet &set)

@@ -1,7 +1,8 @@
 #include "TranslationProgress.h"
 
-#include "check/Translations.h"
+#include "check/SetChecks.h"
 #include "fileset/BackgroundWork.h"
+#include "state/plural/SetLanguages.h"
 #include "state/session/DocumentRevision.h"
 #include "state/session/TranslationSet.h"
 
@@ -47,10 +48,12 @@ void TranslationProgress::count()
         if (request == m_requests && m_set->isOpen())
             setLabels(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(backgroundPool(), [documents = m_set->snapshot()] {
-        giveWayToTheWindow();
-        return labelsOf(completenessOf(documents));
-    }));
+    // A plural counts once, translated where every form its file's language needs has a text.
+    watcher->setFuture(QtConcurrent::run(backgroundPool(),
+        [documents = m_set->snapshot(), languages = SetLanguages::of(*m_set)] {
+            giveWayToTheWindow();
+            return labelsOf(completenessOf(documents, languages));
+        }));
 }
 
 void TranslationProgress::setLabels(const QStringList &labels)

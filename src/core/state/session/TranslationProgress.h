@@ -10,7 +10,8 @@ class TranslationSet;
 
 // How much of the source every file of the open set holds, as the file
 // strip shows it under each name: "source" for the first file, a percentage
-// for the others. Counted on a worker thread from a snapshot a moment after
+// for the others, an i18next plural counted once as SetChecks counts it
+// against each file's language. Counted on a worker thread from a snapshot a moment after
 // each change, so that counting a large set never holds up the window.
 class TranslationProgress : public QObject {
     Q_OBJECT

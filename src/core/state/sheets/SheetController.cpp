@@ -3,12 +3,14 @@
 #include "check/Placeholders.h"
 #include "document/Metadata.h"
 #include "document/Wtf8.h"
+#include "state/plural/SetLanguages.h"
 #include "state/session/DocumentRevision.h"
 #include "state/session/SetEditor.h"
 #include "state/session/TranslationSet.h"
+#include "state/session/commands/ApplyTextsCommand.h"
+#include "state/sheets/PluralFields.h"
 #include "state/sheets/TextController.h"
 #include "state/sheets/ValueRowsModel.h"
-#include "state/session/DocumentRevision.h"
 #include "translate/ProjectSuggestions.h"
 
 #include <QTimer>
@@ -23,6 +25,7 @@ SheetController::SheetController(TranslationSet *set, SetEditor *editor, QObject
     , m_stringKeyController(new TextController(this))
     , m_valueRows(new ValueRowsModel(this))
     , m_suggestions(new ProjectSuggestions([set] { return set->snapshot(); }, this))
+    , m_pluralFields(new PluralFields(this))
 {
     // The suggestions are made from the project as it stands: the index follows every change.
     connect(m_set->revision(), &DocumentRevision::currentChanged, m_suggestions, &ProjectSuggestions::refresh);
@@ -56,6 +59,7 @@ void SheetController::onDocumentsReplaced()
     for (TextController *controller : valueControllerList())
         controller->deleteLater();
     m_valueControllers.reset();
+    m_pluralFields->close();
     if (m_set->isOpen())
         m_valueControllers = newControllers(m_set->fileCount());
     m_valueRows->setFiles(m_set->fileNameList(), languageNames(0), valueControllerList());
@@ -105,6 +109,7 @@ void SheetController::rowAddNewGroupOrString(int groupIndex)
     clearEditTexts();
     setSourceEditable(false);
     // A string being added has its text typed in the source too.
+    m_pluralFields->close();
     m_valueRows->setFields({}, true);
     request(groupIndex >= 0 ? AddString : AddGroup, groupIndex, {});
 }
@@ -126,6 +131,10 @@ void SheetController::editItemDialog(int groupIndex, const QStringList &path)
     m_stringKeyController->setText(path.back());
     // The cursor starts in the first language shown that lacks the text.
     m_focusRow = -1;
+    if (openPluralFields(groupIndex, keys)) {
+        request(EditString, groupIndex, keys);
+        return;
+    }
     for (const int file : m_shownFiles) {
         if (file > 0 && std::size_t(file) < fields.size() && fields[std::size_t(file)].editable
             && fields[std::size_t(file)].text.isEmpty()) {
@@ -137,8 +146,44 @@ void SheetController::editItemDialog(int groupIndex, const QStringList &path)
     offerSuggestions();
 }
 
+bool SheetController::openPluralFields(int groupIndex, const KeyPath &path)
+{
+    if (!m_pluralFields->open(*m_set->documents(), SetLanguages::of(*m_set), *m_set->sectionAt(groupIndex), path))
+        return false;
+    showPluralFields();
+    m_stringKeyController->setText(m_pluralFields->name());
+    for (const int file : m_shownFiles) {
+        const auto &fields = m_pluralFields->fields();
+        for (std::size_t form = 0; file > 0 && std::size_t(file) < fields.size() && form < fields[std::size_t(file)].size();
+             ++form) {
+            if (fields[std::size_t(file)][form].missing && m_focusRow < 0)
+                m_focusRow = m_valueRows->rowOfForm(file, int(form));
+        }
+    }
+    return true;
+}
+
+void SheetController::showPluralFields()
+{
+    std::vector<std::vector<ValueRowsModel::FormField>> forms;
+    for (const std::vector<PluralFields::Field> &fields : m_pluralFields->fields()) {
+        std::vector<ValueRowsModel::FormField> shown;
+        for (const PluralFields::Field &field : fields) {
+            const std::string_view category = nameOf(field.category);
+            shown.push_back({QString::fromLatin1(category.data(), qsizetype(category.size())), field.controller,
+                field.missing});
+        }
+        forms.push_back(std::move(shown));
+    }
+    m_valueRows->setFormFields(forms);
+}
+
+bool SheetController::pluralMode() const { return m_kind == EditString && m_pluralFields->isOpen(); }
+
 void SheetController::offerSuggestions()
 {
+    if (m_pluralFields->isOpen())
+        return;
     const std::optional<Section> section = m_set->sectionAt(m_groupIndex);
     if (!section || !m_set->documents())
         return;
@@ -259,13 +304,16 @@ bool SheetController::saveChanges()
     }
     if (m_kind != EditString || !m_set->documents())
         return false;
-    const EditResult result = m_editor->editString(m_groupIndex, m_path, valueTexts(), m_stringKeyController->text());
-    if (!result.done) {
+    if (pluralMode()) {
+        if (!savePlural())
+            return false;
+    } else if (const EditResult result =
+                   m_editor->editString(m_groupIndex, m_path, valueTexts(), m_stringKeyController->text());
+               !result.done) {
         if (!result.message.isEmpty())
             emit messageShown(result.message);
         return false;
-    }
-    if (const QString key = m_stringKeyController->text(); !key.isEmpty() && !m_path.empty()) {
+    } else if (const QString key = m_stringKeyController->text(); !key.isEmpty() && !m_path.empty()) {
         m_path.back() = wtf8FromQString(key);
         emit sheetChanged();
     }
@@ -275,6 +323,21 @@ bool SheetController::saveChanges()
         if (serial == m_set->serial())
             m_set->revision()->show(revision);
     });
+    return true;
+}
+
+bool SheetController::savePlural()
+{
+    const QString name = m_pluralFields->name();
+    const Section section = *m_set->sectionAt(m_groupIndex);
+    if (m_stringKeyController->text() != name) {
+        emit messageShown(tr("The forms of the plural \"%1\" keep their keys: rename them in the grid, one by one")
+                              .arg(name));
+        return false;
+    }
+    const QString done = tr("edited the plural \"%1\" in %2").arg(name, section.shown());
+    m_set->history()->push(
+        new ApplyTextsCommand(m_set, m_pluralFields->texts(), section, m_path, done, true));
     return true;
 }
 
@@ -304,6 +367,13 @@ QString SheetController::placeholderNote(const QString &source, const QString &t
     return describe(comparePlaceholders(wtf8FromQString(source), wtf8FromQString(text)));
 }
 
+QString SheetController::formPlaceholderNote(const QString &text) const
+{
+    if (!m_set->documents() || m_set->documents()->empty())
+        return {};
+    return m_pluralFields->placeholderNote(m_set->documents()->front(), text);
+}
+
 void SheetController::onFilesJoined(int count)
 {
     const std::vector<Document> &documents = *m_set->documents();
@@ -320,6 +390,11 @@ void SheetController::onFilesJoined(int count)
     m_valueRows->appendFiles(names.mid(qsizetype(first)), languageNames(int(first)), joinedControllers, fields);
     // A joining file named like an open one makes both names longer.
     m_valueRows->setFileNames(names);
+    // An open plural's sheet gives the joined languages their forms too.
+    if (pluralMode()) {
+        m_pluralFields->addFieldsOfLastFiles(documents, SetLanguages::of(*m_set));
+        showPluralFields();
+    }
     emit valueControllersChanged();
 }
 

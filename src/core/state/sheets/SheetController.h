@@ -13,6 +13,7 @@
 
 namespace tessaly {
 
+class PluralFields;
 class ProjectSuggestions;
 class SetEditor;
 class TextController;
@@ -45,6 +46,9 @@ class SheetController : public QObject {
     // The value row whose field takes the cursor when the edit sheet opens:
     // the first language shown that lacks the text; -1 for the key field.
     Q_PROPERTY(int focusRow READ focusRow NOTIFY sheetChanged)
+    // The edit sheet edits a plural string, one field per form each
+    // language needs; its key, the plural's name, stays as it is.
+    Q_PROPERTY(bool pluralMode READ pluralMode NOTIFY sheetChanged)
 
 public:
     enum SheetKind { EditString, AddGroup, AddString, Download, RenameGroup };
@@ -74,6 +78,7 @@ public:
     int focusRow() const { return m_focusRow; }
     bool addStringMode() const { return m_kind == AddString; }
     bool renameGroupMode() const { return m_kind == RenameGroup; }
+    bool pluralMode() const;
 
     // The floating "+": an empty group key, then the add sheet for a group.
     Q_INVOKABLE void openAddGroupSheet();
@@ -82,7 +87,9 @@ public:
     // The add sheet with empty fields; a group index for a string in that group, -1 for a new group.
     Q_INVOKABLE void rowAddNewGroupOrString(int groupIndex);
     // The edit sheet, each value field holding its file's stored text and
-    // the string key field its own key.
+    // the string key field its own key. On a form's row of an i18next
+    // plural ("items_one"), the sheet edits the plural ("items") instead:
+    // each file's fields are those of its language's forms (see PluralFields).
     Q_INVOKABLE void editItemDialog(int groupIndex, const QStringList &path);
     // The add sheet for a string beside this one, filled in with its texts
     // and its key with " copy" appended; what travels with it (an ARB
@@ -96,6 +103,8 @@ public:
     // "Save changes" of the edit sheet: the value fields' texts go into the
     // documents at once, with the string renamed where another key was typed;
     // saveMarkDelayMs later the mark shows, if the same set is still open.
+    // Of a plural: each form's text into its key in its file, a form a file
+    // lacked created beside its siblings, as one step; a changed key is refused.
     // Of the rename sheet: the group takes the typed key. False, with the
     // reason shown, when refused: the sheet stays open.
     Q_INVOKABLE bool saveChanges();
@@ -103,6 +112,8 @@ public:
     Q_INVOKABLE bool addGroupOrString();
     // How a text's placeholders differ from its source's, for a value field; empty when they agree.
     Q_INVOKABLE QString placeholderNote(const QString &source, const QString &text) const;
+    // The same for a field of a plural's form, against the source's forms.
+    Q_INVOKABLE QString formPlaceholderNote(const QString &text) const;
     // The file's field takes the project's suggestion at this place of its list.
     Q_INVOKABLE void takeSuggestion(int file, int suggestion);
     // Which files the sheets show a field for: those the grid shows, the source first.
@@ -132,6 +143,11 @@ private:
     // The project's translations for the edited string's missing texts, into the value rows.
     void offerSuggestions();
     QStringList languageNames(int first) const;
+    // The plural's fields for the edited row, when it is a form of one; whether it is.
+    bool openPluralFields(int groupIndex, const KeyPath &path);
+    // The plural's fields into the value rows.
+    void showPluralFields();
+    bool savePlural();
 
     TranslationSet *m_set;
     SetEditor *m_editor;
@@ -148,6 +164,7 @@ private:
     int m_focusRow = -1;
     QList<int> m_shownFiles;
     ProjectSuggestions *m_suggestions;
+    PluralFields *m_pluralFields;
 };
 
 }  // namespace tessaly

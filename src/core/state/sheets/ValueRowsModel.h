@@ -18,6 +18,8 @@ class TextController;
 // name and language, its value controller and how its field behaves for
 // the string being edited. Every file of the set keeps its controller: a
 // hidden one holds its stored text, which "Save changes" stores back as it was.
+// For a plural string, a file shown has one row per form its language
+// needs instead, each with its form's category and controller.
 class ValueRowsModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -33,6 +35,8 @@ public:
         // What the project holds for the missing text: a list of maps with
         // "text", "score" (0.5 to 1), "exact" and "from" (where it comes from).
         SuggestionsRole,
+        FormRole,         // a plural's form: its category ("few"); else empty
+        FirstOfFileRole,  // the file's first row: the one that names it
     };
     Q_ENUM(Role)
 
@@ -60,8 +64,18 @@ public:
     void setSourceEditable(bool editable);
     // What the project offers for each file's missing text, by file.
     void setSuggestions(const std::vector<QVariantList> &suggestions);
-    // The row that shows the file, or -1.
+    // The edited string is a plural: each file's forms' fields, in file
+    // order; none for a string that is not (setFields clears them too).
+    struct FormField {
+        QString category;
+        TextController *controller = nullptr;
+        bool missing = false;
+    };
+    void setFormFields(const std::vector<std::vector<FormField>> &forms);
+    // The (first) row that shows the file, or -1.
     int rowOfFile(int file) const;
+    // The row of the file's form at this place among its forms, or -1.
+    int rowOfForm(int file, int form) const;
 
 private:
     struct File {
@@ -71,15 +85,21 @@ private:
         bool readOnly = false;
         bool missing = false;
         QVariantList suggestions;
+        std::vector<FormField> forms;
+    };
+    struct Row {
+        int file;
+        int form;  // among the file's forms; -1 for the file's own field
+        friend bool operator==(const Row &, const Row &) = default;
     };
 
-    const File &fileAt(int row) const { return m_files[std::size_t(m_shown[std::size_t(row)])]; }
+    const File &fileAt(int row) const { return m_files[std::size_t(m_shown[std::size_t(row)].file)]; }
     void filesChanged(const QList<int> &roles);
     void resetShown();
 
     std::vector<File> m_files;
     std::vector<int> m_wanted{0};  // the files asked to show; the source always
-    std::vector<int> m_shown;      // those the set has, in file order
+    std::vector<Row> m_shown;      // of those the set has, in file order
     bool m_sourceEditable = false;
 };
 

@@ -232,8 +232,20 @@ SaveOutcome SaveBatch::renameAll()
         if (fd >= 0)
             ::close(fd);
     }
-    m_files.clear();
+    releaseFiles();
     return outcome;
+}
+
+// The files replaced are freed here, every core taking some (see AtomicFile::commit).
+void SaveBatch::releaseFiles()
+{
+    forEachFileInOrder(
+        m_files.size(), [] { return 0; },
+        [&](int, std::size_t i) {
+            m_files[i].reset();
+            return true;
+        });
+    m_files.clear();
 }
 
 }  // namespace tessaly

@@ -83,6 +83,7 @@ private:
     QString failureMessage(std::size_t index, const QString &reason) const;
     QString changedMessage(const std::vector<std::size_t> &changed) const;
     SaveOutcome renameAll();
+    void releaseFiles();
 
     std::vector<SaveTarget> m_targets;
     std::vector<std::unique_ptr<AtomicFile>> m_files;

@@ -61,6 +61,14 @@ std::vector<std::optional<FileStamp>> stampOutputs(const FileSet &files)
     return stamps;
 }
 
+std::vector<std::optional<FileStamp>> stampOutputsBySizeAndTime(const FileSet &files)
+{
+    std::vector<std::optional<FileStamp>> stamps;
+    for (const PickedFile &file : files)
+        stamps.push_back(stampOfFileLook(outputFileFor(file).localPath));
+    return stamps;
+}
+
 SaveOutcome saveOutputsNow(const FileSet &files, const std::vector<Document> &documents,
     const std::vector<std::optional<FileStamp>> &outputStamps)
 {

@@ -89,8 +89,9 @@ std::optional<Frames> runToFirstFrame(const QString &program, const QStringList 
         const QList<QByteArray> words = line.trimmed().split(' ');
         if (words.size() != 3 || words[1] != "frame")
             continue;
-        const double ms = double(words[2].toLongLong() - started) / 1e6;
-        (words[0] == "first" ? frames.first : frames.opened) = ms;
+        double &frame = words[0] == "first" ? frames.first : frames.opened;
+        if (frame < 0)
+            frame = double(words[2].toLongLong() - started) / 1e6;
     }
     if (frames.first < 0)
         return std::nullopt;

@@ -78,6 +78,7 @@ void quitAfterFirstFrames(QQmlApplicationEngine &engine, tessaly::LoadController
         std::atomic<bool> loaded;
         std::atomic<bool> synced;  // the frame being drawn was synced once the set was loaded
         std::atomic<bool> first{true};
+        std::atomic<bool> done{false};  // a frame may swap before the quit is taken
     };
     const auto seen = std::make_shared<Seen>();
     seen->loaded = !opening;
@@ -96,7 +97,7 @@ void quitAfterFirstFrames(QQmlApplicationEngine &engine, tessaly::LoadController
             const long long ns = static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
             if (seen->first.exchange(false))
                 std::printf("first frame %lld\n", ns);
-            if (seen->synced) {
+            if (seen->synced && !seen->done.exchange(true)) {
                 if (opening)
                     std::printf("opened frame %lld\n", ns);
                 std::fflush(stdout);

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -66,6 +67,16 @@ inline Timing medianOf(const std::vector<Timing> &timings)
         faults.push_back(timing.faults);
     }
     return {median(seconds), median(faults)};
+}
+
+// The resident memory of this process now, in bytes; -1 when /proc cannot tell.
+inline double residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : -1;
 }
 
 inline const char *verdict(bool met) { return met ? "met" : "MISSED"; }

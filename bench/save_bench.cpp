@@ -48,6 +48,9 @@ constexpr double goalPeakPerInput = 1.2;
 constexpr double goalInPlacePerOutputs = 1.0;
 constexpr double goalOneEditPerRead = 1.5;
 constexpr double goalWriterPerEncodeAndRead = 0.5;
+// Resaving, and saving into the sources with every file changed, within this
+// much of copying the same bytes with cat and syncing them, run by run.
+constexpr double goalTimesTheCopyNow = 1.25;
 constexpr int nodeRuns = 3;
 
 // One run of a command under GNU time, which reports the command's own peak
@@ -137,7 +140,16 @@ struct InPlaceFigures {
     double readOneFile = 0;
     double writer = 0;                // one file with every text changed, into memory
     double encodeAndReadOneFile = 0;
+    double everyTextPerCopy = 0;      // the median of the runs' ratios: every text changed, to the copy
 };
+
+const QString copyScript = "cat \"$@\" > \"$0\" && sync \"$0\"";
+
+// cat FILES > folder/copy.json && sync it, as one command timed.
+std::optional<CommandRun> copyAndSync(const QString &folder, const QStringList &paths)
+{
+    return runTimed(folder, "sh", QStringList{"-c", copyScript, folder + "/copy.json"} + paths);
+}
 
 // Saves into copies of the generated files, so that the figures above stay
 // those of the files as generated.
@@ -151,7 +163,7 @@ std::optional<InPlaceFigures> measureInPlace(const QStringList &generated, QStri
     }
     const FileSet files = fileSetOf(paths);
     InPlaceFigures figures;
-    std::vector<double> outputs, everyText, oneText, oneEdit, readOne, writer, encodeAndRead;
+    std::vector<double> outputs, everyText, oneText, oneEdit, readOne, writer, encodeAndRead, everyTextPerCopy;
     const auto save = [&](LoadedFileSet &loaded, const std::vector<Document> &now) {
         const SaveOutcome outcome = saveIntoSourcesNow(files, loaded.stamps, loaded.documents, now);
         if (!outcome.succeeded() && error.isEmpty())
@@ -180,6 +192,9 @@ std::optional<InPlaceFigures> measureInPlace(const QStringList &generated, QStri
         timer.restart();
         save(loaded, now);
         everyText.push_back(seconds + double(timer.nsecsElapsed()) / 1e9);
+        ::sync();
+        if (const std::optional<CommandRun> copy = copyAndSync(folder.path(), paths))
+            everyTextPerCopy.push_back(everyText.back() / copy->seconds);
 
         ::sync();
         timer.restart();
@@ -220,6 +235,7 @@ std::optional<InPlaceFigures> measureInPlace(const QStringList &generated, QStri
     figures.readOneFile = median(readOne);
     figures.writer = median(writer);
     figures.encodeAndReadOneFile = median(encodeAndRead);
+    figures.everyTextPerCopy = everyTextPerCopy.empty() ? -1 : median(everyTextPerCopy);
     return figures;
 }
 
@@ -240,13 +256,14 @@ int main(int argc, char **argv)
 
     // The whole round trip in a fresh process beside the copy, run by run,
     // before this process holds any documents of its own.
-    std::vector<double> cliSeconds, cliPeaks, cliFaults, copySeconds;
-    const QString copyScript = "cat \"$@\" > \"$0\" && sync \"$0\"";
+    std::vector<double> cliSeconds, cliPeaks, cliFaults, copySeconds, cliPerCopy;
     for (int run = 0; run < runs; ++run) {
+        // Each starts once what the one before wrote is on the disk.
+        ::sync();
         const std::optional<CommandRun> cli = runTimed(folder.path(), QStringLiteral(TESSALY_CLI),
             QStringList{"resave"} + paths);
-        const std::optional<CommandRun> copy = runTimed(folder.path(), "sh",
-            QStringList{"-c", copyScript, folder.path() + "/copy.json"} + paths);
+        ::sync();
+        const std::optional<CommandRun> copy = copyAndSync(folder.path(), paths);
         if (!cli || !copy) {
             std::fprintf(stderr, "tessaly-cli resave or the copy failed (is GNU time at /usr/bin/time?)\n");
             return 1;
@@ -255,6 +272,7 @@ int main(int argc, char **argv)
         cliPeaks.push_back(cli->peakBytes);
         cliFaults.push_back(cli->faults);
         copySeconds.push_back(copy->seconds);
+        cliPerCopy.push_back(cli->seconds / copy->seconds);
     }
     const double cli = median(cliSeconds);
     const double copy = median(copySeconds);
@@ -313,6 +331,8 @@ int main(int argc, char **argv)
     std::printf("  resave / copy: %.2fx (goal: at most %.1fx): %s\n", cli / copy, goalTimesTheCopy,
         bench::verdict(cli / copy <= goalTimesTheCopy));
 
+    std::printf("  resave / copy, the median of the runs' ratios: %.2fx (goal: at most %.2fx): %s\n",
+        median(cliPerCopy), goalTimesTheCopyNow, bench::verdict(median(cliPerCopy) <= goalTimesTheCopyNow));
     std::printf("read and save (one process, as the editor):      %.3f s\n", roundTrip);
 
     QString inPlaceError;
@@ -330,6 +350,9 @@ int main(int argc, char **argv)
         bench::verdict(inPlace->roundTripOneText / outputsTrip <= goalInPlacePerOutputs));
     std::printf("  read and save, every text of every file changed: %.3f s = %.2fx the .1.json round trip\n",
         inPlace->roundTripEveryText, inPlace->roundTripEveryText / outputsTrip);
+    std::printf("    beside the copy of the same bytes with sync, the median of the runs' ratios: %.2fx"
+                " (goal: at most %.2fx): %s\n",
+        inPlace->everyTextPerCopy, goalTimesTheCopyNow, bench::verdict(inPlace->everyTextPerCopy <= goalTimesTheCopyNow));
     std::printf("  one edit in the open set, saved:                 %.4f s = %.2fx reading that file (%.4f s)"
                 " (goal: at most %.1fx): %s\n",
         inPlace->oneEdit, inPlace->oneEdit / inPlace->readOneFile, inPlace->readOneFile, goalOneEditPerRead,

@@ -45,14 +45,7 @@ namespace {
 constexpr double guiFrameMs = 16;
 constexpr double queryGoalMs = 5;
 
-double residentMegabytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / 1e6 : -1;
-}
+double residentMegabytes() { return bench::residentBytes() / 1e6; }
 
 double peakMegabytes()
 {

@@ -13,7 +13,13 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <memory>
 
 Q_IMPORT_QML_PLUGIN(TessalyPlugin)
 
@@ -59,6 +65,48 @@ Launch launchOf(int argc, char *argv[])
     return launch;
 }
 
+// TESSALY_FIRST_FRAME_EXIT=1, for the startup benchmark: prints when the
+// first frame is on screen ("first frame NS") and, with files given, the
+// first that shows them opened ("opened frame NS"), in CLOCK_MONOTONIC
+// nanoseconds, then quits.
+void quitAfterFirstFrames(QQmlApplicationEngine &engine, tessaly::LoadController *loader, bool opening)
+{
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return;
+    struct Seen {
+        std::atomic<bool> loaded;
+        std::atomic<bool> synced;  // the frame being drawn was synced once the set was loaded
+        std::atomic<bool> first{true};
+        std::atomic<bool> done{false};  // a frame may swap before the quit is taken
+    };
+    const auto seen = std::make_shared<Seen>();
+    seen->loaded = !opening;
+    QObject::connect(loader, &tessaly::LoadController::loadFinished, window, [seen, window] {
+        seen->loaded = true;
+        window->update();
+    });
+    QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window, [seen] { seen->synced = seen->loaded.load(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [seen, opening] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            const long long ns = static_cast<long long>(now.tv_sec) * 1000000000 + now.tv_nsec;
+            if (seen->first.exchange(false))
+                std::printf("first frame %lld\n", ns);
+            if (seen->synced && !seen->done.exchange(true)) {
+                if (opening)
+                    std::printf("opened frame %lld\n", ns);
+                std::fflush(stdout);
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            }
+        },
+        Qt::DirectConnection);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -87,5 +135,7 @@ int main(int argc, char *argv[])
     state.loader()->setSourceLanguage(launch.sourceLanguage);
     if (!launch.files.isEmpty())
         state.loader()->openFileSet(launch.files);
+    if (qEnvironmentVariableIsSet("TESSALY_FIRST_FRAME_EXIT"))
+        quitAfterFirstFrames(engine, state.loader(), !launch.files.isEmpty());
     return app.exec();
 }

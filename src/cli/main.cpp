@@ -207,10 +207,12 @@ bool checkOrResave(const Options &options, const FileSet &files, GroupMatching m
     const LoadedFileSet *loaded = load(options, files, matching, rules);
     if (!loaded)
         return false;
-    // What the outputs hold as the set is read: one written over meanwhile is not written over again.
+    // How the outputs stand as the set is read: one written over meanwhile is
+    // not written over again. The save follows at once, so their size and
+    // time tell it without a read of every output.
     const bool savesOutputs = options.command == "resave" && !options.inPlace;
     const std::vector<std::optional<FileStamp>> outputStamps =
-        savesOutputs ? stampOutputs(loaded->files) : std::vector<std::optional<FileStamp>>{};
+        savesOutputs ? stampOutputsBySizeAndTime(loaded->files) : std::vector<std::optional<FileStamp>>{};
     if (options.checksTexts()) {
         const std::vector<FileLanguage> languages = languagesOf(pathsOf(loaded->files));
         if (options.plurals)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 #include <string>
 #include <thread>
@@ -264,6 +265,35 @@ TEST(SaveAll, AnOutputChangedOnDiskSinceItWasStampedStopsTheSave)
     ASSERT_EQ(outcome.error, QString());
     EXPECT_EQ(outcome.written, (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(outcome.stamps, stampOutputs(files)) << "the stamps of what it wrote, for the next save";
+}
+
+// tessaly-cli saves right after it reads, so the outputs' sizes and times
+// stand for their bytes and no output is read only to be stamped: any change
+// since, even a touch that keeps the bytes, stops that save.
+TEST(SaveAll, OutputsStampedBySizeAndTimeRefuseAnyChangeSince)
+{
+    test::TempFolder folder;
+    const FileSet files
+        = fileSetOf({folder.write("en.json", "{}"), folder.write("es.json", "{}"), folder.write("fr.json", "{}")});
+    folder.write("en.json.1.json", olderOutput);
+    folder.write("es.json.1.json", olderOutput);
+    const std::vector<Document> documents{documentWith("Open"), documentWith("Abrir"), documentWith("Ouvrir")};
+    std::vector<std::optional<FileStamp>> stamps = stampOutputsBySizeAndTime(files);
+    ASSERT_TRUE(stamps[0] && stamps[1]);
+    EXPECT_FALSE(stamps[2]) << "fr.json has no output yet";
+
+    const timespec touched[2] = {{0, UTIME_OMIT}, {std::time(nullptr) + 10, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder.path("es.json.1.json")).constData(), touched, 0), 0);
+    SaveOutcome outcome = saveOutputsNow(files, documents, stamps);
+    EXPECT_EQ(outcome.changedOnDisk, std::vector<std::size_t>{1});
+    EXPECT_EQ(folder.read("en.json.1.json"), olderOutput);
+    EXPECT_EQ(folder.read("es.json.1.json"), olderOutput);
+    EXPECT_FALSE(QFile::exists(folder.path("fr.json.1.json")));
+
+    outcome = saveOutputsNow(files, documents, stampOutputsBySizeAndTime(files));
+    ASSERT_EQ(outcome.error, QString());
+    EXPECT_EQ(outcome.written, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(folder.read("es.json.1.json"), encodeDocument(documentWith("Abrir")));
 }
 
 namespace {

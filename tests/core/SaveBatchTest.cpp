@@ -49,3 +49,29 @@ TEST(SaveBatch, ARenameThatFailsSaysWhichFilesHoldTheNewTextAndWhichTheOld)
     const SaveBatch next({{QFile::encodeName(b), "b.json", std::nullopt, {}}});
     EXPECT_EQ(QDir(folder.path("b")).entryList(QDir::Files | QDir::Hidden), (QStringList{"b.json", "c.json"}));
 }
+
+// The files a save replaces stay open past their renames, to be freed all at
+// once as the save ends: none is left open after it, saved or refused.
+TEST(SaveBatch, TheFilesReplacedAreLetGoAsTheSaveEnds)
+{
+    test::TempFolder folder;
+    const auto openFiles = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size(); };
+    std::vector<SaveTarget> targets;
+    for (const char *name : {"a.json", "b.json", "c.json"}) {
+        const QString path = folder.write(name, "{\"old\": 1}");
+        targets.push_back({QFile::encodeName(path), name, std::nullopt, {}});
+    }
+    const auto save = [&](bool all) {
+        SaveBatch batch(targets);
+        std::string buffer;
+        for (std::size_t i = 0; i < (all ? 3 : 2); ++i)
+            batch.stage(i, buffer, [](std::string_view, AtomicFile &file) { return file.write("{\"new\": 2}", 10); });
+        return batch.finish();
+    };
+    const qsizetype before = openFiles();
+    EXPECT_EQ(save(false).error, "Could not save c.json: it was not written; no file was changed");
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(save(true).error, QString());
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(folder.read("c.json"), "{\"new\": 2}");
+}

@@ -38,6 +38,18 @@ FileStamp stampOf(std::string_view bytes, const struct stat &info)
     return {bytes.size(), modificationTimeOf(info), contentHash(bytes)};
 }
 
+std::optional<FileStamp> stampOfFileLook(const QByteArray &localPath)
+{
+    struct stat info {};
+    if (::stat(localPath.constData(), &info) != 0)
+        return std::nullopt;
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
+    return FileStamp{std::uint64_t(info.st_size), modificationTimeOf(info), 0, false};
+}
+
 std::optional<FileStamp> stampOfFile(const QByteArray &localPath)
 {
     const int fd = ::open(localPath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);

@@ -17,10 +17,16 @@ struct FileStamp {
     std::uint64_t size = 0;
     std::int64_t modifiedNs = 0;  // nanoseconds since the epoch
     std::uint64_t hash = 0;       // XXH3 of the bytes
+    // False for a stamp taken from the file's size and time alone (see
+    // stampOfFileLook): its bytes are then never taken to be the same as any.
+    bool hashed = true;
 
     // Whether the file holds the same bytes: what a save checks. The time alone
     // may change without them, as a touch or a checkout of the same text does.
-    bool sameContent(const FileStamp &other) const { return size == other.size && hash == other.hash; }
+    bool sameContent(const FileStamp &other) const
+    {
+        return hashed && other.hashed && size == other.size && hash == other.hash;
+    }
     friend bool operator==(const FileStamp &, const FileStamp &) = default;
 };
 
@@ -48,5 +54,9 @@ FileStamp stampOf(std::string_view bytes, const struct stat &info);
 // check that needs no copy of the bytes); none, with errno set, when the
 // file cannot be read (ENOENT when there is none).
 std::optional<FileStamp> stampOfFile(const QByteArray &localPath);
+// The same from the file's size and modification time, without a read: for a
+// check soon after, where any change to either counts as a change, even one
+// that leaves the bytes as they were.
+std::optional<FileStamp> stampOfFileLook(const QByteArray &localPath);
 
 }  // namespace tessaly

@@ -68,6 +68,8 @@ AtomicFile::~AtomicFile()
         ::unlink(m_temporaryPath.constData());
     if (m_fd >= 0)
         ::close(m_fd);
+    if (m_replacedFd >= 0)
+        ::close(m_replacedFd);
 }
 
 QString AtomicFile::fail(int error)
@@ -150,6 +152,7 @@ QString AtomicFile::commit()
 {
     if (!m_error.isEmpty())
         return m_error;
+    m_replacedFd = ::open(m_target.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (::rename(m_temporaryPath.constData(), m_target.constData()) != 0)
         return fail(errno);
     m_committed = true;

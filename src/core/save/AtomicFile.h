@@ -33,7 +33,10 @@ public:
     // Every byte written reaches the disk; the file stays open, and its
     // temporary name locked, until it is committed or dropped.
     QString sync();
-    // The file takes the target's place.
+    // The file takes the target's place. The file it replaces stays on disk,
+    // nameless, until this object is destroyed: freeing a large file's blocks
+    // takes milliseconds (ext4 discards them then), which a save of many files
+    // spends on every core once all are renamed rather than in each rename.
     QString commit();
 
     // The file the temporary will replace, links followed, and its folder.
@@ -51,6 +54,7 @@ private:
     QByteArray m_modeSource;
     QByteArray m_temporaryPath;
     int m_fd = -1;
+    int m_replacedFd = -1;  // holds the replaced file (O_PATH) past the rename
     std::size_t m_written = 0;
     std::optional<ContentHasher> m_hasher;
     FileStamp m_stamp;

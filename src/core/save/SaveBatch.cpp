@@ -114,8 +114,6 @@ bool SaveBatch::stage(std::size_t index, std::string &buffer, const Write &write
         if (reason.isEmpty())
             reason = write(buffer, *file);
         if (reason.isEmpty())
-            reason = file->sync();
-        if (reason.isEmpty())
             m_files[index] = std::move(file);
     } catch (const std::bad_alloc &) {
         reason = systemReason(ENOMEM);
@@ -153,6 +151,21 @@ bool SaveBatch::look(const QByteArray &path, Seen &seen)
     return errno == ENOENT;
 }
 
+void SaveBatch::syncAll()
+{
+    forEachFileInOrder(
+        m_files.size(), [] { return 0; },
+        [&](int, std::size_t i) {
+            if (!m_files[i])
+                return true;
+            if (const QString reason = m_files[i]->sync(); !reason.isEmpty()) {
+                m_reasons[i] = reason;
+                m_files[i].reset();
+            }
+            return true;
+        });
+}
+
 SaveOutcome SaveBatch::finish()
 {
     SaveOutcome outcome;
@@ -171,6 +184,7 @@ SaveOutcome SaveBatch::finish()
     }
     if (!changedBefore.empty())
         return refused(changedMessage(changedBefore), changedBefore);
+    syncAll();
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
         if (!m_reasons[i].isEmpty())
             return refused(failureMessage(i, m_reasons[i]));
@@ -232,8 +246,20 @@ SaveOutcome SaveBatch::renameAll()
         if (fd >= 0)
             ::close(fd);
     }
-    m_files.clear();
+    releaseFiles();
     return outcome;
+}
+
+// The files replaced are freed here, every core taking some (see AtomicFile::commit).
+void SaveBatch::releaseFiles()
+{
+    forEachFileInOrder(
+        m_files.size(), [] { return 0; },
+        [&](int, std::size_t i) {
+            m_files[i].reset();
+            return true;
+        });
+    m_files.clear();
 }
 
 }  // namespace tessaly

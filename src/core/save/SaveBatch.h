@@ -65,14 +65,18 @@ public:
 
     // Checks file `index` against its stamp, reading it into `buffer` where
     // that takes a read, then writes its new text through `write` to a
-    // temporary file beside it and syncs it. One call per file, on any
-    // thread. False when it failed; a file that changed on disk gives true,
-    // so that the others are checked too, and stops the save at its end.
+    // temporary file beside it, which the disk starts on at once. One call
+    // per file, on any thread. False when it failed; a file that changed on
+    // disk gives true, so that the others are checked too, and stops the
+    // save at its end.
     bool stage(std::size_t index, std::string &buffer, const Write &write);
     // Refuses a file before it is written.
     void refuse(std::size_t index, const QString &reason);
 
-    // Renames every file into place, when every one was staged, and ends the save.
+    // Syncs every file staged to disk, on every core, then renames every
+    // file into place, when every one was staged and synced, and ends the
+    // save. The syncs wait here rather than in each stage, so that the disk
+    // writes one file while the next is made.
     SaveOutcome finish();
 
 private:
@@ -82,7 +86,9 @@ private:
     bool changedOnDisk(std::size_t index, std::string &buffer);
     QString failureMessage(std::size_t index, const QString &reason) const;
     QString changedMessage(const std::vector<std::size_t> &changed) const;
+    void syncAll();
     SaveOutcome renameAll();
+    void releaseFiles();
 
     std::vector<SaveTarget> m_targets;
     std::vector<std::unique_ptr<AtomicFile>> m_files;

@@ -61,6 +61,14 @@ std::vector<std::optional<FileStamp>> stampOutputs(const FileSet &files)
     return stamps;
 }
 
+std::vector<std::optional<FileStamp>> stampOutputsBySizeAndTime(const FileSet &files)
+{
+    std::vector<std::optional<FileStamp>> stamps;
+    for (const PickedFile &file : files)
+        stamps.push_back(stampOfFileLook(outputFileFor(file).localPath));
+    return stamps;
+}
+
 SaveOutcome saveOutputsNow(const FileSet &files, const std::vector<Document> &documents,
     const std::vector<std::optional<FileStamp>> &outputStamps)
 {
@@ -72,7 +80,7 @@ SaveOutcome saveOutputsNow(const FileSet &files, const std::vector<Document> &do
             i < outputStamps.size() ? outputStamps[i] : std::nullopt, files[qsizetype(i)].localPath});
     }
     SaveBatch batch(std::move(targets));
-    // Every core encodes, writes and syncs files of its own.
+    // Every core encodes and writes files of its own; the batch syncs them all at its end.
     struct Worker {
         PieceEncoder encoder;
         std::string onDisk;

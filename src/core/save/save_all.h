@@ -26,6 +26,10 @@ PickedFile outputFileFor(const PickedFile &source);
 // when a set is opened (tessaly-cli takes it as it reads the set), so that a
 // save can tell an output written since by another program or tessaly.
 std::vector<std::optional<FileStamp>> stampOutputs(const FileSet &files);
+// The same from each output's size and time alone (see stampOfFileLook),
+// without reading it: for a save that follows at once, as tessaly-cli's does.
+// An output only touched since then stops that save too.
+std::vector<std::optional<FileStamp>> stampOutputsBySizeAndTime(const FileSet &files);
 
 // Writes every document to its output path in the fixed layout (see
 // JsonWriter), all or none (see SaveBatch). An output with a stamp (one per

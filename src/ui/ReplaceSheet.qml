@@ -25,6 +25,7 @@ SheetFrame {
         needleField.forceActiveFocus()
         needleField.selectAll()
     }
+    onClosed: root.replacer.finish()
 
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]

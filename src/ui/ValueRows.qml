@@ -42,7 +42,8 @@ ListView {
     clip: true
     spacing: 6
     boundsBehavior: Flickable.StopAtBounds
-    model: sheets.valueRows
+    // Only while the sheet shows: a closed sheet builds no rows when the set changes.
+    model: visible ? sheets.valueRows : null
     // Rows just out of view are built ahead, so that Tab finds them.
     cacheBuffer: 400
 

@@ -124,6 +124,7 @@ bool ReplaceController::canReplace() const
 
 void ReplaceController::start(const QString &needle)
 {
+    m_active = true;
     m_query.files.clear();
     for (const int file : m_shownFiles) {
         if (file > 0)
@@ -138,12 +139,19 @@ void ReplaceController::start(const QString &needle)
     emit sheetRequested();
 }
 
+void ReplaceController::finish()
+{
+    m_active = false;
+    m_previewDelay.stop();
+}
+
 void ReplaceController::queryEdited()
 {
     emit queryChanged();
     m_previewStale = true;
     emit previewChanged();
-    m_previewDelay.start();
+    if (m_active)
+        m_previewDelay.start();
 }
 
 void ReplaceController::updatePreview()

@@ -64,6 +64,10 @@ public:
     // Ctrl+H: the sheet opens on the given text (the search's), over the
     // translations shown, or the source when it is the only file shown.
     Q_INVOKABLE void start(const QString &needle);
+    // The sheet closed: the preview no longer follows the set's changes
+    // until the next start(), so that a load or an edit does not plan a
+    // replace nobody is looking at.
+    Q_INVOKABLE void finish();
     // The preview follows the query a moment after the last key; this brings it up to date now.
     Q_INVOKABLE void updatePreview();
     // Makes the previewed changes, as one step; whether it did. A message
@@ -87,6 +91,7 @@ private:
     QList<int> m_shownFiles;
     QTimer m_previewDelay;
     bool m_previewStale = false;
+    bool m_active = false;
 };
 
 }  // namespace tessaly

@@ -28,9 +28,8 @@ namespace tessaly {
 // key; the others scroll with the grid. It shows what it is given: the row's
 // content, the grid's columns and the colours, all bound from outside. The
 // texts it draws come from the window's cache, so a row costs what it
-// shows; texts not drawn before come within the frame's share of time for
-// drawing, and what does not fit shows in the next frames, so a row that a
-// fast scroll only passes through costs little.
+// shows; texts not drawn before are drawn off the GUI thread and show in a
+// later frame, so a row that a fast scroll only passes through costs little.
 //
 // A tap on the delete button asks for the string's deletion; a tap anywhere
 // else on the band for its edit sheet. Hovering a key or a text cut short

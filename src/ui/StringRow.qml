@@ -22,7 +22,7 @@ StringRowItem {
     onPressedChanged: pressedOnce = pressedOnce || pressed
     Accessible.role: Accessible.ListItem
     Accessible.name: content.stringKey
-    Accessible.description: content.context
+    Accessible.description: root.description
 
     // Takes the right button alone: the row itself handles the left one.
     MouseArea {
@@ -39,7 +39,8 @@ StringRowItem {
         width: root.hoveredRect.width
         height: root.hoveredRect.height
 
-        ToolTip.visible: root.tipsShown && root.hoveredText !== ""
+        // Follows the tooltip's own text, so that the tooltip opens on what it is told, never before.
+        ToolTip.visible: root.tipsShown && ToolTip.text !== ""
         ToolTip.delay: 600
         ToolTip.text: root.hoveredText
     }

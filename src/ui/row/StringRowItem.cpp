@@ -161,7 +161,7 @@ CellTextStyle StringRowItem::textStyle(int file, bool missing) const
     QColor color = m_textColor;
     if (missing)
         color.setAlphaF(color.alphaF() * 0.4f);
-    return {font, color, QSizeF(m_columns->width(file) - textPadding, bandHeight), 2,
+    return {font, color, QSizeF(m_columns->width(file) - textPadding - textEndPadding, bandHeight), 2,
         window()->effectiveDevicePixelRatio(), m_markColor, m_currentMarkColor};
 }
 
@@ -201,6 +201,7 @@ void StringRowItem::drawCells(Drawing drawing)
         m_keyDrawn = false;
         m_cells.clear();
         setTextsShown(true);
+        updateDescription();
         return;
     }
     const auto draw = [this, drawing](const QString &text, const CellTextStyle &style,
@@ -236,6 +237,25 @@ void StringRowItem::drawCells(Drawing drawing)
     }
     m_cells = std::move(cells);
     setTextsShown(!m_drawPending);
+    updateDescription();
+}
+
+void StringRowItem::updateDescription()
+{
+    QStringList lines;
+    if (!m_content.context.isEmpty())
+        lines.append(m_content.context);
+    if (m_keyDrawn && m_key.truncated)
+        lines.append(m_content.stringKey);
+    for (const Cell &cell : m_cells) {
+        if (cell.drawn && !cell.missing && cell.text.truncated)
+            lines.append(m_content.cells[cell.file].toString());
+    }
+    QString description = lines.join(QLatin1Char('\n'));
+    if (description == m_description)
+        return;
+    m_description = std::move(description);
+    emit descriptionChanged();
 }
 
 void StringRowItem::setTextsShown(bool shown)
@@ -511,6 +531,12 @@ void StringRowItem::setHover(const QString &text, const QRectF &rect)
     const QRectF shownRect = text.isEmpty() ? QRectF() : rect;
     if (text == m_hoveredText && shownRect == m_hoveredRect)
         return;
+    // Another part's tooltip starts afresh: the one shown, or still waiting to show, goes first.
+    if (!m_hoveredText.isEmpty() && !text.isEmpty()) {
+        m_hoveredText.clear();
+        m_hoveredRect = {};
+        emit hoverChanged();
+    }
     m_hoveredText = text;
     m_hoveredRect = shownRect;
     emit hoverChanged();

@@ -59,6 +59,10 @@ class StringRowItem : public QQuickItem {
     Q_PROPERTY(QRectF hoveredRect READ hoveredRect NOTIFY hoverChanged)
     // Whether the key and every text in view show; false while some wait for a later frame.
     Q_PROPERTY(bool textsShown READ textsShown NOTIFY textsShownChanged)
+    // What a screen reader hears of the row beside its key: what the source
+    // says of the string, then the key and each text in view that shows cut
+    // short, whole, a line each.
+    Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
 
 public:
     static constexpr qreal bandTop = 2.5;
@@ -66,6 +70,8 @@ public:
     static constexpr qreal deleteButtonSize = 40;
     static constexpr qreal barWidth = 5;
     static constexpr qreal textPadding = 9;
+    // The room a text keeps from its cell's right edge: as much as from the bar at its left.
+    static constexpr qreal textEndPadding = textPadding - barWidth;
     // What the queries below take for the key rather than a file's cell.
     static constexpr int keyCell = -1;
 
@@ -96,6 +102,7 @@ public:
     QString hoveredText() const { return m_hoveredText; }
     QRectF hoveredRect() const { return m_hoveredRect; }
     bool textsShown() const { return m_textsShown; }
+    QString description() const { return m_description; }
 
     // Where the parts stand in the item and what they show, for a file's
     // cell while it is in view (empty otherwise) or for the key (keyCell):
@@ -117,6 +124,7 @@ signals:
     void pressedChanged();
     void hoverChanged();
     void textsShownChanged();
+    void descriptionChanged();
     void deleteRequested();
     void editRequested();
 
@@ -163,6 +171,7 @@ private:
     // What the search marks in the key (keyCell) or a file's text.
     TextMarks marksOf(int file) const;
     void setTextsShown(bool shown);
+    void updateDescription();
     void setPress(Press press);
     void updateHover();
     void setHover(const QString &text, const QRectF &rect);
@@ -184,6 +193,7 @@ private:
     CellText m_key;
     bool m_keyDrawn = false;
     bool m_textsShown = false;
+    QString m_description;
     std::vector<Cell> m_cells;
 
     Press m_press = Press::None;

@@ -39,10 +39,10 @@ StringRowItem {
         width: root.hoveredRect.width
         height: root.hoveredRect.height
 
-        // Follows the tooltip's own text, so that the tooltip opens on what it is told, never before.
+        // Follows the tooltip's own text, so that the tooltip opens on what it is told, never before;
+        // the row gives it once the pointer has rested.
         ToolTip.visible: root.tipsShown && ToolTip.text !== ""
-        ToolTip.delay: 600
-        ToolTip.text: root.hoveredText
+        ToolTip.text: root.tipText
     }
 
     // The theme's ripple: in the delete button's circle, or across the band.

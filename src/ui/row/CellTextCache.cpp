@@ -12,6 +12,7 @@ namespace tessaly {
 struct CellTextCache::Style {
     CellTextStyle style;
     CellTypesetter typesetter;
+    CellTextStyle forWorker;  // the style with its font handed over to the worker
 };
 
 CellTextCache::CellTextCache(QQuickWindow *window)
@@ -43,18 +44,21 @@ int CellTextCache::styleId(const CellTextStyle &style)
         m_asked.clear();
         m_tags.clear();
     }
-    m_styles.push_back(std::make_unique<Style>(Style{style, CellTypesetter(style)}));
+    CellTextStyle forWorker = style;
+    forWorker.font = CellTextWorker::handOver(style.font);
+    m_styles.push_back(std::make_unique<Style>(Style{style, CellTypesetter(style), std::move(forWorker)}));
     return int(m_styles.size()) - 1;
 }
 
 std::optional<CellText> CellTextCache::textInFrame(const QString &text, const CellTextStyle &style, const TextMarks &marks)
 {
-    Key key{text, styleId(style), marks};
+    const int id = styleId(style);
+    Key key{text, id, marks};
     if (const CellText *known = m_texts.object(key))
         return *known;
     if (!m_asked.contains(key)) {
         const quint64 tag = m_nextTag++;
-        for (const quint64 dropped : m_worker->ask({text, style, marks, tag}))
+        for (const quint64 dropped : m_worker->ask({text, m_styles[std::size_t(id)]->forWorker, marks, tag}))
             m_asked.remove(m_tags.take(dropped));
         m_tags.insert(tag, key);
         m_asked.insert(std::move(key), tag);

@@ -9,18 +9,6 @@
 
 namespace tessaly {
 
-namespace {
-
-// A font equal to the given one that shares no private data with it.
-QFont unsharedCopy(const QFont &font)
-{
-    QFont copy;
-    copy.fromString(font.toString());
-    return copy;
-}
-
-}  // namespace
-
 CellTextWorker::CellTextWorker(Delivery deliver, QObject *parent)
     : QObject(parent)
     , m_deliver(std::move(deliver))
@@ -42,9 +30,15 @@ CellTextWorker::~CellTextWorker()
     delete m_thread;
 }
 
+QFont CellTextWorker::handOver(const QFont &font)
+{
+    QFont copy;
+    copy.fromString(font.toString());
+    return copy;
+}
+
 std::vector<quint64> CellTextWorker::ask(Job job)
 {
-    job.style.font = unsharedCopy(job.style.font);
     std::vector<quint64> dropped;
     {
         QMutexLocker lock(&m_mutex);
@@ -83,7 +77,9 @@ void CellTextWorker::run()
                 typesetters.clear();
             }
             styles.push_back(job.style);
-            typesetters.push_back(std::make_unique<CellTypesetter>(job.style));
+            CellTextStyle own = job.style;
+            own.font = handOver(job.style.font);
+            typesetters.push_back(std::make_unique<CellTypesetter>(own));
             known = styles.end() - 1;
         }
         CellText drawn = typesetters[std::size_t(known - styles.begin())]->draw(job.text, job.marks);

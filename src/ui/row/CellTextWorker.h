@@ -25,15 +25,20 @@ namespace tessaly {
 // QPainter may paint onto a QImage in any thread ("Thread-Support in Qt
 // Modules: Painting in Threads"). Reentrant is not thread-safe: a QFont
 // copy shares its private data, where each thread keeps the font engines
-// it made, so a job's font is made anew from the font's description, shared
-// with nothing, and the worker shapes with it alone, with typesetters of its
-// own. What comes back is a QImage, rectangles and strings, implicitly
-// shared with atomic counts, which Qt lets cross threads.
+// it made: a job's font is one made for handing over (handOver), which no
+// thread shapes with, and the worker shapes with a font it makes from its
+// description, shared with nothing, in typesetters of its own. What comes
+// back is a QImage, rectangles and strings, implicitly shared with atomic
+// counts, which Qt lets cross threads.
 class CellTextWorker : public QObject {
     Q_OBJECT
 
 public:
-    // One text to draw; `tag` is the asker's, given back with the text.
+    // An equal font that shares no private data with the given one: made
+    // once for each style, copied into its jobs, and never shaped with.
+    static QFont handOver(const QFont &font);
+
+    // One text to draw, in a style whose font was handed over; `tag` is the asker's, given back with the text.
     struct Job {
         QString text;
         CellTextStyle style;

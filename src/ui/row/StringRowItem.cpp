@@ -4,6 +4,7 @@
 #include "row/RowNodes.h"
 
 #include <QQuickWindow>
+#include <QTimerEvent>
 #include <QSGRectangleNode>
 #include <QSGTransformNode>
 
@@ -227,6 +228,12 @@ void StringRowItem::drawCells(Drawing drawing)
         const Cell *known = shownCell(file);
         if (known && known->drawn) {
             cells.push_back(*known);
+            continue;
+        }
+        // A text the content does not hold yet comes with the content that reads its column.
+        if (!m_content.holdsCell(file)) {
+            m_drawPending = true;
+            cells.push_back({file, false, false, {}});
             continue;
         }
         const QVariant &text = m_content.cells[file];
@@ -531,15 +538,33 @@ void StringRowItem::setHover(const QString &text, const QRectF &rect)
     const QRectF shownRect = text.isEmpty() ? QRectF() : rect;
     if (text == m_hoveredText && shownRect == m_hoveredRect)
         return;
-    // Another part's tooltip starts afresh: the one shown, or still waiting to show, goes first.
-    if (!m_hoveredText.isEmpty() && !text.isEmpty()) {
-        m_hoveredText.clear();
-        m_hoveredRect = {};
-        emit hoverChanged();
-    }
+    const bool textChanged = text != m_hoveredText;
     m_hoveredText = text;
     m_hoveredRect = shownRect;
     emit hoverChanged();
+    if (!textChanged)
+        return;
+    if (!m_tipText.isEmpty()) {
+        m_tipText.clear();
+        emit tipTextChanged();
+    }
+    if (text.isEmpty())
+        m_tipTimer.stop();
+    else
+        m_tipTimer.start(tipDelay, this);
+}
+
+void StringRowItem::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_tipTimer.timerId()) {
+        QQuickItem::timerEvent(event);
+        return;
+    }
+    m_tipTimer.stop();
+    if (m_tipText == m_hoveredText)
+        return;
+    m_tipText = m_hoveredText;
+    emit tipTextChanged();
 }
 
 }  // namespace tessaly

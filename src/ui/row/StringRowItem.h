@@ -5,6 +5,7 @@
 #include "state/list/StringRowContent.h"
 #include "state/view/GridColumns.h"
 
+#include <QBasicTimer>
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -57,6 +58,10 @@ class StringRowItem : public QQuickItem {
     // short, and where it stands; empty otherwise.
     Q_PROPERTY(QString hoveredText READ hoveredText NOTIFY hoverChanged)
     Q_PROPERTY(QRectF hoveredRect READ hoveredRect NOTIFY hoverChanged)
+    // The hovered text once the pointer has rested on it for tipDelay, for
+    // the tooltip: rows that a scroll moves under a still pointer tell the
+    // tooltip nothing, and one that shows starts afresh over another part.
+    Q_PROPERTY(QString tipText READ tipText NOTIFY tipTextChanged)
     // Whether the key and every text in view show; false while some wait for a later frame.
     Q_PROPERTY(bool textsShown READ textsShown NOTIFY textsShownChanged)
     // What a screen reader hears of the row beside its key: what the source
@@ -70,6 +75,7 @@ public:
     static constexpr qreal deleteButtonSize = 40;
     static constexpr qreal barWidth = 5;
     static constexpr qreal textPadding = 9;
+    static constexpr int tipDelay = 600;  // ms
     // The room a text keeps from its cell's right edge: as much as from the bar at its left.
     static constexpr qreal textEndPadding = textPadding - barWidth;
     // What the queries below take for the key rather than a file's cell.
@@ -101,6 +107,7 @@ public:
     bool deletePressed() const { return m_press == Press::Delete; }
     QString hoveredText() const { return m_hoveredText; }
     QRectF hoveredRect() const { return m_hoveredRect; }
+    QString tipText() const { return m_tipText; }
     bool textsShown() const { return m_textsShown; }
     QString description() const { return m_description; }
 
@@ -123,6 +130,7 @@ signals:
     void columnsChanged();
     void pressedChanged();
     void hoverChanged();
+    void tipTextChanged();
     void textsShownChanged();
     void descriptionChanged();
     void deleteRequested();
@@ -139,6 +147,7 @@ protected:
     void hoverEnterEvent(QHoverEvent *event) override;
     void hoverMoveEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     enum class Press { None, Row, Delete };
@@ -200,6 +209,8 @@ private:
     std::optional<QPointF> m_hoverPoint;
     QString m_hoveredText;
     QRectF m_hoveredRect;
+    QString m_tipText;
+    QBasicTimer m_tipTimer;
 };
 
 }  // namespace tessaly

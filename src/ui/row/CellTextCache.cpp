@@ -21,7 +21,11 @@ CellTextCache::CellTextCache(QQuickWindow *window)
 {
 }
 
-CellTextCache::~CellTextCache() = default;
+CellTextCache::~CellTextCache()
+{
+    // The worker stops before what it delivers to goes.
+    delete m_worker;
+}
 
 CellTextCache *CellTextCache::of(QQuickWindow *window)
 {

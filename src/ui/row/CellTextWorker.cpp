@@ -83,6 +83,9 @@ void CellTextWorker::run()
             known = styles.end() - 1;
         }
         CellText drawn = typesetters[std::size_t(known - styles.begin())]->draw(job.text, job.marks);
+        // A picture keeps the paint engine that drew it until it goes: the copy, without one, is
+        // what the cache lets go of on the GUI thread, and the engine goes here.
+        drawn.image = drawn.image.copy();
         bool first = false;
         {
             QMutexLocker lock(&m_mutex);

@@ -142,6 +142,7 @@ TestCase {
         })
         const cut = stringRow(0)
         verify(cut.truncated(-1) && cut.truncated(0) && !cut.truncated(1))
+        tryVerify(() => cut.Accessible.description !== "", 5000, "the row is described once it stands")
         const described = cut.Accessible.description
         verify(described.indexOf(longKey) >= 0, "the whole key: " + described)
         verify(described.indexOf(longText) >= 0, "the whole text: " + described)
@@ -149,6 +150,6 @@ TestCase {
 
         const fits = stringRow(1)
         verify(!fits.truncated(-1) && !fits.truncated(0) && fits.truncated(1))
-        compare(fits.Accessible.description, longText + " (de)")
+        tryCompare(fits.Accessible, "description", longText + " (de)")
     }
 }

@@ -259,10 +259,17 @@ void StringRowItem::updateDescription()
             lines.append(m_content.cells[cell.file].toString());
     }
     QString description = lines.join(QLatin1Char('\n'));
-    if (description == m_description)
+    if (description == m_settledDescription && (description == m_description || m_descriptionTimer.isActive()))
         return;
-    m_description = std::move(description);
-    emit descriptionChanged();
+    m_settledDescription = std::move(description);
+    if (!m_description.isEmpty()) {
+        m_description.clear();
+        emit descriptionChanged();
+    }
+    if (m_settledDescription.isEmpty())
+        m_descriptionTimer.stop();
+    else
+        m_descriptionTimer.start(descriptionDelay, this);
 }
 
 void StringRowItem::setTextsShown(bool shown)
@@ -556,6 +563,12 @@ void StringRowItem::setHover(const QString &text, const QRectF &rect)
 
 void StringRowItem::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == m_descriptionTimer.timerId()) {
+        m_descriptionTimer.stop();
+        m_description = m_settledDescription;
+        emit descriptionChanged();
+        return;
+    }
     if (event->timerId() != m_tipTimer.timerId()) {
         QQuickItem::timerEvent(event);
         return;

@@ -66,7 +66,9 @@ class StringRowItem : public QQuickItem {
     Q_PROPERTY(bool textsShown READ textsShown NOTIFY textsShownChanged)
     // What a screen reader hears of the row beside its key: what the source
     // says of the string, then the key and each text in view that shows cut
-    // short, whole, a line each.
+    // short, whole, a line each. Empty from a change of what the row shows
+    // until it has stood for descriptionDelay: rows a scroll passes through
+    // hand the QML engine no long strings to collect.
     Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
 
 public:
@@ -76,6 +78,7 @@ public:
     static constexpr qreal barWidth = 5;
     static constexpr qreal textPadding = 9;
     static constexpr int tipDelay = 600;  // ms
+    static constexpr int descriptionDelay = 250;  // ms
     // The room a text keeps from its cell's right edge: as much as from the bar at its left.
     static constexpr qreal textEndPadding = textPadding - barWidth;
     // What the queries below take for the key rather than a file's cell.
@@ -203,6 +206,8 @@ private:
     bool m_keyDrawn = false;
     bool m_textsShown = false;
     QString m_description;
+    QString m_settledDescription;  // what the description becomes once the row stands
+    QBasicTimer m_descriptionTimer;
     std::vector<Cell> m_cells;
 
     Press m_press = Press::None;

@@ -1,17 +1,20 @@
 // Frame times of the main screen with sets our users open: 40 files with
-// one group of 100,000 strings, 40 files with 2,000 groups of 50, and 60
-// languages in 15 scripts with groups of 200, wider than the window. The
+// one group of 100,000 strings, 40 files with 2,000 groups of 50, 60
+// languages in 15 scripts with groups of 200, wider than the window, and an
+// app's locale folder of 57 languages and 600 strings opened as a project. The
 // real window is driven with clicks, scrolling and keys; every figure is the
 // time from the input to the next frame on screen, split into the GUI
 // thread's work (events, bindings, building rows) and the scene graph's
 // (sync and render). Peak and resident memory are read from /proc.
 //
-//   tessaly-bench-ui [big|groups|wide [FILES]]   (all three sets when none is named)
+//   tessaly-bench-ui [big|groups|wide|project [FILES]]   (all four sets when none is named)
 //   tessaly-bench-ui write-languages DIR [FILES]  (writes a small languages set, 60 files, prints its paths)
 //
 // Run it in a real window, e.g. xvfb-run -a -s "-screen 0 2560x1600x24".
 
 #include "row/CellTextCache.h"
+#include "AppFolderGenerator.h"
+#include "BenchSupport.h"
 #include "FileSetGenerator.h"
 
 #include "state/view/GridColumns.h"
@@ -20,8 +23,11 @@
 #include "state/MyHomePageState.h"
 #include "state/list/GroupListController.h"
 #include "state/list/SearchMatches.h"
+#include "state/list/ToDoNavigator.h"
+#include "state/replace/ReplaceController.h"
 #include "state/session/LoadController.h"
 #include "state/session/SaveController.h"
+#include "state/session/TranslationSet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -538,6 +544,89 @@ int runWide()
     return 0;
 }
 
+// An app's locale folder opened as a project: 57 languages, 40 groups of 15
+// strings, some nested, texts in 15 scripts. What a translator does first,
+// each as the GUI thread's work for its frame, and whether it fits a frame.
+int runProject()
+{
+    Editor editor;
+    if (!editor.start())
+        return 1;
+    MyHomePageState *state = editor.state;
+    Driver &driver = *editor.driver;
+    const int groups = 40;
+    std::printf("an app's locale folder: %d languages in 15 scripts, %d groups of 15 strings, some nested, window 1280x800, %s\n",
+        fileCount, groups, qPrintable(QGuiApplication::platformName()));
+    QTemporaryDir folder;
+    bench::generateAppFolder(folder.path().toStdString(), fileCount, groups, 14);
+    QSignalSpy loaded(state->loader(), &LoadController::loadFinished);
+    state->loader()->openFiles({folder.path()});
+    if (loaded.isEmpty() && !loaded.wait(600000))
+        return 1;
+    if (!state->set()->isOpen()) {
+        std::fprintf(stderr, "the folder did not open as a project\n");
+        return 1;
+    }
+    // As long as a user takes to aim at a header: the list loads the files' fonts meanwhile.
+    QTest::qWait(300);
+    settle(driver);
+    GroupListModel *model = state->list()->model();
+    const auto report = [](const char *name, const Frame &frame) {
+        printFrame(name, frame);
+        return frame.work;
+    };
+    PerfControl perf;
+    std::vector<std::pair<const char *, double>> works;
+    works.emplace_back("expand", report("tap the first header: expand 15 strings", perf.record("project-expand", [&] {
+        return driver.measure([&] { driver.click(driver.row(model->headerRow(0)), {600, 24}); });
+    })));
+    settle(driver);
+    QQuickItem *firstString = driver.row(model->headerRow(0) + 1);
+    if (!firstString) {
+        std::fprintf(stderr, "the first string's row is not built\n");
+        return 1;
+    }
+    works.emplace_back("edit-sheet", report("tap a string: its edit sheet, every language", perf.record("project-sheet", [&] {
+        return driver.measure([&] { driver.click(firstString, {600, 22}); });
+    })));
+    settle(driver, 20);
+    QTest::keyClick(driver.window(), Qt::Key_Escape);
+    settle(driver, 20);
+    works.emplace_back("F8", report("F8: the next string left to translate", perf.record("project-f8", [&] {
+        return driver.measure([&] { state->toDo()->next(); });
+    })));
+    settle(driver);
+    driver.measure([&] { driver.click(driver.item("searchButton")); });
+    settle(driver);
+    const std::vector<Frame> typed = perf.record("project-search-key", [&] { return typeNeedle(driver, "sav"); });
+    printTyping("sav", typed);
+    works.emplace_back("search-key", workAt(typed, 1));
+    driver.measure([&] { driver.click(driver.item("searchButton")); });
+    settle(driver);
+    ReplaceController *replacer = state->replacer();
+    driver.measure([&] { replacer->start(QStringLiteral("sa")); });
+    settle(driver, 20);
+    works.emplace_back("replace-preview", report("find and replace: the preview of \"save\"", perf.record("project-replace", [&] {
+        return driver.measure([&] {
+            replacer->setNeedle(QStringLiteral("save"));
+            replacer->updatePreview();
+        });
+    })));
+    QTest::keyClick(driver.window(), Qt::Key_Escape);
+    settle(driver, 20);
+    const Series sideways = perf.record("project-sideways", [&] {
+        return sidewaysFrames(driver, state->grid(), "sideways a column a frame", state->grid()->cellWidth(), 100);
+    });
+    printSeries(sideways);
+    works.emplace_back("sideways-frame(p99)", workAt(sideways.frames, 0.99));
+    std::printf("  %-44s %8.1f MB\n", "peak memory", procStatusMegabytes("VmHWM:"));
+    std::printf("project gui work ms (under 16 each):");
+    for (const auto &[name, work] : works)
+        std::printf(" %s %.2f %s%s", name, work, bench::verdict(work < 16), &work == &works.back().second ? "" : ",");
+    std::printf("\n");
+    return 0;
+}
+
 int run(const QString &which)
 {
     const bool big = which == QLatin1String("big");
@@ -689,12 +778,13 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     if (!args.isEmpty()) {
         const bool wide = args.constFirst() == QLatin1String("wide");
-        fileCount = args.size() > 1 ? args[1].toInt() : wide ? 60 : fileCount;
-        return wide ? runWide() : run(args.constFirst());
+        const bool project = args.constFirst() == QLatin1String("project");
+        fileCount = args.size() > 1 ? args[1].toInt() : wide ? 60 : project ? 57 : fileCount;
+        return wide ? runWide() : project ? runProject() : run(args.constFirst());
     }
     // One process per set, so that each peak is its own.
     int failures = 0;
-    for (const char *set : {"big", "groups", "wide"}) {
+    for (const char *set : {"big", "groups", "wide", "project"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(set)});

@@ -22,7 +22,7 @@ StringRowItem {
     onPressedChanged: pressedOnce = pressedOnce || pressed
     Accessible.role: Accessible.ListItem
     Accessible.name: content.stringKey
-    Accessible.description: content.context
+    Accessible.description: root.description
 
     // Takes the right button alone: the row itself handles the left one.
     MouseArea {
@@ -39,9 +39,10 @@ StringRowItem {
         width: root.hoveredRect.width
         height: root.hoveredRect.height
 
-        ToolTip.visible: root.tipsShown && root.hoveredText !== ""
-        ToolTip.delay: 600
-        ToolTip.text: root.hoveredText
+        // Follows the tooltip's own text, so that the tooltip opens on what it is told, never before;
+        // the row gives it once the pointer has rested.
+        ToolTip.visible: root.tipsShown && ToolTip.text !== ""
+        ToolTip.text: root.tipText
     }
 
     // The theme's ripple: in the delete button's circle, or across the band.

@@ -339,3 +339,48 @@ TEST(GroupListModel, SampleTextsAreEachFilesTextOfTheFirstStringOfTheFirstGroupW
     });
     EXPECT_EQ(state.list()->sampleTexts(), (QStringList{"Open", "Abrir"}));
 }
+
+// A row that shows a few columns of many reads only theirs: the content role
+// holds the files given, a cell of any other as not read (no "missing"),
+// its note empty; every other role and stringRow() still read every file.
+TEST_F(GroupListModelTest, TheContentRoleReadsOnlyTheFilesInView)
+{
+    state.list()->toggleGroup(0);
+    const int open = model->headerRow(0) + 2;
+    const auto content = [this, open] { return roleAt(*model, open, GroupListModel::ContentRole).value<StringRowContent>(); };
+    const QVariantList everyCell = roleAt(*model, open, GroupListModel::CellsRole).toList();
+    ASSERT_EQ(everyCell.size(), 3);
+
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    model->setContentFiles(QList<int>{0, 1});
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][2].value<QList<int>>(), QList<int>{GroupListModel::ContentRole});
+    const StringRowContent inView = content();
+    ASSERT_EQ(inView.cells.size(), 3) << "one entry per file";
+    ASSERT_EQ(inView.cellNotes.size(), 3) << "one entry per file";
+    EXPECT_EQ(inView.cells[0], everyCell[0]);
+    EXPECT_TRUE(inView.holdsCell(1) && inView.cells[1].isNull()) << "de lacks \"open\": read, and missing";
+    EXPECT_FALSE(inView.holdsCell(2)) << "es is out of view";
+    EXPECT_TRUE(inView.cells[2].isNull()) << "a cell not read is no text";
+    EXPECT_EQ(inView.cellNotes[2].toString(), QString());
+    EXPECT_EQ(inView.texts(), QStringList{QStringLiteral("Open")});
+    EXPECT_EQ(roleAt(*model, open, GroupListModel::CellsRole).toList(), everyCell);
+    EXPECT_EQ(model->stringRow(open).cells, everyCell);
+
+    model->setContentFiles(QList<int>{0, 1});
+    EXPECT_EQ(changed.size(), 1) << "the same files change nothing";
+    model->setContentFiles(std::nullopt);
+    EXPECT_EQ(content(), model->stringRow(open));
+
+    // A placeholder note is worked out for a file read alone.
+    openSet(state, {test::makeDocument({{"menu", {{"open", text("Open {file}")}}}}),
+                       test::makeDocument({{"menu", {{"open", text("Öffne {datei}")}}}}),
+                       test::makeDocument({{"menu", {{"open", text("Abrir {archivo}")}}}})});
+    state.list()->toggleGroup(0);
+    model->setContentFiles(QList<int>{0, 1});
+    const int row = model->headerRow(0) + 1;
+    const QVariantList notes = roleAt(*model, row, GroupListModel::ContentRole).value<StringRowContent>().cellNotes;
+    EXPECT_NE(notes[1].toString(), QString());
+    EXPECT_EQ(notes[2].toString(), QString());
+    EXPECT_NE(model->stringRow(row).cellNotes[2].toString(), QString());
+}

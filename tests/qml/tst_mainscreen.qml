@@ -594,11 +594,12 @@ TestCase {
         const row = stringRow(0, 0)
         const aligned = [Text.AlignLeft, Text.AlignRight, Text.AlignRight]
         for (let f = 0; f < 3; ++f) {
-            // Left to right, the text starts after the cell's padding of 9; right to left, it ends at the cell's end.
+            // Left to right, the text starts after the cell's padding of 9; right to left, it ends as far
+            // from the cell's end as a text starts from the bar (9 - 5).
             const cell = row.cellRect(f)
             const text = row.textRect(f)
             const rightToLeft = aligned[f] === Text.AlignRight
-            const gap = rightToLeft ? cell.x + cell.width - (text.x + text.width) : text.x - (cell.x + 9)
+            const gap = rightToLeft ? cell.x + cell.width - 4 - (text.x + text.width) : text.x - (cell.x + 9)
             verify(Math.abs(gap + 3) <= 2, texts[f][0] + " cell: " + gap)
             verify(rightToLeft ? text.x > cell.x + cell.width / 3 : text.x + text.width < cell.x + cell.width * 2 / 3,
                 texts[f][0] + " cell stands at its side")

@@ -62,6 +62,17 @@ MyHomePageState::~MyHomePageState() = default;
 
 void MyHomePageState::connectParts()
 {
+    // The rows read the texts of the columns in view alone; while searching, every text, as their colour
+    // follows them all; and all while no view gives the grid its width.
+    const auto readInView = [this] {
+        const QList<int> shown = m_grid->shownFiles();
+        m_list->model()->setContentFiles(m_search->searchMode() || shown.isEmpty() || m_grid->viewportWidth() <= 0
+                ? std::nullopt
+                : std::optional(QList<int>{shown.constFirst()} + m_grid->visibleFiles()));
+    };
+    connect(m_grid, &GridColumns::visibleFilesChanged, this, readInView);
+    connect(m_grid, &GridColumns::layoutChanged, this, readInView);
+    connect(m_search, &SearchState::searchModeChanged, this, readInView);
     // The grid and the sheets show the same languages.
     connect(m_languages, &ShownLanguages::shownChanged, this, [this] {
         m_grid->setShownFiles(m_languages->shownFiles());

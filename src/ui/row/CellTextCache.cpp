@@ -1,8 +1,9 @@
 #include "CellTextCache.h"
 
+#include "row/CellTextWorker.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -11,16 +12,20 @@ namespace tessaly {
 struct CellTextCache::Style {
     CellTextStyle style;
     CellTypesetter typesetter;
+    CellTextStyle forWorker;  // the style with its font handed over to the worker
 };
 
 CellTextCache::CellTextCache(QQuickWindow *window)
     : QObject(window)
+    , m_worker(new CellTextWorker([this](auto drawn) { received(std::move(drawn)); }, this))
 {
-    // Emitted on the GUI thread once the frame's items are polished, whichever the render loop.
-    connect(window, &QQuickWindow::afterAnimating, this, &CellTextCache::frameDone);
 }
 
-CellTextCache::~CellTextCache() = default;
+CellTextCache::~CellTextCache()
+{
+    // The worker stops before what it delivers to goes.
+    delete m_worker;
+}
 
 CellTextCache *CellTextCache::of(QQuickWindow *window)
 {
@@ -39,40 +44,55 @@ int CellTextCache::styleId(const CellTextStyle &style)
     if (m_styles.size() >= 64) {
         m_styles.clear();
         m_texts.clear();
+        // What the worker gives back for the styles gone is dropped.
+        m_asked.clear();
+        m_tags.clear();
     }
-    m_styles.push_back(std::make_unique<Style>(Style{style, CellTypesetter(style)}));
+    CellTextStyle forWorker = style;
+    forWorker.font = CellTextWorker::handOver(style.font);
+    m_styles.push_back(std::make_unique<Style>(Style{style, CellTypesetter(style), std::move(forWorker)}));
     return int(m_styles.size()) - 1;
 }
 
 std::optional<CellText> CellTextCache::textInFrame(const QString &text, const CellTextStyle &style, const TextMarks &marks)
 {
-    if (const CellText *known = m_texts.object({text, styleId(style), marks}))
+    const int id = styleId(style);
+    Key key{text, id, marks};
+    if (const CellText *known = m_texts.object(key))
         return *known;
-    if (!m_frameDrawing.isValid())
-        m_frameDrawing.start();
-    else if (m_frameDrawing.nsecsElapsed() > frameDrawingNanoseconds)
-        return std::nullopt;
-    return this->text(text, style, marks);
+    if (!m_asked.contains(key)) {
+        const quint64 tag = m_nextTag++;
+        for (const quint64 dropped : m_worker->ask({text, m_styles[std::size_t(id)]->forWorker, marks, tag}))
+            m_asked.remove(m_tags.take(dropped));
+        m_tags.insert(tag, key);
+        m_asked.insert(std::move(key), tag);
+    }
+    return std::nullopt;
 }
 
 void CellTextCache::polishNextFrame(QQuickItem *item) { m_waiting.emplace_back(item); }
 
-void CellTextCache::frameDone()
+void CellTextCache::received(std::vector<std::pair<quint64, CellText>> drawn)
 {
-    m_frameDrawing.invalidate();
-    if (m_waiting.empty())
-        return;
-    // Past this frame's polish: a polish asked for now is the next frame's.
-    m_retrying = true;
-    QTimer::singleShot(0, this, [this] {
-        m_retrying = false;
-        std::vector<QPointer<QQuickItem>> waiting;
-        waiting.swap(m_waiting);
-        for (const QPointer<QQuickItem> &item : waiting) {
-            if (item)
-                item->polish();
+    for (const auto &[tag, text] : drawn) {
+        if (const auto key = m_tags.constFind(tag); key != m_tags.cend()) {
+            m_asked.remove(*key);
+            insert(*key, text);
+            m_tags.erase(key);
         }
-    });
+    }
+    // Each asks again for what it still lacks, and what the worker gave up on with it.
+    std::vector<QPointer<QQuickItem>> waiting;
+    waiting.swap(m_waiting);
+    for (const QPointer<QQuickItem> &item : waiting) {
+        if (item)
+            item->polish();
+    }
+}
+
+void CellTextCache::insert(const Key &key, const CellText &drawn)
+{
+    m_texts.insert(key, new CellText(drawn), std::max<qsizetype>(1, drawn.image.sizeInBytes()));
 }
 
 CellText CellTextCache::text(const QString &text, const CellTextStyle &style, const TextMarks &marks)
@@ -82,7 +102,7 @@ CellText CellTextCache::text(const QString &text, const CellTextStyle &style, co
     if (const CellText *known = m_texts.object(key))
         return *known;
     const CellText drawn = m_styles[std::size_t(id)]->typesetter.draw(text, marks);
-    m_texts.insert(key, new CellText(drawn), std::max<qsizetype>(1, drawn.image.sizeInBytes()));
+    insert(key, drawn);
     return drawn;
 }
 

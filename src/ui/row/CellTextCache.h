@@ -3,7 +3,7 @@
 #include "row/CellTypesetter.h"
 
 #include <QCache>
-#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -16,37 +16,37 @@ class QQuickWindow;
 
 namespace tessaly {
 
+class CellTextWorker;
+
 // The texts drawn lately, kept within a budget of pixels, so that rows
 // scrolled back into view or reused for a string seen before draw nothing
 // anew. One for each window, shared by its rows, used on the GUI thread.
 //
-// It also hands out the time a frame may spend on drawing texts: rows that
-// a fast scroll or a jump brings into view draw what fits into the frame's
-// share and the rest in the frames after it, so that a frame stays short,
-// and rows the list only passes through draw little or nothing.
+// Texts that a frame finds undrawn are drawn by a worker thread
+// (CellTextWorker) while the frame goes on without them; the rows that wait
+// for them are polished again as they come, so a frame's cost stays what
+// showing the drawn texts costs, and rows that a fast scroll only passes
+// through cost the worker, not the window.
 class CellTextCache : public QObject {
     Q_OBJECT
 
 public:
-    // What one frame may spend on drawing texts that are not drawn yet.
-    static constexpr qint64 frameDrawingNanoseconds = 1'500'000;
-
     static CellTextCache *of(QQuickWindow *window);
     ~CellTextCache() override;
 
     // A text is drawn again for other marks: a search marks a text anew with each needle.
     CellText text(const QString &text, const CellTextStyle &style, const TextMarks &marks = {});
-    // The text, when it is drawn already or the frame has time left to draw
-    // it; none otherwise. The first text a frame asks for is always drawn.
+    // The text, when it is drawn already; none otherwise, and the worker is
+    // asked to draw it. On the GUI thread nothing is shaped.
     std::optional<CellText> textInFrame(const QString &text, const CellTextStyle &style, const TextMarks &marks = {});
-    // The item is polished again for the next frame, to draw what this one had no time for.
+    // The item is polished again once some text it waits for comes from the worker.
     void polishNextFrame(QQuickItem *item);
-    // Whether some item waits for a frame to draw the rest of its texts in.
-    bool drawingLeft() const { return !m_waiting.empty() || m_retrying; }
+    // Whether some item waits for a text, or the worker draws some.
+    bool drawingLeft() const { return !m_waiting.empty() || !m_asked.isEmpty(); }
 
 private:
     explicit CellTextCache(QQuickWindow *window);
-    void frameDone();
+    void received(std::vector<std::pair<quint64, CellText>> drawn);
 
     struct Key {
         QString text;
@@ -66,11 +66,16 @@ private:
 
     int styleId(const CellTextStyle &style);
 
+    void insert(const Key &key, const CellText &drawn);
+
     std::vector<std::unique_ptr<Style>> m_styles;
     QCache<Key, CellText> m_texts{64 * 1024 * 1024};
-    QElapsedTimer m_frameDrawing;  // since the frame drew its first text
+    CellTextWorker *m_worker;
+    // What the worker was asked for and has not given yet, by its tag.
+    QHash<Key, quint64> m_asked;
+    QHash<quint64, Key> m_tags;
+    quint64 m_nextTag = 1;
     std::vector<QPointer<QQuickItem>> m_waiting;
-    bool m_retrying = false;  // the waiting items are polished once the frame is done
 };
 
 }  // namespace tessaly

@@ -4,6 +4,7 @@
 #include "row/RowNodes.h"
 
 #include <QQuickWindow>
+#include <QTimerEvent>
 #include <QSGRectangleNode>
 #include <QSGTransformNode>
 
@@ -161,7 +162,7 @@ CellTextStyle StringRowItem::textStyle(int file, bool missing) const
     QColor color = m_textColor;
     if (missing)
         color.setAlphaF(color.alphaF() * 0.4f);
-    return {font, color, QSizeF(m_columns->width(file) - textPadding, bandHeight), 2,
+    return {font, color, QSizeF(m_columns->width(file) - textPadding - textEndPadding, bandHeight), 2,
         window()->effectiveDevicePixelRatio(), m_markColor, m_currentMarkColor};
 }
 
@@ -201,6 +202,7 @@ void StringRowItem::drawCells(Drawing drawing)
         m_keyDrawn = false;
         m_cells.clear();
         setTextsShown(true);
+        updateDescription();
         return;
     }
     const auto draw = [this, drawing](const QString &text, const CellTextStyle &style,
@@ -228,6 +230,12 @@ void StringRowItem::drawCells(Drawing drawing)
             cells.push_back(*known);
             continue;
         }
+        // A text the content does not hold yet comes with the content that reads its column.
+        if (!m_content.holdsCell(file)) {
+            m_drawPending = true;
+            cells.push_back({file, false, false, {}});
+            continue;
+        }
         const QVariant &text = m_content.cells[file];
         const bool isMissing = text.isNull();
         std::optional<CellText> drawn = isMissing ? draw(QStringLiteral("missing"), textStyle(file, true))
@@ -236,6 +244,32 @@ void StringRowItem::drawCells(Drawing drawing)
     }
     m_cells = std::move(cells);
     setTextsShown(!m_drawPending);
+    updateDescription();
+}
+
+void StringRowItem::updateDescription()
+{
+    QStringList lines;
+    if (!m_content.context.isEmpty())
+        lines.append(m_content.context);
+    if (m_keyDrawn && m_key.truncated)
+        lines.append(m_content.stringKey);
+    for (const Cell &cell : m_cells) {
+        if (cell.drawn && !cell.missing && cell.text.truncated)
+            lines.append(m_content.cells[cell.file].toString());
+    }
+    QString description = lines.join(QLatin1Char('\n'));
+    if (description == m_settledDescription && (description == m_description || m_descriptionTimer.isActive()))
+        return;
+    m_settledDescription = std::move(description);
+    if (!m_description.isEmpty()) {
+        m_description.clear();
+        emit descriptionChanged();
+    }
+    if (m_settledDescription.isEmpty())
+        m_descriptionTimer.stop();
+    else
+        m_descriptionTimer.start(descriptionDelay, this);
 }
 
 void StringRowItem::setTextsShown(bool shown)
@@ -511,9 +545,39 @@ void StringRowItem::setHover(const QString &text, const QRectF &rect)
     const QRectF shownRect = text.isEmpty() ? QRectF() : rect;
     if (text == m_hoveredText && shownRect == m_hoveredRect)
         return;
+    const bool textChanged = text != m_hoveredText;
     m_hoveredText = text;
     m_hoveredRect = shownRect;
     emit hoverChanged();
+    if (!textChanged)
+        return;
+    if (!m_tipText.isEmpty()) {
+        m_tipText.clear();
+        emit tipTextChanged();
+    }
+    if (text.isEmpty())
+        m_tipTimer.stop();
+    else
+        m_tipTimer.start(tipDelay, this);
+}
+
+void StringRowItem::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_descriptionTimer.timerId()) {
+        m_descriptionTimer.stop();
+        m_description = m_settledDescription;
+        emit descriptionChanged();
+        return;
+    }
+    if (event->timerId() != m_tipTimer.timerId()) {
+        QQuickItem::timerEvent(event);
+        return;
+    }
+    m_tipTimer.stop();
+    if (m_tipText == m_hoveredText)
+        return;
+    m_tipText = m_hoveredText;
+    emit tipTextChanged();
 }
 
 }  // namespace tessaly

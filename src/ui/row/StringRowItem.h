@@ -5,6 +5,7 @@
 #include "state/list/StringRowContent.h"
 #include "state/view/GridColumns.h"
 
+#include <QBasicTimer>
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -28,9 +29,8 @@ namespace tessaly {
 // key; the others scroll with the grid. It shows what it is given: the row's
 // content, the grid's columns and the colours, all bound from outside. The
 // texts it draws come from the window's cache, so a row costs what it
-// shows; texts not drawn before come within the frame's share of time for
-// drawing, and what does not fit shows in the next frames, so a row that a
-// fast scroll only passes through costs little.
+// shows; texts not drawn before are drawn off the GUI thread and show in a
+// later frame, so a row that a fast scroll only passes through costs little.
 //
 // A tap on the delete button asks for the string's deletion; a tap anywhere
 // else on the band for its edit sheet. Hovering a key or a text cut short
@@ -58,8 +58,18 @@ class StringRowItem : public QQuickItem {
     // short, and where it stands; empty otherwise.
     Q_PROPERTY(QString hoveredText READ hoveredText NOTIFY hoverChanged)
     Q_PROPERTY(QRectF hoveredRect READ hoveredRect NOTIFY hoverChanged)
+    // The hovered text once the pointer has rested on it for tipDelay, for
+    // the tooltip: rows that a scroll moves under a still pointer tell the
+    // tooltip nothing, and one that shows starts afresh over another part.
+    Q_PROPERTY(QString tipText READ tipText NOTIFY tipTextChanged)
     // Whether the key and every text in view show; false while some wait for a later frame.
     Q_PROPERTY(bool textsShown READ textsShown NOTIFY textsShownChanged)
+    // What a screen reader hears of the row beside its key: what the source
+    // says of the string, then the key and each text in view that shows cut
+    // short, whole, a line each. Empty from a change of what the row shows
+    // until it has stood for descriptionDelay: rows a scroll passes through
+    // hand the QML engine no long strings to collect.
+    Q_PROPERTY(QString description READ description NOTIFY descriptionChanged)
 
 public:
     static constexpr qreal bandTop = 2.5;
@@ -67,6 +77,10 @@ public:
     static constexpr qreal deleteButtonSize = 40;
     static constexpr qreal barWidth = 5;
     static constexpr qreal textPadding = 9;
+    static constexpr int tipDelay = 600;  // ms
+    static constexpr int descriptionDelay = 250;  // ms
+    // The room a text keeps from its cell's right edge: as much as from the bar at its left.
+    static constexpr qreal textEndPadding = textPadding - barWidth;
     // What the queries below take for the key rather than a file's cell.
     static constexpr int keyCell = -1;
 
@@ -96,7 +110,9 @@ public:
     bool deletePressed() const { return m_press == Press::Delete; }
     QString hoveredText() const { return m_hoveredText; }
     QRectF hoveredRect() const { return m_hoveredRect; }
+    QString tipText() const { return m_tipText; }
     bool textsShown() const { return m_textsShown; }
+    QString description() const { return m_description; }
 
     // Where the parts stand in the item and what they show, for a file's
     // cell while it is in view (empty otherwise) or for the key (keyCell):
@@ -117,7 +133,9 @@ signals:
     void columnsChanged();
     void pressedChanged();
     void hoverChanged();
+    void tipTextChanged();
     void textsShownChanged();
+    void descriptionChanged();
     void deleteRequested();
     void editRequested();
 
@@ -132,6 +150,7 @@ protected:
     void hoverEnterEvent(QHoverEvent *event) override;
     void hoverMoveEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     enum class Press { None, Row, Delete };
@@ -164,6 +183,7 @@ private:
     // What the search marks in the key (keyCell) or a file's text.
     TextMarks marksOf(int file) const;
     void setTextsShown(bool shown);
+    void updateDescription();
     void setPress(Press press);
     void updateHover();
     void setHover(const QString &text, const QRectF &rect);
@@ -185,12 +205,17 @@ private:
     CellText m_key;
     bool m_keyDrawn = false;
     bool m_textsShown = false;
+    QString m_description;
+    QString m_settledDescription;  // what the description becomes once the row stands
+    QBasicTimer m_descriptionTimer;
     std::vector<Cell> m_cells;
 
     Press m_press = Press::None;
     std::optional<QPointF> m_hoverPoint;
     QString m_hoveredText;
     QRectF m_hoveredRect;
+    QString m_tipText;
+    QBasicTimer m_tipTimer;
 };
 
 }  // namespace tessaly

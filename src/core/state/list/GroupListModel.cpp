@@ -113,7 +113,8 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
     default:
         break;
     }
-    const StringRowContent content = kind == String ? stringRow(index.row()) : StringRowContent();
+    const QList<int> *files = role == ContentRole && m_contentFiles ? &*m_contentFiles : nullptr;
+    const StringRowContent content = kind == String ? stringRow(index.row(), files) : StringRowContent();
     switch (role) {
     case StringKeyRole:
         return content.stringKey;
@@ -132,7 +133,15 @@ QVariant GroupListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-StringRowContent GroupListModel::stringRow(int row) const
+void GroupListModel::setContentFiles(std::optional<QList<int>> files)
+{
+    if (files == m_contentFiles)
+        return;
+    m_contentFiles = std::move(files);
+    allRowsChanged({ContentRole});
+}
+
+StringRowContent GroupListModel::stringRow(int row, const QList<int> *files) const
 {
     const RowLayout::Position at = m_rows.positionOf(row);
     if (at.group < 0 || at.offset == 0 || std::size_t(at.group) >= m_set->index().groupCount()
@@ -141,7 +150,7 @@ StringRowContent GroupListModel::stringRow(int row) const
     const std::size_t position = m_rows.stringAt(at.group, at.offset);
     if (int(position) >= m_rows.stringCount(at.group))
         return {};
-    StringRowContent content = stringRowContent(*m_set, at.group, position);
+    StringRowContent content = stringRowContent(*m_set, at.group, position, files);
     content.rowColor = m_rowColor(content);
     if (m_search.marks)
         content.marks = m_search.marks(content);

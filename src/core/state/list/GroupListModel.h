@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace tessaly {
 
@@ -98,7 +99,10 @@ public:
     // (its group collapsed, or the filter passing it by).
     int rowOfString(int groupIndex, std::size_t position) const { return m_rows.rowOfString(groupIndex, position); }
     // What a string row shows; invalid for a header or strip row.
-    StringRowContent stringRow(int row) const;
+    StringRowContent stringRow(int row) const { return stringRow(row, nullptr); }
+    // The files whose cells the content role reads (the columns in view), or
+    // every file (nullopt); stringRow and the other roles read every file.
+    void setContentFiles(std::optional<QList<int>> files);
 
     // The rows' colours follow the search or the palette, which changed.
     void refreshRowColors();
@@ -141,12 +145,14 @@ private:
     void renumberedFrom(int groupIndex);
     void rowsChanged(int first, int last, const QList<int> &roles);
     void allRowsChanged(const QList<int> &roles);
+    StringRowContent stringRow(int row, const QList<int> *files) const;
 
     const TranslationSet *m_set;
     RowColor m_rowColor;
     SearchMarks m_search;
     RowLayout m_rows;
     std::vector<Section> m_expandedBeforeReorder;
+    std::optional<QList<int>> m_contentFiles;
 };
 
 }  // namespace tessaly

@@ -21,17 +21,35 @@ const JsonValue *memberAt(const JsonObject &object, std::size_t position, std::s
     return object.find(key);
 }
 
-QVariantList cellsOf(const std::vector<const JsonValue *> &values)
+// Which files to read, by file: all, or those given.
+std::vector<bool> filesRead(std::size_t fileCount, const QList<int> *files)
+{
+    std::vector<bool> read(fileCount, files == nullptr);
+    if (files) {
+        for (const int file : *files) {
+            if (file >= 0 && std::size_t(file) < fileCount)
+                read[std::size_t(file)] = true;
+        }
+    }
+    return read;
+}
+
+QVariantList cellsOf(const std::vector<const JsonValue *> &values, const std::vector<bool> &read)
 {
     QVariantList cells;
     cells.reserve(qsizetype(values.size()));
-    for (const JsonValue *value : values)
-        cells.append(value && value->isText() ? QVariant(qStringFromWtf8(value->scalar())) : QVariant::fromValue(nullptr));
+    for (std::size_t file = 0; file < values.size(); ++file) {
+        const JsonValue *value = values[file];
+        if (!read[file])
+            cells.append(QVariant());
+        else
+            cells.append(value && value->isText() ? QVariant(qStringFromWtf8(value->scalar())) : QVariant::fromValue(nullptr));
+    }
     return cells;
 }
 
 QVariantList notesOf(const Document &sourceDocument, const Section &section, const KeyPath &path,
-    const std::vector<const JsonValue *> &values)
+    const std::vector<const JsonValue *> &values, const std::vector<bool> &read)
 {
     const JsonValue *source = values.empty() ? nullptr : values.front();
     // The source's placeholders (and those an ARB string declares) are found once for all the files.
@@ -42,7 +60,7 @@ QVariantList notesOf(const Document &sourceDocument, const Section &section, con
     notes.reserve(qsizetype(values.size()));
     for (std::size_t file = 0; file < values.size(); ++file) {
         QString note;
-        if (file > 0 && source && source->isText())
+        if (file > 0 && read[file] && source && source->isText())
             translationOf(expected, values[file], &note);
         notes.append(note);
     }
@@ -55,6 +73,7 @@ QStringList StringRowContent::texts() const
 {
     QStringList shown;
     for (const QVariant &cell : cells) {
+        // Null where the file lacks a text; invalid, and null too, where it was not read.
         if (!cell.isNull())
             shown.append(cell.toString());
     }
@@ -85,15 +104,21 @@ std::vector<const JsonValue *> valuesOfString(const TranslationSet &set, int gro
     return values;
 }
 
-StringRowContent stringRowContent(const TranslationSet &set, int group, std::size_t position)
+StringRowContent stringRowContent(const TranslationSet &set, int group, std::size_t position, const QList<int> *files)
 {
     const KeyPath path = set.index().stringPath(std::size_t(group), position);
     const Section &section = set.index().section(std::size_t(group));
     const Document &source = set.documents()->front();
     const std::vector<const JsonValue *> values = valuesOfString(set, group, position);
-    StringRowContent content{group, set.groupKey(group), displayPath(path), pathToStrings(path), cellsOf(values),
-        notesOf(source, section, path, values), {}, descriptionOf(source, section, path), {}};
+    const std::vector<bool> read = filesRead(values.size(), files);
+    StringRowContent content{group, set.groupKey(group), displayPath(path), pathToStrings(path), cellsOf(values, read),
+        notesOf(source, section, path, values, read), {}, descriptionOf(source, section, path), {}};
     appendPluralNotes(set, section, path, values, content.cellNotes);
+    // A file not read keeps no note, as it keeps no text.
+    for (std::size_t file = 0; file < read.size() && file < std::size_t(content.cellNotes.size()); ++file) {
+        if (!read[file])
+            content.cellNotes[qsizetype(file)] = QString();
+    }
     return content;
 }
 

@@ -50,10 +50,11 @@ public:
     QString stringKey;       // as shown: a nested string's keys joined by " › "
     QStringList stringPath;  // the keys from the group down to the string
     // One entry per file, in file order: the file's text for the string, or
-    // null where the file lacks it or holds a non-text.
+    // null where the file lacks it or holds a non-text; an invalid QVariant
+    // for a file the content was not asked to read (see stringRowContent).
     QVariantList cells;
     // One entry per file: how its text's placeholders differ from the first
-    // file's ("lacks {name}"), or empty.
+    // file's ("lacks {name}"), or empty; empty too for a file not read.
     QVariantList cellNotes;
     QColor rowColor;
     // What the source says of the string for its translators (an ARB or an
@@ -63,7 +64,9 @@ public:
     RowMarks marks;
 
     bool valid() const { return groupIndex >= 0; }
-    // The texts a search looks at: the cells that hold one.
+    // Whether the file's cell was read: its text or its null are known.
+    bool holdsCell(int file) const { return file >= 0 && file < cells.size() && cells[file].isValid(); }
+    // The texts a search looks at: the cells read that hold one.
     QStringList texts() const;
 
     friend bool operator==(const StringRowContent &, const StringRowContent &) = default;
@@ -72,8 +75,12 @@ public:
 // The string's value in every file, in file order; null where a file lacks it.
 std::vector<const JsonValue *> valuesOfString(const TranslationSet &set, int group, std::size_t position);
 
-// The row's content but its colour and marks, which the list gives it.
-StringRowContent stringRowContent(const TranslationSet &set, int group, std::size_t position);
+// The row's content but its colour and marks, which the list gives it: the
+// cells and notes of every file, or of the given files alone, as a row that
+// shows a few columns of many needs; decoding a text and checking its
+// placeholders is most of what reading a row costs.
+StringRowContent stringRowContent(const TranslationSet &set, int group, std::size_t position,
+    const QList<int> *files = nullptr);
 
 // A text of each file that has one, from the first string of the first
 // group that holds strings: one sample of each file's script, so that the

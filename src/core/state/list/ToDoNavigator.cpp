@@ -1,6 +1,7 @@
 #include "state/list/ToDoNavigator.h"
 
 #include "check/PluralChecks.h"
+#include "state/plural/SetLanguages.h"
 #include "document/KeyPath.h"
 #include "state/list/GroupListController.h"
 #include "state/list/GroupListModel.h"
@@ -28,13 +29,10 @@ bool ToDoNavigator::go(bool backwards)
     if (!m_set->documents())
         return false;
     const SetIndex &index = m_set->index();
-    std::vector<FileLanguage> languages;
-    for (const std::optional<LanguageTag> &tag : m_set->languages())
-        languages.push_back(fileLanguageOf(tag));
     std::vector<std::size_t> shown;
     for (const int file : m_shownFiles)
         shown.push_back(std::size_t(file));
-    const LeftToDo toDo(*m_set->documents(), index, languages, shown);
+    const LeftToDo toDo(*m_set->documents(), index, SetLanguages::of(*m_set), shown);
 
     // Where the search starts: the current row's string, or its group's header.
     std::size_t group = LeftToDo::npos;

@@ -42,8 +42,7 @@ ListView {
     clip: true
     spacing: 6
     boundsBehavior: Flickable.StopAtBounds
-    // Only while the sheet shows: a closed sheet builds no rows when the set changes.
-    model: visible ? sheets.valueRows : null
+    model: sheets.valueRows
     // Rows just out of view are built ahead, so that Tab finds them.
     cacheBuffer: 400
 

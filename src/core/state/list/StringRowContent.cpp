@@ -113,12 +113,7 @@ StringRowContent stringRowContent(const TranslationSet &set, int group, std::siz
     const std::vector<bool> read = filesRead(values.size(), files);
     StringRowContent content{group, set.groupKey(group), displayPath(path), pathToStrings(path), cellsOf(values, read),
         notesOf(source, section, path, values, read), {}, descriptionOf(source, section, path), {}};
-    appendPluralNotes(set, section, path, values, content.cellNotes);
-    // A file not read keeps no note, as it keeps no text.
-    for (std::size_t file = 0; file < read.size() && file < std::size_t(content.cellNotes.size()); ++file) {
-        if (!read[file])
-            content.cellNotes[qsizetype(file)] = QString();
-    }
+    appendPluralNotes(set, section, path, values, read, content.cellNotes);
     return content;
 }
 

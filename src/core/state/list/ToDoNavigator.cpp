@@ -1,6 +1,5 @@
 #include "state/list/ToDoNavigator.h"
 
-#include "check/PluralChecks.h"
 #include "state/plural/SetLanguages.h"
 #include "document/KeyPath.h"
 #include "state/list/GroupListController.h"

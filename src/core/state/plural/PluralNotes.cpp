@@ -19,7 +19,7 @@ void append(QVariantList &notes, std::size_t file, const QString &note)
 }  // namespace
 
 void appendPluralNotes(const TranslationSet &set, const Section &section, const KeyPath &path,
-    const std::vector<const JsonValue *> &values, QVariantList &notes)
+    const std::vector<const JsonValue *> &values, const std::vector<bool> &read, QVariantList &notes)
 {
     if (!set.documents())
         return;
@@ -28,7 +28,7 @@ void appendPluralNotes(const TranslationSet &set, const Section &section, const 
     const std::optional<SetString> plural = pluralOfRow(documents, section, path);
     for (std::size_t file = 0; file < documents.size() && file < languages.size(); ++file) {
         const FileLanguage &language = languages[file];
-        if (!language.tag)
+        if (!language.tag || file >= read.size() || !read[file])
             continue;
         if (plural) {
             const PluralForms present = pluralFormsIn(documents[file], *plural);

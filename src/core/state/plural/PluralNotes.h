@@ -19,9 +19,9 @@ class TranslationSet;
 // one that Japanese does not use"); for an ICU message, the same of its
 // plurals and selectordinals. As SetChecks reports them: none for a file
 // whose language is not known, nor for a translation that holds none of
-// the plural's forms (it is missing). `values` and `notes` are by file, as
-// the row has them.
+// the plural's forms (it is missing). `values`, `read` and `notes` are by
+// file, as the row has them: a file the row did not read gets no note.
 void appendPluralNotes(const TranslationSet &set, const Section &section, const KeyPath &path,
-    const std::vector<const JsonValue *> &values, QVariantList &notes);
+    const std::vector<const JsonValue *> &values, const std::vector<bool> &read, QVariantList &notes);
 
 }  // namespace tessaly

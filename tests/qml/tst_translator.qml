@@ -389,4 +389,16 @@ TestCase {
         compare(state.sheets.valueControllers[1].length, 299000 + 5)
         verify(edit.opened, "the sheet stays open")
     }
+
+    // A string F8 stops at for its placeholders opens with the cursor in
+    // the text that differs, not in the key, where typing would rename it.
+    function test_theCursorStartsInATextWhosePlaceholdersDiffer() {
+        open({en: '{"menu": {"hello": "Hello {name}"}}', de: '{"menu": {"hello": "Hallo"}}'})
+        keyClick(Qt.Key_F8)
+        compare(currentKey(), "hello")
+        keyClick(Qt.Key_Return)
+        waitOpen(app.page.editSheet)
+        tryVerify(() => app.activeFocusItem && app.activeFocusItem.objectName === "valueArea"
+            && app.activeFocusItem.text === "Hallo", 2000, "the German text has the cursor")
+    }
 }

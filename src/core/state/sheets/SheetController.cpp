@@ -129,18 +129,26 @@ void SheetController::editItemDialog(int groupIndex, const QStringList &path)
     setSourceEditable(false);
     m_valueRows->setFields(fields, false);
     m_stringKeyController->setText(path.back());
-    // The cursor starts in the first language shown that lacks the text.
     m_focusRow = -1;
     if (openPluralFields(groupIndex, keys)) {
         request(EditString, groupIndex, keys);
         return;
     }
-    for (const int file : m_shownFiles) {
-        if (file > 0 && std::size_t(file) < fields.size() && fields[std::size_t(file)].editable
-            && fields[std::size_t(file)].text.isEmpty()) {
-            m_focusRow = m_valueRows->rowOfFile(file);
-            break;
+    // The cursor starts in the first language shown that lacks the text,
+    // else in the first whose placeholders differ from the source's: the
+    // strings F8 goes to are either.
+    const auto firstShown = [&](const auto &leftToDo) {
+        for (const int file : m_shownFiles) {
+            if (file > 0 && std::size_t(file) < fields.size() && fields[std::size_t(file)].editable
+                && leftToDo(fields[std::size_t(file)]))
+                return m_valueRows->rowOfFile(file);
         }
+        return -1;
+    };
+    m_focusRow = firstShown([](const EditField &field) { return field.text.isEmpty(); });
+    if (m_focusRow < 0 && !fields.empty()) {
+        m_focusRow = firstShown(
+            [&](const EditField &field) { return !placeholderNote(fields.front().text, field.text).isEmpty(); });
     }
     request(EditString, groupIndex, keys);
     offerSuggestions();

@@ -230,7 +230,7 @@ ListView {
         required property stringRowContent content
 
         width: ListView.view.width
-        sourceComponent: kind === GroupListModel.String ? stringRow : keyContent
+        sourceComponent: kind === GroupListModel.String ? stringRow : kind === GroupListModel.Header ? header : strip
 
         function makeCurrent() {
             root.keyboard.currentRow = entry.index
@@ -274,19 +274,33 @@ ListView {
             }
         }
         Component {
-            id: keyContent
+            id: header
             MainKeyContent {
-                height: entry.kind === GroupListModel.Header ? root.headerHeight : root.stripHeight
+                height: root.headerHeight
                 list: root.list
                 sheets: root.sheets
                 theme: root.theme
-                kind: entry.kind
                 groupIndex: entry.groupIndex
                 headerLabel: entry.headerLabel
                 expanded: entry.expanded
                 topLevel: entry.topLevel
                 matchingRows: entry.matchingRows
                 tipsShown: root.tipsShown
+                onTapped: entry.makeCurrent()
+                onMenuRequested: (x, y) => {
+                    entry.makeCurrent()
+                    root.openRowMenu(entry.index, x, y)
+                }
+            }
+        }
+        Component {
+            id: strip
+            CollapsedStrip {
+                height: root.stripHeight
+                list: root.list
+                theme: root.theme
+                groupIndex: entry.groupIndex
+                headerLabel: entry.headerLabel
                 onTapped: entry.makeCurrent()
                 onMenuRequested: (x, y) => {
                     entry.makeCurrent()

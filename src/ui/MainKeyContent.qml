@@ -2,23 +2,21 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 
-// A group's header ("+ String", the pencil that renames the group, its
-// numbered key, the arrow) or, below a collapsed header, the thin "tap to
-// expand ..." strip. Tapping either outside the buttons toggles the group.
-// While searching, a collapsed header says how many of its strings match.
+// A group's header: "+ String", the pencil that renames the group, its
+// numbered key and the arrow. Tapping it outside the buttons toggles the
+// group. While searching, a collapsed header says how many of its strings
+// match.
 Rectangle {
     id: root
 
     required property GroupListController list
     required property SheetController sheets
     required property ColorScheme theme
-    required property int kind
     required property int groupIndex
     required property string headerLabel
     required property bool expanded
     required property bool topLevel
     required property int matchingRows
-    readonly property bool isHeader: kind === GroupListModel.Header
     property bool tipsShown: true
 
     // A tap makes the row the list's current one.
@@ -26,10 +24,10 @@ Rectangle {
     // A right click asks for the row's context menu, at the pointer.
     signal menuRequested(real x, real y)
 
-    objectName: isHeader ? "groupHeader" : "collapsedStrip"
+    objectName: "groupHeader"
     color: theme.accent200
     Accessible.role: Accessible.ListItem
-    Accessible.name: isHeader ? headerLabel + (expanded ? qsTr(", expanded") : qsTr(", collapsed")) : qsTr("tap to expand %1").arg(headerLabel)
+    Accessible.name: headerLabel + (expanded ? qsTr(", expanded") : qsTr(", collapsed"))
     Accessible.description: matchingRows > 0 ? qsTr("%n strings match the search", "", matchingRows) : ""
 
     TapArea {
@@ -45,55 +43,54 @@ Rectangle {
         }
     }
 
-    Item {
-        anchors.fill: parent
-        visible: root.isHeader
-
-        RaisedButton {
-            id: addString
-            objectName: "addStringButton"
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("+ String")
-            labelColor: root.theme.accent
-            backgroundColor: root.theme.buttonBackground
-            Accessible.name: qsTr("Add a string to %1").arg(root.headerLabel)
-            // The list keeps the keys: from the keyboard, the header's menu offers the same.
-            focusPolicy: Qt.NoFocus
-            onClicked: root.sheets.openAddStringSheet(root.groupIndex)
-        }
-        ToolButton {
-            id: rename
-            objectName: "renameGroupButton"
-            anchors.left: addString.right
-            visible: !root.topLevel
-            anchors.verticalCenter: parent.verticalCenter
-            icon.source: "icons/edit.svg"
-            icon.color: Colors.white
-            icon.width: 18
-            icon.height: 18
-            ToolTip.visible: root.tipsShown && hovered
-            ToolTip.delay: 600
-            ToolTip.text: qsTr("Rename the group")
-            Accessible.name: qsTr("Rename the group %1").arg(root.headerLabel)
-            focusPolicy: Qt.NoFocus
-            onClicked: root.sheets.openRenameGroupSheet(root.groupIndex)
-        }
-        // Centred between the buttons and the arrow, as two equal gaps would put it.
-        Label {
-            id: label
-            objectName: "headerLabel"
-            x: rename.x + rename.width + (arrow.x - rename.x - rename.width - width) / 2
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.headerLabel
-            textFormat: Text.PlainText
-            color: Colors.white
-        }
+    HeaderButton {
+        id: addString
+        objectName: "addStringButton"
+        anchors.verticalCenter: parent.verticalCenter
+        text: qsTr("+ String")
+        labelColor: root.theme.accent
+        faceColor: root.theme.buttonBackground
+        Accessible.name: qsTr("Add a string to %1").arg(root.headerLabel)
+        // The list keeps the keys: from the keyboard, the header's menu offers the same.
+        focusPolicy: Qt.NoFocus
+        onClicked: root.sheets.openAddStringSheet(root.groupIndex)
+    }
+    HeaderIconButton {
+        id: rename
+        objectName: "renameGroupButton"
+        anchors.left: addString.right
+        visible: !root.topLevel
+        anchors.verticalCenter: parent.verticalCenter
+        iconSource: "icons/edit.svg"
+        ToolTip.visible: root.tipsShown && hovered
+        ToolTip.delay: 600
+        ToolTip.text: qsTr("Rename the group")
+        Accessible.name: qsTr("Rename the group %1").arg(root.headerLabel)
+        focusPolicy: Qt.NoFocus
+        onClicked: root.sheets.openRenameGroupSheet(root.groupIndex)
+    }
+    // Centred between the buttons and the arrow, as two equal gaps would put it.
+    Label {
+        id: label
+        objectName: "headerLabel"
+        x: rename.x + rename.width + (arrow.x - rename.x - rename.width - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.headerLabel
+        textFormat: Text.PlainText
+        color: Colors.white
+    }
+    // Made only while the group has matches: most headers never show one.
+    Loader {
+        anchors.left: label.right
+        anchors.leftMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        active: root.matchingRows > 0
+        sourceComponent: matchBadge
+    }
+    Component {
+        id: matchBadge
         Rectangle {
             objectName: "matchBadge"
-            anchors.left: label.right
-            anchors.leftMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            visible: root.matchingRows > 0
             width: Math.max(height, badgeCount.implicitWidth + 12)
             height: 20
             radius: 10
@@ -109,27 +106,15 @@ Rectangle {
                 font.bold: true
             }
         }
-        Image {
-            id: arrow
-            objectName: "groupArrow"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            sourceSize: Qt.size(24, 24)
-            source: root.expanded ? "icons/arrow-up.svg" : "icons/arrow-down.svg"
-        }
     }
-
-    Label {
-        objectName: "tapToExpand"
-        visible: !root.isHeader
+    Image {
+        id: arrow
+        objectName: "groupArrow"
         anchors.right: parent.right
-        anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: qsTr("tap to expand ...")
-        color: Colors.white
-        font.italic: true
-        font.pixelSize: 10
+        width: 24
+        height: 24
+        sourceSize: Qt.size(24, 24)
+        source: root.expanded ? "icons/arrow-up.svg" : "icons/arrow-down.svg"
     }
 }

@@ -34,6 +34,13 @@ Button {
         border.color: root.labelColor
     }
 
+    background: ButtonFace {
+        button: root
+        implicitWidth: 64
+        implicitHeight: root.Material.buttonHeight
+        color: root.enabled ? root.Material.buttonColor : root.Material.buttonDisabledColor
+    }
+
     contentItem: IconLabel {
         spacing: root.spacing
         mirrored: root.mirrored

@@ -124,18 +124,23 @@ TestCase {
         compare(currentKey(), "find")
     }
 
+    // A header makes its badge only while it has one to show.
+    function badgeShown(header) {
+        const badge = find("matchBadge", header)
+        return badge !== null && badge.visible
+    }
+
     function test_aClosedGroupCountsItsMatchingStrings() {
         openFourLanguages()
         mouseClick(find("searchButton"))
         typeNeedle("find")
         const help = state.list.model.headerRow(1)
         verify(state.list.model.isGroupExpanded(1), "search opened the built groups")
-        verify(!find("matchBadge", rowItem(help)).visible, "an open group shows its rows instead")
+        verify(!badgeShown(rowItem(help)), "an open group shows its rows instead")
         mouseClick(rowItem(help))
-        const badge = find("matchBadge", rowItem(help))
-        tryVerify(() => badge.visible)
-        compare(find("matchBadgeCount", badge).text, "1")
+        tryVerify(() => badgeShown(rowItem(help)))
+        compare(find("matchBadgeCount", find("matchBadge", rowItem(help))).text, "1")
         mouseClick(find("searchButton"))
-        verify(!find("matchBadge", rowItem(help)).visible, "search off")
+        verify(!badgeShown(rowItem(help)), "search off")
     }
 }

@@ -6,6 +6,7 @@
 
 #include "DocumentBuilder.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -104,4 +105,38 @@ TEST(ReplaceSheet, KeysAreEveryFilesAndAClashIsRefused)
     const JsonObject &menu = (*set.state.documents())[2].find("menu")->asObject();
     EXPECT_TRUE(menu.contains("openFile"));
     EXPECT_FALSE(menu.contains("open"));
+}
+
+// Typing the query changes the preview's rows in place, adds and removes
+// them at the end: the list keeps the rows it built instead of building a
+// screenful again at each key.
+TEST(ReplaceSheet, ThePreviewFollowsTheQueryRowByRow)
+{
+    ReplaceSet set;
+    QAbstractItemModelTester tester(set.replacer.preview(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    set.replacer.start("fi");
+    EXPECT_EQ(set.preview(),
+        (QStringList{"fr.json|menu › open|Ouvrir le fichier → Ouvrir le chier", "fr.json|menu › files|Fichiers → chiers"}));
+    QSignalSpy resets(set.replacer.preview(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(set.replacer.preview(), &QAbstractItemModel::dataChanged);
+    const struct {
+        const char *needle;
+        QStringList rows;
+    } steps[] = {
+        {"fic", {"fr.json|menu › open|Ouvrir le fichier → Ouvrir le hier", "fr.json|menu › files|Fichiers → hiers"}},
+        {"fichier ", {}},
+        {"le", {"fr.json|menu › open|Ouvrir le fichier → Ouvrir  fichier"}},
+        {"ei", {"de.json|menu › open|Datei öffnen → Dat öffnen", "de.json|menu › files|Dateien → Daten"}},
+    };
+    for (const auto &step : steps) {
+        set.replacer.setNeedle(step.needle);
+        set.replacer.updatePreview();
+        EXPECT_EQ(set.preview(), step.rows) << step.needle;
+    }
+    EXPECT_EQ(resets.size(), 0);
+    set.replacer.setNeedle("eiX");
+    set.replacer.setNeedle("ei");
+    changed.clear();
+    set.replacer.updatePreview();
+    EXPECT_EQ(changed.size(), 0) << "the same changes again read no row again";
 }

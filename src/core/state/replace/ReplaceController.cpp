@@ -159,7 +159,7 @@ void ReplaceController::updatePreview()
     m_previewDelay.stop();
     const std::vector<Document> *documents = m_set->documents();
     ReplacePlan plan = documents ? planReplace(*documents, m_set->index(), m_query) : ReplacePlan{m_query};
-    m_preview->setPlan(plan, m_set->fileNameList());
+    m_preview->setPlan(std::move(plan), m_set->fileNameList());
     m_previewStale = false;
     emit previewChanged();
 }

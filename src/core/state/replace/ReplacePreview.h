@@ -28,7 +28,10 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    void setPlan(const ReplacePlan &plan, const QStringList &fileNames);
+    // Shows the plan's changes: the rows both plans have are changed in
+    // place and the others added or removed at the end, so that the list
+    // keeps the rows it has built as the query is typed.
+    void setPlan(ReplacePlan plan, const QStringList &fileNames);
     const ReplacePlan &plan() const { return m_plan; }
 
 private:

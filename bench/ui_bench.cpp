@@ -40,6 +40,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
@@ -606,12 +607,24 @@ int runProject()
     ReplaceController *replacer = state->replacer();
     driver.measure([&] { replacer->start(QStringLiteral("sa")); });
     settle(driver, 20);
-    works.emplace_back("replace-preview", report("find and replace: the preview of \"save\"", perf.record("project-replace", [&] {
+    replacer->settle();
+    settle(driver, 20);
+    const Frame asked = perf.record("project-replace", [&] {
         return driver.measure([&] {
             replacer->setNeedle(QStringLiteral("save"));
             replacer->updatePreview();
         });
-    })));
+    });
+    printFrame("find and replace: the preview of \"save\"", asked);
+    // A plan made on a worker is shown in a frame of its own: the worst of the two counts.
+    Frame shown;
+    if (replacer->planning()) {
+        while (!replacer->planReady())
+            QThread::msleep(1);
+        shown = perf.record("project-replace", [&] { return driver.measure([&] { replacer->settle(); }); });
+        printFrame("  and its changes shown", shown);
+    }
+    works.emplace_back("replace-preview", std::max(asked.work, shown.work));
     QTest::keyClick(driver.window(), Qt::Key_Escape);
     settle(driver, 20);
     const Series sideways = perf.record("project-sideways", [&] {

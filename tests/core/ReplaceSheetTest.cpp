@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -139,4 +140,36 @@ TEST(ReplaceSheet, ThePreviewFollowsTheQueryRowByRow)
     changed.clear();
     set.replacer.updatePreview();
     EXPECT_EQ(changed.size(), 0) << "the same changes again read no row again";
+}
+
+// Beyond the texts planned at once, the changes are planned on a worker:
+// the preview shows the last ones until they come, a plan asked for before
+// the query changed is never shown, and nothing is replaced meanwhile.
+TEST(ReplaceSheet, ALargeSetIsPlannedBehindTheWindowAndTheLastQueryWins)
+{
+    ReplaceSet set;
+    set.replacer.setSynchronousTexts(0);
+    set.replacer.start("fi");
+    EXPECT_TRUE(set.replacer.planning());
+    EXPECT_FALSE(set.replacer.canReplace());
+    EXPECT_FALSE(set.replacer.replace()) << "no preview to confirm yet";
+    set.replacer.settle();
+    EXPECT_FALSE(set.replacer.planning());
+    EXPECT_EQ(set.preview().size(), 2);
+
+    // A plan under way for "fic" is dropped once the query moves on to "datei".
+    set.replacer.setNeedle("fic");
+    set.replacer.updatePreview();
+    set.replacer.setNeedle("datei");
+    set.replacer.setFileChosen(2, false);
+    EXPECT_FALSE(set.replacer.planning());
+    // Long enough for the worker to be done, not for the preview's delay to pass.
+    QThread::msleep(50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(set.preview().size(), 2) << "the old preview stays until the new one is planned";
+    EXPECT_EQ(set.preview().first(), "fr.json|menu › open|Ouvrir le fichier → Ouvrir le chier");
+    set.replacer.settle();
+    EXPECT_EQ(set.preview(), (QStringList{"de.json|menu › open|Datei öffnen →  öffnen", "de.json|menu › files|Dateien → en"}));
+    ASSERT_TRUE(set.replacer.replace());
+    EXPECT_EQ(set.textAt(1, "files"), "en");
 }

@@ -2,7 +2,11 @@
 
 #include "state/replace/ReplacePreview.h"
 #include "state/session/SetEditor.h"
+#include "fileset/BackgroundWork.h"
 #include "state/session/TranslationSet.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -111,6 +115,8 @@ QString ReplaceController::summary() const
 {
     if (m_query.needle.isEmpty())
         return {};
+    if (m_planning)
+        return tr("Finding the changes…");
     const ReplacePlan &plan = m_preview->plan();
     return plan.empty() ? tr("No match") : plan.summary();
 }
@@ -143,11 +149,15 @@ void ReplaceController::finish()
 {
     m_active = false;
     m_previewDelay.stop();
+    ++m_requests;
+    m_planning = false;
 }
 
 void ReplaceController::queryEdited()
 {
     emit queryChanged();
+    ++m_requests;
+    m_planning = false;
     m_previewStale = true;
     emit previewChanged();
     if (m_active)
@@ -157,8 +167,48 @@ void ReplaceController::queryEdited()
 void ReplaceController::updatePreview()
 {
     m_previewDelay.stop();
+    const quint64 request = ++m_requests;
     const std::vector<Document> *documents = m_set->documents();
-    ReplacePlan plan = documents ? planReplace(*documents, m_set->index(), m_query) : ReplacePlan{m_query};
+    const SetIndex &index = m_set->index();
+    std::size_t texts = 0;
+    for (std::size_t group = 0; documents && group < index.groupCount(); ++group)
+        texts += index.stringCount(group) * std::max<std::size_t>(m_query.files.size(), 1);
+    if (!documents || texts <= m_synchronousTexts) {
+        m_planning = false;
+        showPlan(documents ? planReplace(*documents, index, m_query) : ReplacePlan{m_query});
+        return;
+    }
+    m_planning = true;
+    emit previewChanged();
+    auto *watcher = new QFutureWatcher<ReplacePlan>(this);
+    connect(watcher, &QFutureWatcher<ReplacePlan>::finished, this, [this, watcher, request] {
+        watcher->deleteLater();
+        // A later query, or a plan shown by settle(), has the last word.
+        if (request == m_requests && m_planning)
+            showPlan(watcher->future().takeResult());
+    });
+    m_future = QtConcurrent::run(backgroundPool(),
+        [documents = m_set->snapshot(), index = index, query = m_query]() mutable {
+            giveWayToTheWindow();
+            index.readFrom(&documents);
+            return planReplace(documents, index, query);
+        });
+    watcher->setFuture(m_future);
+}
+
+void ReplaceController::settle()
+{
+    if (m_previewDelay.isActive())
+        updatePreview();
+    if (!m_planning || !m_future.isValid())
+        return;
+    m_future.waitForFinished();
+    showPlan(m_future.takeResult());
+}
+
+void ReplaceController::showPlan(ReplacePlan plan)
+{
+    m_planning = false;
     m_preview->setPlan(std::move(plan), m_set->fileNameList());
     m_previewStale = false;
     emit previewChanged();

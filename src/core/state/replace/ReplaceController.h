@@ -2,6 +2,7 @@
 
 #include "translate/ReplacePlan.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -35,8 +36,16 @@ class ReplaceController : public QObject {
     // Why the changes cannot be made, such as keys that would clash; empty when they can.
     Q_PROPERTY(QString refusal READ refusal NOTIFY previewChanged)
     Q_PROPERTY(bool canReplace READ canReplace NOTIFY previewChanged)
+    // The changes are being worked out behind the window; the preview shows the last ones meanwhile.
+    Q_PROPERTY(bool planning READ planning NOTIFY previewChanged)
 
 public:
+    // Up to this many texts (strings times the files chosen), the changes
+    // are planned at once on the GUI thread; beyond, on a worker from a
+    // snapshot, the last query winning: 57 languages of 600 strings,
+    // 34,000 texts, take 18-20 ms to plan.
+    static constexpr std::size_t defaultSynchronousTexts = 10'000;
+
     ReplaceController(const TranslationSet *set, SetEditor *editor, QObject *parent = nullptr);
 
     QString needle() const { return m_query.needle; }
@@ -58,6 +67,12 @@ public:
     QString summary() const;
     QString refusal() const;
     bool canReplace() const;
+    bool planning() const { return m_planning; }
+    // Whether the worker's plan is there to be shown.
+    bool planReady() const { return !m_planning || m_future.isFinished(); }
+    // Shows now the changes a worker is planning, waiting for it if need be.
+    void settle();
+    void setSynchronousTexts(std::size_t texts) { m_synchronousTexts = texts; }
 
     void setShownFiles(const QList<int> &files) { m_shownFiles = files; }
 
@@ -83,6 +98,7 @@ signals:
 
 private:
     void queryEdited();
+    void showPlan(ReplacePlan plan);
 
     const TranslationSet *m_set;
     SetEditor *m_editor;
@@ -92,6 +108,12 @@ private:
     QTimer m_previewDelay;
     bool m_previewStale = false;
     bool m_active = false;
+    std::size_t m_synchronousTexts = defaultSynchronousTexts;
+    // Each plan asked for, and each change of the query, takes the next
+    // number: a worker's plan is shown only if nothing came after it.
+    quint64 m_requests = 0;
+    bool m_planning = false;
+    QFuture<ReplacePlan> m_future;
 };
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaly
 import QtQuick.Controls
+import Qt.labs.qmlmodels
 
 // The group list: one lazily built list over the flat rows of every group
 // (headers, collapsed strips, string rows), so only the rows in view exist,
@@ -53,10 +54,15 @@ ListView {
         return Math.max(1, Math.floor(height / stringRowHeight))
     }
 
+    function makeCurrent(row) {
+        keyboard.currentRow = row
+        forceActiveFocus()
+    }
+
     // The row's context menu, under the pointer or, from the keyboard, at the row's key.
     function openRowMenu(row, x, y) {
         const entry = itemAtIndex(row)
-        if (!entry || !entry.item)
+        if (!entry)
             return
         rowMenu.groupIndex = entry.groupIndex
         rowMenu.isString = entry.kind === GroupListModel.String
@@ -216,45 +222,26 @@ ListView {
         }
     }
 
-    delegate: Loader {
-        id: entry
+    // Each kind of row is its own delegate, so that the list keeps a pool
+    // of each: a row that scrolls out is reused for a row of its kind, and
+    // a header never has to be built again where a string row left.
+    delegate: DelegateChooser {
+        role: "kind"
 
-        required property int index
-        required property int kind
-        required property int groupIndex
-        required property string groupKey
-        required property string headerLabel
-        required property bool expanded
-        required property bool topLevel
-        required property int matchingRows
-        required property stringRowContent content
+        DelegateChoice {
+            roleValue: GroupListModel.String
 
-        width: ListView.view.width
-        sourceComponent: kind === GroupListModel.String ? stringRow : kind === GroupListModel.Header ? header : strip
-
-        function makeCurrent() {
-            root.keyboard.currentRow = entry.index
-            root.forceActiveFocus()
-        }
-
-        // The current row's frame, while the list has the keys.
-        FocusFrame {
-            objectName: "focusFrame"
-            anchors.fill: parent
-            z: 1
-            theme: root.theme
-            visible: root.activeFocus && root.keyboard.currentRow === entry.index
-        }
-
-        // The list builds one of the group's rows: from now on the group has its flag.
-        Component.onCompleted: root.list.model.ensureGroupFlag(groupIndex)
-        ListView.onReused: root.list.model.ensureGroupFlag(groupIndex)
-
-        Component {
-            id: stringRow
             StringRow {
+                id: stringEntry
+
+                required property int index
+                required property int kind
+                required property int groupIndex
+                required property bool topLevel
+                required content
+
+                width: ListView.view.width
                 height: root.stringRowHeight
-                content: entry.content
                 font: root.rowFont
                 textColor: rowLabel.color
                 keyCellColor: root.theme.accent200
@@ -266,47 +253,78 @@ ListView {
                 tipsShown: root.tipsShown
                 onDeleteRequested: root.editor.deleteItem(content.groupIndex, content.stringPath)
                 onEditRequested: root.sheets.editItemDialog(content.groupIndex, content.stringPath)
-                onPressedChanged: if (pressed) entry.makeCurrent()
+                onPressedChanged: if (pressed) root.makeCurrent(index)
                 onMenuRequested: (x, y) => {
-                    entry.makeCurrent()
-                    root.openRowMenu(entry.index, x, y)
+                    root.makeCurrent(index)
+                    root.openRowMenu(index, x, y)
                 }
+                Component.onCompleted: root.list.model.ensureGroupFlag(groupIndex)
+                ListView.onReused: root.list.model.ensureGroupFlag(groupIndex)
+
+                CurrentRowFrame { row: stringEntry.index }
             }
         }
-        Component {
-            id: header
+        DelegateChoice {
+            roleValue: GroupListModel.Header
+
             MainKeyContent {
+                id: headerEntry
+
+                required property int index
+                required property int kind
+
+                width: ListView.view.width
                 height: root.headerHeight
                 list: root.list
                 sheets: root.sheets
                 theme: root.theme
-                groupIndex: entry.groupIndex
-                headerLabel: entry.headerLabel
-                expanded: entry.expanded
-                topLevel: entry.topLevel
-                matchingRows: entry.matchingRows
                 tipsShown: root.tipsShown
-                onTapped: entry.makeCurrent()
+                onTapped: root.makeCurrent(index)
                 onMenuRequested: (x, y) => {
-                    entry.makeCurrent()
-                    root.openRowMenu(entry.index, x, y)
+                    root.makeCurrent(index)
+                    root.openRowMenu(index, x, y)
                 }
+                Component.onCompleted: root.list.model.ensureGroupFlag(groupIndex)
+                ListView.onReused: root.list.model.ensureGroupFlag(groupIndex)
+
+                CurrentRowFrame { row: headerEntry.index }
             }
         }
-        Component {
-            id: strip
+        DelegateChoice {
+            roleValue: GroupListModel.Strip
+
             CollapsedStrip {
+                id: stripEntry
+
+                required property int index
+                required property int kind
+                required property bool topLevel
+
+                width: ListView.view.width
                 height: root.stripHeight
                 list: root.list
                 theme: root.theme
-                groupIndex: entry.groupIndex
-                headerLabel: entry.headerLabel
-                onTapped: entry.makeCurrent()
+                onTapped: root.makeCurrent(index)
                 onMenuRequested: (x, y) => {
-                    entry.makeCurrent()
-                    root.openRowMenu(entry.index, x, y)
+                    root.makeCurrent(index)
+                    root.openRowMenu(index, x, y)
                 }
+                Component.onCompleted: root.list.model.ensureGroupFlag(groupIndex)
+                ListView.onReused: root.list.model.ensureGroupFlag(groupIndex)
+
+                CurrentRowFrame { row: stripEntry.index }
             }
         }
+    }
+
+    // The current row's frame, while the list has the keys.
+    component CurrentRowFrame: FocusFrame {
+        required property int row
+
+        objectName: "focusFrame"
+        anchors.fill: parent
+        z: 1
+        theme: root.theme
+        visible: root.activeFocus && root.keyboard.currentRow === row
     }
 }

@@ -177,8 +177,8 @@ TestCase {
             const row = state.list.model.headerRow(0) + 1 + position
             list.positionViewAtIndex(row, ListView.Contain)
             list.forceLayout()
-            tryVerify(() => list.itemAtIndex(row) && list.itemAtIndex(row).item, 10000)
-            return list.itemAtIndex(row).item
+            tryVerify(() => list.itemAtIndex(row), 10000)
+            return list.itemAtIndex(row)
         }
         waitForRendering(app.contentItem)
         const cases = [
@@ -242,9 +242,9 @@ TestCase {
         state.list.toggleGroup(0)
         const list = findChild(app.contentItem, "groupList")
         list.forceLayout()
-        tryVerify(() => list.itemAtIndex(1) && list.itemAtIndex(1).item, 5000)
+        tryVerify(() => list.itemAtIndex(1), 5000)
         waitForRendering(app.contentItem)
-        const row = list.itemAtIndex(1).item
+        const row = list.itemAtIndex(1)
         const tip = findChild(row, "rowTip")
         const cell = row.cellRect(0)
         mouseMove(row, cell.x + cell.width / 2, cell.y + cell.height / 2)

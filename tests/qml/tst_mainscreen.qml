@@ -59,12 +59,12 @@ TestCase {
         list().positionViewAtIndex(row, ListView.Contain)
         list().forceLayout()
         const loader = list().itemAtIndex(row)
-        verify(loader && loader.item, "row " + row + " is built")
+        verify(loader, "row " + row + " is built")
         return loader
     }
 
     function rowItem(row) {
-        return rowDelegate(row).item
+        return rowDelegate(row)
     }
 
     function headerOf(group) {
@@ -518,8 +518,8 @@ TestCase {
         const inView = []
         for (let s = 0; s < 40; ++s) {
             const loader = list().itemAtIndex(1 + s)
-            if (loader && loader.item && loader.y - list().contentY < list().height)
-                inView.push(loader.item)
+            if (loader && loader.y - list().contentY < list().height)
+                inView.push(loader)
         }
         verify(inView.length > 5, "the rows fill the view")
         tryVerify(() => inView.every(row => row.textsShown), 5000, "every row in view shows all its texts")

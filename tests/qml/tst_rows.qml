@@ -37,8 +37,8 @@ TestCase {
         const row = state.list.model.headerRow(0) + 1 + position
         list().positionViewAtIndex(row, ListView.Contain)
         list().forceLayout()
-        tryVerify(() => list().itemAtIndex(row) && list().itemAtIndex(row).item, 5000)
-        const item = list().itemAtIndex(row).item
+        tryVerify(() => list().itemAtIndex(row), 5000)
+        const item = list().itemAtIndex(row)
         tryVerify(() => item.textsShown, 5000)
         return item
     }

@@ -43,8 +43,8 @@ TestCase {
         list().positionViewAtIndex(row, ListView.Contain)
         list().forceLayout()
         const loader = list().itemAtIndex(row)
-        verify(loader && loader.item, "row " + row + " is built")
-        return loader.item
+        verify(loader, "row " + row + " is built")
+        return loader
     }
 
     function currentKey() {

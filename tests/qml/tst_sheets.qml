@@ -43,7 +43,7 @@ TestCase {
         const list = item("groupList")
         list.positionViewAtIndex(1 + position, ListView.Contain)
         list.forceLayout()
-        return list.itemAtIndex(1 + position).item
+        return list.itemAtIndex(1 + position)
     }
 
     function waitOpen(popup) {
@@ -217,7 +217,7 @@ TestCase {
     function test_addStringModeShowsTheGroupAndRefusesATakenKey() {
         open(["en", "de", "es"])
         const list = item("groupList")
-        mouseClick(item("addStringButton", list.itemAtIndex(0).item))
+        mouseClick(item("addStringButton", list.itemAtIndex(0)))
         const add = sheet("addSheet")
         waitOpen(add)
         compare(item("sheetTitle", add.contentItem).text, "ADD STRING")
@@ -243,7 +243,7 @@ TestCase {
         // What was typed is gone at the next opening.
         keyClick(Qt.Key_Escape)
         waitClosed(add)
-        mouseClick(item("addStringButton", list.itemAtIndex(0).item))
+        mouseClick(item("addStringButton", list.itemAtIndex(0)))
         waitOpen(add)
         compare(stringKey.text, "")
         compare(valueAreas(add)[0].text, "")
@@ -371,7 +371,7 @@ TestCase {
         verify(state.list.model.isGroupExpanded(0))
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
-        compare(list.itemAtIndex(state.keyboard.currentRow).item.content.stringKey, "open")
+        compare(list.itemAtIndex(state.keyboard.currentRow).content.stringKey, "open")
         verify(item("focusFrame", list.itemAtIndex(2)).visible, "the current row shows its frame")
         verify(!item("focusFrame", list.itemAtIndex(1)).visible)
 
@@ -387,11 +387,11 @@ TestCase {
         tryVerify(() => list.activeFocus, 2000, "the list has the keys again")
 
         keyClick(Qt.Key_Down)
-        compare(list.itemAtIndex(state.keyboard.currentRow).item.content.stringKey, "HALT")
+        compare(list.itemAtIndex(state.keyboard.currentRow).content.stringKey, "HALT")
         keyClick(Qt.Key_Delete)
-        compare(list.itemAtIndex(state.keyboard.currentRow).item.content.stringKey, "count")
+        compare(list.itemAtIndex(state.keyboard.currentRow).content.stringKey, "count")
         keyClick(Qt.Key_Z, Qt.ControlModifier)
-        compare(list.itemAtIndex(state.keyboard.currentRow).item.content.stringKey, "HALT")
+        compare(list.itemAtIndex(state.keyboard.currentRow).content.stringKey, "HALT")
 
         saved.clear()
         keyClick(Qt.Key_S, Qt.ControlModifier)

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Tessaly
 import QtQuick.Controls
@@ -110,10 +108,18 @@ ListView {
                 font.pixelSize: 12
                 opacity: 0.6
             }
-            // The source's field opens to typing only when asked for.
+            // The source's field opens to typing only when asked for: the
+            // button is made for the source's row alone.
+            Loader {
+                active: row.source && row.readOnly && !row.missing && row.firstOfFile
+                sourceComponent: editSourceComponent
+            }
+        }
+        Component {
+            id: editSourceComponent
+
             Button {
                 objectName: "editSourceButton"
-                visible: row.source && row.readOnly && !row.missing && row.firstOfFile
                 flat: true
                 padding: 2
                 font.pixelSize: 12
@@ -126,27 +132,36 @@ ListView {
             }
         }
 
-        // A text too large for a field says so and opens in the plain view.
-        Column {
+        // A text too large for a field says so and opens in the plain view;
+        // the notice is made only for such a text.
+        Loader {
             id: largeNotice
 
-            objectName: "largeTextNotice"
             x: field.x
             width: field.width
-            visible: row.controller.large
-            spacing: 4
+            active: row.controller.large
+            visible: active
+            sourceComponent: largeNoticeComponent
+        }
+        Component {
+            id: largeNoticeComponent
 
-            Label {
-                width: parent.width
-                wrapMode: Text.Wrap
-                text: qsTr("This text holds %1 characters: too many to edit in a field without the window stalling.")
-                    .arg(row.controller.length.toLocaleString(Qt.locale(), "f", 0))
-            }
-            Button {
-                objectName: "plainViewButton"
-                text: row.readOnly ? qsTr("read in a plain view") : qsTr("edit in a plain view")
-                font.capitalization: Font.MixedCase
-                onClicked: plainView.edit(row.controller, row.readOnly)
+            Column {
+                objectName: "largeTextNotice"
+                spacing: 4
+
+                Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: qsTr("This text holds %1 characters: too many to edit in a field without the window stalling.")
+                        .arg(row.controller.length.toLocaleString(Qt.locale(), "f", 0))
+                }
+                Button {
+                    objectName: "plainViewButton"
+                    text: row.readOnly ? qsTr("read in a plain view") : qsTr("edit in a plain view")
+                    font.capitalization: Font.MixedCase
+                    onClicked: plainView.edit(row.controller, row.readOnly)
+                }
             }
         }
 

@@ -129,13 +129,22 @@ ListView {
 
         model: []
 
-        Text {
+        Item {
             required property string modelData
 
             opacity: 0
-            font: Qt.font({family: rowLabel.font.family, pixelSize: rowLabel.font.pixelSize})
-            text: modelData
-            textFormat: Text.PlainText
+
+            Text {
+                font: root.rowFont
+                text: parent.modelData
+                textFormat: Text.PlainText
+            }
+            // The edit sheet's fields, Material's text areas, take the same family at 16 px.
+            Text {
+                font: Qt.font({family: rowLabel.font.family, pixelSize: 16})
+                text: parent.modelData
+                textFormat: Text.PlainText
+            }
         }
     }
     // The font and colour of the theme's labels, which the string rows draw their keys and texts in;

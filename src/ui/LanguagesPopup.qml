@@ -58,7 +58,8 @@ Popup {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: root.languages
+            // Built while the popup shows: a closed one has no rows to keep up to date.
+            model: root.visible ? root.languages : null
             keyNavigationEnabled: true
             ScrollBar.vertical: AppScrollBar {}
 

@@ -135,7 +135,8 @@ SheetFrame {
                 spacing: 2
 
                 Repeater {
-                    model: root.replacer.choices
+                    // Built while the sheet shows: a closed one has no boxes to keep up to date.
+                    model: root.visible ? root.replacer.choices : []
 
                     CheckBox {
                         required property var modelData

@@ -29,7 +29,10 @@ ReplaceController::ReplaceController(const TranslationSet *set, SetEditor *edito
     m_previewDelay.setInterval(previewDelayMs);
     connect(&m_previewDelay, &QTimer::timeout, this, &ReplaceController::updatePreview);
     // The changes planned for documents that are gone or changed since would mislead.
-    connect(set, &TranslationSet::documentsReplaced, this, &ReplaceController::queryEdited);
+    connect(set, &TranslationSet::documentsReplaced, this, [this] {
+        emit choicesChanged();
+        queryEdited();
+    });
 }
 
 void ReplaceController::setNeedle(const QString &needle)
@@ -94,6 +97,7 @@ void ReplaceController::chooseAll(bool chosen)
             m_query.files.push_back(std::size_t(file));
     }
     std::sort(m_query.files.begin(), m_query.files.end());
+    emit choicesChanged();
     queryEdited();
 }
 
@@ -140,6 +144,7 @@ void ReplaceController::start(const QString &needle)
         m_query.files.push_back(0);
     m_query.needle = needle;
     m_query.replacement.clear();
+    emit choicesChanged();
     emit queryChanged();
     updatePreview();
     emit sheetRequested();

@@ -29,7 +29,9 @@ class ReplaceController : public QObject {
     Q_PROPERTY(bool wholeWords READ wholeWords WRITE setWholeWords NOTIFY queryChanged)
     Q_PROPERTY(bool inKeys READ inKeys WRITE setInKeys NOTIFY queryChanged)
     // The languages shown, each a map of "file", "fileName", "name" (the language's, or the file's) and "chosen".
-    Q_PROPERTY(QVariantList choices READ choices NOTIFY queryChanged)
+    // Told when the languages or the choice of all or none change, not at
+    // each key of the query nor at a tick, which its box shows already.
+    Q_PROPERTY(QVariantList choices READ choices NOTIFY choicesChanged)
     Q_PROPERTY(tessaly::ReplacePreview *preview READ preview CONSTANT)
     // "12 texts in 3 files", "No match"; empty while nothing is to find.
     Q_PROPERTY(QString summary READ summary NOTIFY previewChanged)
@@ -92,6 +94,7 @@ public:
 
 signals:
     void queryChanged();
+    void choicesChanged();
     void previewChanged();
     void sheetRequested();
     void messageShown(const QString &message);

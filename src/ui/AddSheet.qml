@@ -82,6 +82,7 @@ SheetFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !root.renaming
+            building: root.visible && !root.renaming
             sheets: root.sheets
         }
         Item {

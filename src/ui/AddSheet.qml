@@ -82,7 +82,6 @@ SheetFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !root.renaming
-            building: root.visible && !root.renaming
             sheets: root.sheets
         }
         Item {

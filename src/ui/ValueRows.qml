@@ -15,9 +15,6 @@ ListView {
     id: root
 
     required property SheetController sheets
-    // Whether the rows follow the sheet's fields: a sheet that rarely shows
-    // builds them only while it does, so that opening a set builds them once.
-    property bool building: true
 
     // Tab and Shift+Tab move between the fields, as in any form: from row
     // `index` to the next or the one before, built first if it is not yet,
@@ -43,7 +40,7 @@ ListView {
     clip: true
     spacing: 6
     boundsBehavior: Flickable.StopAtBounds
-    model: building ? sheets.valueRows : null
+    model: sheets.valueRows
     // Rows just out of view are built ahead, so that Tab finds them.
     cacheBuffer: 400
 

@@ -59,6 +59,12 @@ ListView {
         forceActiveFocus()
     }
 
+    // A right click on a row: it becomes current and shows its menu at the pointer.
+    function rowMenuRequested(row, x, y) {
+        makeCurrent(row)
+        openRowMenu(row, x, y)
+    }
+
     // The row's context menu, under the pointer or, from the keyboard, at the row's key.
     function openRowMenu(row, x, y) {
         const entry = itemAtIndex(row)
@@ -263,10 +269,7 @@ ListView {
                 onDeleteRequested: root.editor.deleteItem(content.groupIndex, content.stringPath)
                 onEditRequested: root.sheets.editItemDialog(content.groupIndex, content.stringPath)
                 onPressedChanged: if (pressed) root.makeCurrent(index)
-                onMenuRequested: (x, y) => {
-                    root.makeCurrent(index)
-                    root.openRowMenu(index, x, y)
-                }
+                onMenuRequested: (x, y) => root.rowMenuRequested(index, x, y)
                 Component.onCompleted: root.list.model.ensureGroupFlag(groupIndex)
                 ListView.onReused: root.list.model.ensureGroupFlag(groupIndex)
 
@@ -289,10 +292,7 @@ ListView {
                 theme: root.theme
                 tipsShown: root.tipsShown
                 onTapped: root.makeCurrent(index)
-                onMenuRequested: (x, y) => {
-                    root.makeCurrent(index)
-                    root.openRowMenu(index, x, y)
-                }
+                onMenuRequested: (x, y) => root.rowMenuRequested(index, x, y)
                 Component.onCompleted: root.list.model.ensureGroupFlag(groupIndex)
                 ListView.onReused: root.list.model.ensureGroupFlag(groupIndex)
 
@@ -314,10 +314,7 @@ ListView {
                 list: root.list
                 theme: root.theme
                 onTapped: root.makeCurrent(index)
-                onMenuRequested: (x, y) => {
-                    root.makeCurrent(index)
-                    root.openRowMenu(index, x, y)
-                }
+                onMenuRequested: (x, y) => root.rowMenuRequested(index, x, y)
                 Component.onCompleted: root.list.model.ensureGroupFlag(groupIndex)
                 ListView.onReused: root.list.model.ensureGroupFlag(groupIndex)
 

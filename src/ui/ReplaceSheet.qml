@@ -177,8 +177,6 @@ SheetFrame {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.replacer.preview
-            // Each preview replaces the list: its rows are kept and given the new changes.
-            reuseItems: true
             ScrollBar.vertical: AppScrollBar {}
 
             delegate: RowLayout {

@@ -179,7 +179,6 @@ void ReplaceController::updatePreview()
     for (std::size_t group = 0; documents && group < index.groupCount(); ++group)
         texts += index.stringCount(group) * std::max<std::size_t>(m_query.files.size(), 1);
     if (!documents || texts <= m_synchronousTexts) {
-        m_planning = false;
         showPlan(documents ? planReplace(*documents, index, m_query) : ReplacePlan{m_query});
         return;
     }

@@ -97,6 +97,26 @@ struct OpenSheets {
 
 }  // namespace
 
+// Each reset rebuilds the sheets' rows: a set opens on every language in one.
+TEST(EditSheet, ASetOpensWithARowPerLanguageInOneReset)
+{
+    test::TempFolder folder;
+    MyHomePageState state;
+    QSignalSpy resets(state.sheets()->valueRows(), &QAbstractItemModel::modelReset);
+    QStringList paths;
+    for (const char *name : {"en.json", "de.json", "es.json"})
+        paths.append(folder.write(QString::fromLatin1(name), "{}"));
+    test::openDocuments(state, paths, threeLanguages());
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(state.sheets()->valueRows()->rowCount(), 3);
+
+    // A language hidden stays hidden when the set opens again.
+    state.languages()->setShown(1, false);
+    EXPECT_EQ(state.sheets()->valueRows()->rowCount(), 2);
+    test::openDocuments(state, paths, threeLanguages());
+    EXPECT_EQ(state.sheets()->valueRows()->rowCount(), state.languages()->shownFiles().size());
+}
+
 TEST(EditSheet, OpeningFillsEveryFieldFromItsFileWhateverWasTypedBefore)
 {
     OpenSheets set;

@@ -62,8 +62,7 @@ void SheetController::onDocumentsReplaced()
     m_pluralFields->close();
     if (m_set->isOpen())
         m_valueControllers = newControllers(m_set->fileCount());
-    m_valueRows->setFiles(m_set->fileNameList(), languageNames(0), valueControllerList());
-    m_valueRows->setShownFiles(m_shownFiles);
+    m_valueRows->setFiles(m_set->fileNameList(), languageNames(0), valueControllerList(), m_shownFiles);
     emit valueControllersChanged();
 }
 

@@ -74,15 +74,19 @@ void ValueRowsModel::resetShown()
 }
 
 void ValueRowsModel::setFiles(const QStringList &fileNames, const QStringList &languageNames,
-    const QList<TextController *> &controllers)
+    const QList<TextController *> &controllers, const QList<int> &shownFiles)
 {
     beginResetModel();
     m_files.clear();
     for (qsizetype i = 0; i < fileNames.size() && i < controllers.size(); ++i)
         m_files.push_back({fileNames[i], languageNames.value(i), controllers[i], false, false, {}, {}});
-    // A new set shows every file until it is told otherwise.
-    m_wanted.resize(m_files.size());
-    std::iota(m_wanted.begin(), m_wanted.end(), 0);
+    if (shownFiles.isEmpty()) {
+        // A new set shows every file until it is told otherwise.
+        m_wanted.resize(m_files.size());
+        std::iota(m_wanted.begin(), m_wanted.end(), 0);
+    } else {
+        m_wanted = wantedOf(shownFiles);
+    }
     resetShown();
     endResetModel();
 }
@@ -111,11 +115,17 @@ void ValueRowsModel::setFileNames(const QStringList &fileNames)
     filesChanged({FileNameRole});
 }
 
-void ValueRowsModel::setShownFiles(const QList<int> &files)
+std::vector<int> ValueRowsModel::wantedOf(const QList<int> &files)
 {
     std::vector<int> wanted(files.begin(), files.end());
     if (wanted.empty() || wanted.front() != 0)
         wanted.insert(wanted.begin(), 0);
+    return wanted;
+}
+
+void ValueRowsModel::setShownFiles(const QList<int> &files)
+{
+    std::vector<int> wanted = wantedOf(files);
     if (wanted == m_wanted)
         return;
     beginResetModel();

@@ -46,9 +46,11 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // A set was opened or dropped: one editable row per file.
+    // A set was opened or dropped: one editable row per file of
+    // `shownFiles` (as setShownFiles takes them), or of every file while no
+    // language has been chosen, all in one reset.
     void setFiles(const QStringList &fileNames, const QStringList &languageNames,
-        const QList<TextController *> &controllers);
+        const QList<TextController *> &controllers, const QList<int> &shownFiles = {});
     // Files joined the set: their rows follow the others.
     void appendFiles(const QStringList &fileNames, const QStringList &languageNames,
         const QList<TextController *> &controllers, const std::vector<EditField> &fields);
@@ -78,6 +80,9 @@ public:
     int rowOfForm(int file, int form) const;
 
 private:
+    // The files a shown list gives rows to: the source always first.
+    static std::vector<int> wantedOf(const QList<int> &files);
+
     struct File {
         QString fileName;
         QString languageName;

@@ -83,6 +83,8 @@ SheetFrame {
             Layout.fillHeight: true
             visible: !root.renaming
             sheets: root.sheets
+            shown: root.visible
+            sheetHeight: root.height
         }
         Item {
             Layout.fillHeight: true

@@ -89,6 +89,8 @@ SheetFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
             sheets: root.sheets
+            shown: root.visible
+            sheetHeight: root.height
         }
         Row {
             Layout.alignment: Qt.AlignHCenter

@@ -10,39 +10,54 @@ Item {
     id: root
 
     required property MyHomePageState state
-    // The sheets, for the tests and tools that drive them.
-    readonly property alias editSheet: editSheet
-    readonly property alias addSheet: addSheet
-    readonly property alias downloadSheet: downloadSheet
-    readonly property alias replaceSheet: replaceSheet
-    readonly property alias saveReviewSheet: saveReviewSheet
-    readonly property alias conflictSheet: conflictSheet
+    // The sheets, for the tests and tools that drive them: each is null
+    // until it is built (see finishSheets).
+    readonly property alias editSheet: editSheetLoader.item
+    readonly property alias addSheet: addSheetLoader.item
+    readonly property alias downloadSheet: downloadSheetLoader.item
+    readonly property alias replaceSheet: replaceSheetLoader.item
+    readonly property alias saveReviewSheet: saveReviewSheetLoader.item
+    readonly property alias conflictSheet: conflictSheetLoader.item
     readonly property alias groupList: groupList
-    readonly property alias languagesPopup: languagesPopup
+    readonly property alias languagesPopup: languagesPopupLoader.item
     // Set while a popup of the window, such as the close prompt, is open.
     property bool promptOpen: false
     // A sheet covers the screen, or the page's own question before a save.
-    readonly property bool sheetOpen: editSheet.visible || addSheet.visible || downloadSheet.visible
-        || replaceSheet.visible
-        || saveReviewSheet.visible || conflictSheet.visible || overwritePrompt.visible
+    readonly property bool sheetOpen: sheetLoaders.some(loader => loader !== languagesPopupLoader
+        && (loader.item?.visible ?? false))
+    readonly property var sheetLoaders: [editSheetLoader, addSheetLoader, downloadSheetLoader,
+        replaceSheetLoader, saveReviewSheetLoader, conflictSheetLoader, overwritePromptLoader, languagesPopupLoader]
     // Tooltips go while a sheet or a prompt covers the screen.
     readonly property bool tipsShown: !promptOpen && !sheetOpen
 
     function sheetFor(kind) {
         switch (kind) {
         case SheetController.EditString:
-            return editSheet
+            return editSheetLoader.ready()
         case SheetController.AddGroup:
         case SheetController.AddString:
         case SheetController.RenameGroup:
-            return addSheet
+            return addSheetLoader.ready()
         case SheetController.Download:
-            return downloadSheet
+            return downloadSheetLoader.ready()
         }
+    }
+
+    // Every sheet built now, those still on their way at once.
+    function finishSheets() {
+        for (const loader of sheetLoaders)
+            loader.ready()
     }
 
     // The desktop's dialogs where an export is saved and a returned file picked.
     Component.onCompleted: ExchangeDialogs.installIfNone()
+    // A sheet dropped half built would stay counted by the engine, which
+    // warns of it: a window that goes that early finishes its sheets first.
+    Component.onDestruction: {
+        for (const loader of sheetLoaders)
+            if (loader.status === Loader.Loading)
+                loader.ready()
+    }
 
     // The grid's columns split the screen's width.
     Binding {
@@ -78,19 +93,19 @@ Item {
     }
     Connections {
         target: root.state.replacer
-        function onSheetRequested() { replaceSheet.open() }
+        function onSheetRequested() { replaceSheetLoader.ready().open() }
     }
     Connections {
         target: root.state.sourceSave
-        function onSheetRequested() { saveReviewSheet.open() }
+        function onSheetRequested() { saveReviewSheetLoader.ready().open() }
     }
     Connections {
         target: root.state.reloader
-        function onConflictsRequested() { conflictSheet.open() }
+        function onConflictsRequested() { conflictSheetLoader.ready().open() }
     }
     Connections {
         target: root.state.saver
-        function onOverwriteRequested() { overwritePrompt.open() }
+        function onOverwriteRequested() { overwritePromptLoader.ready().open() }
     }
     Connections {
         target: root.state.list
@@ -145,7 +160,7 @@ Item {
         grid: root.state.grid
         theme: root.state.theme
         tipsShown: root.tipsShown
-        onLanguagesRequested: languagesPopup.open()
+        onLanguagesRequested: languagesPopupLoader.ready().open()
     }
 
     DiskChangeBar {
@@ -229,46 +244,88 @@ Item {
         onDownloadRequested: root.state.sheets.downloadDialog()
     }
 
-    EditSheet {
-        id: editSheet
-        sheets: root.state.sheets
-        theme: root.state.theme
+    // The sheets and the languages popup are loaded and built behind the
+    // window's first frames, a piece at a time, rather than before it
+    // shows; one asked for while it is still on its way is built there and
+    // then.
+    component SheetLoader: Loader {
+        required property url file
+        required property var initial
+
+        function ready() {
+            // Finishing a file's load under way at once would drop the
+            // initial properties: that load starts over.
+            if (status === Loader.Loading && progress < 1)
+                active = false
+            asynchronous = false
+            if (!active) {
+                setSource(file, initial)
+                active = true
+            }
+            return item
+        }
+
+        asynchronous: true
+        active: false
+        Component.onCompleted: setSource(file, initial)
     }
-    AddSheet {
-        id: addSheet
-        sheets: root.state.sheets
-        theme: root.state.theme
-    }
-    DownloadSheet {
-        id: downloadSheet
-        theme: root.state.theme
-    }
-    ReplaceSheet {
-        id: replaceSheet
-        replacer: root.state.replacer
-        theme: root.state.theme
-    }
-    SaveReviewSheet {
-        id: saveReviewSheet
-        review: root.state.sourceSave
-        theme: root.state.theme
-    }
-    ConflictSheet {
-        id: conflictSheet
-        reloader: root.state.reloader
-        theme: root.state.theme
-    }
-    OverwritePrompt {
-        id: overwritePrompt
-        saver: root.state.saver
+    // The loads start once the window has shown.
+    Connections {
+        id: firstFrame
+        target: root.Window.window
+        function onFrameSwapped() {
+            firstFrame.enabled = false
+            for (const loader of root.sheetLoaders)
+                loader.active = true
+        }
     }
 
-    LanguagesPopup {
-        id: languagesPopup
-        x: 16
-        y: topBar.height + fileStrip.height
-        languages: root.state.languages
-        grid: root.state.grid
+    SheetLoader {
+        id: editSheetLoader
+        file: "EditSheet.qml"
+        initial: ({parent: root, sheets: root.state.sheets, theme: root.state.theme})
+    }
+    SheetLoader {
+        id: addSheetLoader
+        file: "AddSheet.qml"
+        initial: ({parent: root, sheets: root.state.sheets, theme: root.state.theme})
+    }
+    SheetLoader {
+        id: downloadSheetLoader
+        file: "DownloadSheet.qml"
+        initial: ({parent: root, theme: root.state.theme})
+    }
+    SheetLoader {
+        id: replaceSheetLoader
+        file: "ReplaceSheet.qml"
+        initial: ({parent: root, replacer: root.state.replacer, theme: root.state.theme})
+    }
+    SheetLoader {
+        id: saveReviewSheetLoader
+        file: "SaveReviewSheet.qml"
+        initial: ({parent: root, review: root.state.sourceSave, theme: root.state.theme})
+    }
+    SheetLoader {
+        id: conflictSheetLoader
+        file: "ConflictSheet.qml"
+        initial: ({parent: root, reloader: root.state.reloader, theme: root.state.theme})
+    }
+    SheetLoader {
+        id: overwritePromptLoader
+        file: "OverwritePrompt.qml"
+        initial: ({parent: root, saver: root.state.saver})
+    }
+    SheetLoader {
+        id: languagesPopupLoader
+        file: "LanguagesPopup.qml"
+        initial: ({parent: root, x: 16, languages: root.state.languages, grid: root.state.grid})
+    }
+    // Under the file strip, which shows once a set is open.
+    Binding {
+        target: languagesPopupLoader.item
+        property: "y"
+        value: topBar.height + fileStrip.height
+        when: languagesPopupLoader.item !== null
     }
 
     // In the window's overlay, so that a message of the add sheet shows over it.

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Layouts
 
 // The value rows of the edit and add sheets: one per language shown, the
 // source first, each with its name and language as label and a multi-line
@@ -15,6 +16,18 @@ ListView {
     id: root
 
     required property SheetController sheets
+    // Whether the sheet shows. While it does not, no row is in view and the
+    // rows of a set just opened are built in the list's buffer instead, a
+    // row at a time over the frames that follow, rather than all in the
+    // frame that opens the set: the sheet opens on rows already built.
+    required property bool shown
+    required property real sheetHeight
+    // The list's height when the sheet last showed, at first a guess.
+    property real shownHeight: sheetHeight * 0.7
+    // Rows just out of view are built ahead, so that Tab finds them. A
+    // closed sheet's buffer holds the rows it will show and no more: each
+    // row built takes its text as the sheet opens.
+    readonly property int bufferHeight: shown && height > 1 ? 400 : Math.max(100, shownHeight)
 
     // Tab and Shift+Tab move between the fields, as in any form: from row
     // `index` to the next or the one before, built first if it is not yet,
@@ -29,6 +42,40 @@ ListView {
         focusRow(next, forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     }
 
+    // A closed sheet is never laid out, and the list goes on filling its
+    // buffer only as it lays out: each row built meanwhile moves it on to
+    // the next, through the buffer's setter.
+    function fillBuffer() {
+        if (!shown)
+            cacheBuffer = cacheBuffer === bufferHeight ? bufferHeight + 1 : bufferHeight
+    }
+    onBufferHeightChanged: cacheBuffer = bufferHeight
+    onHeightChanged: if (shown && height > 1) shownHeight = height
+    // Whether a row is still being built in a closed sheet's buffer: the
+    // rows built so far end short of the buffer's end.
+    function filling() {
+        if (shown)
+            return false
+        let built = 0
+        while (built < count && itemAtIndex(built))
+            ++built
+        return built < count && (built === 0 || itemAtIndex(built - 1).y < bufferHeight)
+    }
+    // A row being built when the rows change under it would be called off
+    // by its old place, which the list warns is out of range: the list lets
+    // go of the model first, then.
+    Connections {
+        target: root.sheets.valueRows
+        function onModelAboutToBeReset() {
+            if (root.filling())
+                root.model = null
+        }
+        function onModelReset() {
+            if (root.model === null)
+                root.model = root.sheets.valueRows
+        }
+    }
+
     // The row's field takes the cursor, the row brought into view first.
     function focusRow(row, reason) {
         positionViewAtIndex(row, ListView.Contain)
@@ -41,8 +88,11 @@ ListView {
     spacing: 6
     boundsBehavior: Flickable.StopAtBounds
     model: sheets.valueRows
-    // Rows just out of view are built ahead, so that Tab finds them.
-    cacheBuffer: 400
+    // Closed, the list is a pixel high with its end margin above that
+    // pixel, so that no row is in view: a list of no height builds nothing.
+    Layout.maximumHeight: shown ? Number.POSITIVE_INFINITY : 1
+    displayMarginEnd: shown ? 0 : -2
+    cacheBuffer: bufferHeight
 
     ScrollBar.vertical: AppScrollBar {}
 
@@ -68,6 +118,7 @@ ListView {
         readonly property alias area: area
 
         objectName: "valueRow"
+        Component.onCompleted: Qt.callLater(root.fillBuffer)
         width: ListView.view.width
         height: Math.max(labels.height, (field.visible ? field.height : largeNotice.height) + notes.height + 4) + 8
 

@@ -32,6 +32,7 @@ TestCase {
         TestSupport.setLaunchFiles(paths)
         app = createTemporaryObject(appComponent, testCase, {state: TestSupport.newState()})
         verify(app)
+        app.page.finishSheets()
         state = app.state
         tryVerify(() => state.set.open, 5000)
         waitForRendering(app.contentItem)

@@ -87,6 +87,7 @@ TestCase {
     function init() {
         app = createTemporaryObject(appComponent, testCase, {state: TestSupport.newState()})
         verify(app)
+        app.page.finishSheets()
         state = app.state
         waitForRendering(app.contentItem)
     }
@@ -109,6 +110,36 @@ TestCase {
         id: languagesAdded
         target: testCase.state?.loader ?? null
         signalName: "addLanguageFinished"
+    }
+
+    // A set just opened has the closed edit sheet's rows built over the
+    // frames that follow, out of view, as many as the sheet shows; the
+    // sheet then opens on those rows.
+    function test_theClosedEditSheetBuildsItsRowsAheadAndOpensOnThem() {
+        const languages = ["en", "de", "es", "fr", "it", "nl", "pt", "sv", "da", "fi", "pl", "cs"]
+        const edit = sheet("editSheet")
+        const rows = item("valueRows", edit.contentItem)
+        let builtAsItOpened = -1
+        const countBuilt = () => {
+            builtAsItOpened = 0
+            for (let row = 0; row < rows.count; ++row)
+                builtAsItOpened += rows.itemAtIndex(row) !== null ? 1 : 0
+        }
+        state.loader.loadFinished.connect(countBuilt)
+        loaded.clear()
+        state.loader.openFiles(languages.map(language => TestSupport.writeTempFile("ahead/" + language + ".json",
+            JSON.stringify({"menu": {"open": "Open in " + language}}))))
+        loaded.wait(10000)
+        state.loader.loadFinished.disconnect(countBuilt)
+        compare(rows.count, languages.length)
+        verify(builtAsItOpened <= 1, builtAsItOpened + " rows built in the frame that opened the set")
+        const shown = [0, 1, 2, 3, 4, 5]
+        tryVerify(() => shown.every(row => rows.itemAtIndex(row) !== null), 2000, "the rows the sheet shows are built")
+        const built = shown.map(row => rows.itemAtIndex(row))
+        tapKey(menuRow(0))
+        waitOpen(edit)
+        compare(shown.map(row => rows.itemAtIndex(row)), built)
+        compare(item("valueArea", built[3]).text, "Open in fr")
     }
 
     function test_editSheetShowsEveryFileAndSaveChangesMarksLater() {

@@ -115,6 +115,7 @@ TestCase {
     function init() {
         app = createTemporaryObject(appComponent, testCase, {state: TestSupport.newState()})
         verify(app)
+        app.page.finishSheets()
         state = app.state
         waitForRendering(app.contentItem)
     }

@@ -29,4 +29,23 @@ TestCase {
         compare(findChild(app.contentItem, "topBar").color, Qt.color("#0d47a1"))
         compare(findChild(app.contentItem, "screenBackground").color, Qt.color("#dd000000"))
     }
+
+    // The sheets come after the window's first frame; one asked for before
+    // it, or while it is still being built, opens at once, with what it shows.
+    function test_aSheetAskedForEarlyOpensAtOnce_data() {
+        return [{tag: "before the first frame", frames: 0}, {tag: "while it is built", frames: 1}]
+    }
+
+    function test_aSheetAskedForEarlyOpensAtOnce(data) {
+        const app = createTemporaryObject(appComponent, testCase, {state: TestSupport.newState()})
+        verify(app)
+        if (data.frames > 0)
+            waitForRendering(app.contentItem)
+        app.state.sheets.downloadDialog()
+        const sheet = app.page.downloadSheet
+        verify(sheet, "the sheet is built")
+        verify(sheet.visible)
+        compare(sheet.theme, app.state.theme)
+        compare(findChild(sheet.contentItem, "sheetTitle").text, sheet.title)
+    }
 }

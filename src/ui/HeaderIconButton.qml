@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 
 // A round icon button of a group's header, drawn as Material draws a tool
 // button, out of plain items for the reason HeaderButton gives. The icon
@@ -11,12 +9,9 @@ T.AbstractButton {
 
     property url iconSource
     property int iconSize: 18
-    property bool touched: false
 
     implicitWidth: 48
     implicitHeight: 48
-    onHoveredChanged: touched = true
-    onPressedChanged: touched = true
 
     contentItem: Image {
         source: root.iconSource
@@ -26,21 +21,11 @@ T.AbstractButton {
 
     // Material's round ripple, half the button's height across.
     background: Item {
-        Loader {
+        ButtonRipple {
             anchors.centerIn: parent
             width: parent.height / 2
             height: parent.height / 2
-            active: root.touched
-            sourceComponent: ripple
-        }
-    }
-    Component {
-        id: ripple
-        Ripple {
-            pressed: root.pressed
-            anchor: root
-            active: root.down || root.hovered
-            color: root.Material.rippleColor
+            button: root
         }
     }
 }

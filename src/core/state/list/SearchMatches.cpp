@@ -1,14 +1,13 @@
 #include "SearchMatches.h"
 
-#include "fileset/BackgroundWork.h"
 #include "state/list/GroupListModel.h"
 #include "state/list/SearchState.h"
 #include "state/session/DocumentRevision.h"
+#include "state/session/SnapshotWork.h"
 #include "state/session/TranslationSet.h"
 #include "state/view/ShownLanguages.h"
 
 #include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstdlib>
 #include <limits>
@@ -175,12 +174,9 @@ void SearchMatches::recount()
         if (request == m_requests && m_counting && watcher->future().result())
             apply(*watcher->future().result());
     });
-    m_future = QtConcurrent::run(backgroundPool(),
-        [documents = m_set->snapshot(), index = index, query, cancel = m_cancel]() mutable {
-            giveWayToTheWindow();
-            index.readFrom(&documents);
-            return MatchFinder(documents, index, query).count(cancel.get());
-        });
+    m_future = runOnSnapshot(*m_set, [query, cancel = m_cancel](const std::vector<Document> &documents, const SetIndex &index) {
+        return MatchFinder(documents, index, query).count(cancel.get());
+    });
     watcher->setFuture(m_future);
 }
 

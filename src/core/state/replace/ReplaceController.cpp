@@ -2,11 +2,10 @@
 
 #include "state/replace/ReplacePreview.h"
 #include "state/session/SetEditor.h"
-#include "fileset/BackgroundWork.h"
+#include "state/session/SnapshotWork.h"
 #include "state/session/TranslationSet.h"
 
 #include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -154,15 +153,13 @@ void ReplaceController::finish()
 {
     m_active = false;
     m_previewDelay.stop();
-    ++m_requests;
-    m_planning = false;
+    dropPlanning();
 }
 
 void ReplaceController::queryEdited()
 {
     emit queryChanged();
-    ++m_requests;
-    m_planning = false;
+    dropPlanning();
     m_previewStale = true;
     emit previewChanged();
     if (m_active)
@@ -191,12 +188,9 @@ void ReplaceController::updatePreview()
         if (request == m_requests && m_planning)
             showPlan(watcher->future().takeResult());
     });
-    m_future = QtConcurrent::run(backgroundPool(),
-        [documents = m_set->snapshot(), index = index, query = m_query]() mutable {
-            giveWayToTheWindow();
-            index.readFrom(&documents);
-            return planReplace(documents, index, query);
-        });
+    m_future = runOnSnapshot(*m_set, [query = m_query](const std::vector<Document> &documents, const SetIndex &index) {
+        return planReplace(documents, index, query);
+    });
     watcher->setFuture(m_future);
 }
 
@@ -208,6 +202,12 @@ void ReplaceController::settle()
         return;
     m_future.waitForFinished();
     showPlan(m_future.takeResult());
+}
+
+void ReplaceController::dropPlanning()
+{
+    ++m_requests;
+    m_planning = false;
 }
 
 void ReplaceController::showPlan(ReplacePlan plan)

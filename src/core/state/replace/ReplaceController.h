@@ -101,6 +101,8 @@ signals:
 
 private:
     void queryEdited();
+    // A plan under way will not be shown: the query it was asked for has gone.
+    void dropPlanning();
     void showPlan(ReplacePlan plan);
 
     const TranslationSet *m_set;

@@ -50,7 +50,7 @@ public:
     // `shownFiles` (as setShownFiles takes them), or of every file while no
     // language has been chosen, all in one reset.
     void setFiles(const QStringList &fileNames, const QStringList &languageNames,
-        const QList<TextController *> &controllers, const QList<int> &shownFiles = {});
+        const QList<TextController *> &controllers, const QList<int> &shownFiles);
     // Files joined the set: their rows follow the others.
     void appendFiles(const QStringList &fileNames, const QStringList &languageNames,
         const QList<TextController *> &controllers, const std::vector<EditField> &fields);

@@ -607,8 +607,8 @@ TestCase {
 
         tapIn(row, row.cellRect(0))
         compare(sheetTitle(), "EDIT STRING")
-        const rows = find("valueRows", app.Overlay.overlay)
-        tryVerify(() => rows.height > 0, 1000, "the rows are laid out")
+        const rows = find("valueRows", app.page.editSheet.contentItem)
+        tryVerify(() => rows.height > 1, 1000, "the rows are laid out")
         rows.forceLayout()
         for (let f = 0; f < 3; ++f) {
             const area = find("valueArea", rows.itemAtIndex(f))

@@ -128,13 +128,22 @@ int main(int argc, char *argv[])
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tessaly/MyApp.qml")));
+
+    // The files given are read while the window is built. What their
+    // opening says before the window can show it is said once it can.
     const Launch launch = launchOf(argc, argv);
     if (!launch.shownLanguages.isEmpty())
         state.languages()->showOnly(launch.shownLanguages);
     state.loader()->setSourceLanguage(launch.sourceLanguage);
+    QStringList earlyMessages;
+    const QMetaObject::Connection early = QObject::connect(&state, &tessaly::MyHomePageState::messageShown,
+        [&earlyMessages](const QString &text) { earlyMessages.append(text); });
     if (!launch.files.isEmpty())
         state.loader()->openFileSet(launch.files);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tessaly/MyApp.qml")));
+    QObject::disconnect(early);
+    for (const QString &text : std::as_const(earlyMessages))
+        emit state.messageShown(text);
     if (qEnvironmentVariableIsSet("TESSALY_FIRST_FRAME_EXIT"))
         quitAfterFirstFrames(engine, state.loader(), !launch.files.isEmpty());
     return app.exec();

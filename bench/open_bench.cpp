@@ -95,7 +95,9 @@ int openOnce(const QStringList &paths)
         drawStart = double(clock.nsecsElapsed()) / 1e6;
         syncedLoaded = loaded;
     }, Qt::DirectConnection);
-    QObject::connect(window, &QQuickWindow::afterRendering, window,
+    // Drawing ends with the swap: there a software renderer, as under Xvfb,
+    // does the frame's rasterizing, work the editor's render thread does.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window,
         [&] { drawing += double(clock.nsecsElapsed()) / 1e6 - drawStart; }, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         if (syncedLoaded && shownAt < 0)

@@ -28,7 +28,14 @@ Rectangle {
         const at = grid.shownFiles.indexOf(file)
         if (at < 0)
             return null
-        return at === 0 ? pinnedHead.itemAt(0) : scrollingHeads.itemAt(at)
+        if (at === 0)
+            return pinnedHead.itemAt(0)
+        for (let i = 0; i < scrollingHeads.count; ++i) {
+            const head = scrollingHeads.itemAt(i)
+            if (head.file === file)
+                return head
+        }
+        return null
     }
 
     objectName: "fileStrip"
@@ -43,23 +50,22 @@ Rectangle {
         onTriggered: root.exchange.exportFile(headMenu.file, format, missingOnly)
     }
 
+    // A file's head, at its position among the files shown.
     component Head: ColumnHeader {
-        required property int index
-        required property int modelData
+        required property int position
 
-        file: modelData
-        x: root.grid.lefts[index] ?? 0
-        width: root.grid.widths[index] ?? 0
+        x: root.grid.lefts[position] ?? 0
+        width: root.grid.widths[position] ?? 0
         height: root.height
-        fileName: root.set.fileNames[modelData] ?? ""
-        filePath: root.set.filePaths[modelData] ?? ""
-        languageName: root.languages.languageNames[modelData] ?? ""
-        progress: root.progress.labels[modelData] ?? ""
+        fileName: root.set.fileNames[file] ?? ""
+        filePath: root.set.filePaths[file] ?? ""
+        languageName: root.languages.languageNames[file] ?? ""
+        progress: root.progress.labels[file] ?? ""
         grid: root.grid
         theme: root.theme
         tipsShown: root.tipsShown
         onMenuRequested: (x, y) => {
-            headMenu.file = modelData
+            headMenu.file = file
             headMenu.popup(this, x, y)
         }
     }
@@ -135,8 +141,10 @@ Rectangle {
         }
     }
 
-    // The heads of the scrolling files, moved together by the offset and
-    // clipped to the right of the pinned ones.
+    // The heads of the scrolling files in view, moved together by the
+    // offset and clipped to the right of the pinned ones: a set of many
+    // languages opens on a handful of heads, and scrolling builds those
+    // that come into view.
     Item {
         objectName: "fileStripColumns"
         x: root.grid.pinnedWidth
@@ -151,10 +159,8 @@ Rectangle {
             Repeater {
                 id: scrollingHeads
                 objectName: "scrollingHeads"
-                model: root.grid.shownFiles
-                delegate: Head {
-                    visible: index > 0
-                }
+                model: root.grid.columnsInView
+                delegate: Head {}
             }
         }
     }
@@ -162,7 +168,12 @@ Rectangle {
         id: pinnedHead
         objectName: "pinnedHead"
         model: root.grid.shownFiles.slice(0, 1)
-        delegate: Head {}
+        delegate: Head {
+            required property int modelData
+
+            file: modelData
+            position: 0
+        }
     }
 
     // A file's menu, from its head.

@@ -162,3 +162,49 @@ TEST(GridColumns, AColumnResizedByHandKeepsItsWidthAndRevealBringsAColumnWhole)
     columns.reveal(0);
     EXPECT_DOUBLE_EQ(columns.offset(), offset) << "the pinned source is always in view";
 }
+
+TEST(GridColumns, TheColumnsInViewFollowASidewaysScrollARowAtATime)
+{
+    GridColumns columns;
+    configure(columns, 1280, 57);
+    QAbstractItemModel *inView = columns.columnsInView();
+    const auto rows = [inView] {
+        QList<QPair<int, int>> filesAndPositions;
+        const QHash<int, QByteArray> roles = inView->roleNames();
+        for (int row = 0; row < inView->rowCount(); ++row) {
+            const QModelIndex at = inView->index(row, 0);
+            filesAndPositions.append({at.data(roles.key("file")).toInt(), at.data(roles.key("position")).toInt()});
+        }
+        return filesAndPositions;
+    };
+    const auto shownAsRows = [&columns] {
+        QList<QPair<int, int>> expected;
+        for (const int file : columns.visibleFiles())
+            expected.append({file, int(columns.shownFiles().indexOf(file))});
+        return expected;
+    };
+    QSignalSpy resets(inView, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(inView, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(inView, &QAbstractItemModel::rowsRemoved);
+    EXPECT_EQ(rows(), shownAsRows());
+
+    // Scrolling by less than a column, by one, by several and back: rows come and go at the ends only.
+    for (const double offset : {80.0, 160.0, 800.0, 720.0, 0.0}) {
+        columns.setOffset(offset);
+        EXPECT_EQ(rows(), shownAsRows()) << offset;
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_GT(inserted.count(), 0);
+    EXPECT_GT(removed.count(), 0);
+    // A jump past everything in view starts the rows over.
+    columns.setOffset(8000);
+    EXPECT_EQ(rows(), shownAsRows());
+    resets.clear();
+
+    // Other files shown, in another order: the rows start over, each with its new position.
+    columns.setShownFiles({0, 5, 4, 3, 2, 1});
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(rows(), (QList<QPair<int, int>>{{5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}}));
+    columns.setShownFiles({});
+    EXPECT_EQ(inView->rowCount(), 0);
+}

@@ -541,6 +541,7 @@ TestCase {
         compare(start.row, start.strip)
         compare(start.row, 2 * 160)
         compare(columnXs(row, 0).strip, 160)
+        compare(find("scrollingHeads").count, grid.visibleFiles.length, "the strip builds the heads in view only")
 
         // The scroll bar's thumb dragged, Shift and the wheel, a sideways swipe.
         const moves = [
@@ -570,6 +571,8 @@ TestCase {
         waitForRendering(app.contentItem)
         const last = columnXs(stringRow(0, 0), 59)
         fuzzyCompare(last.row + 160, app.width, 0.5)
+        compare(last.strip, last.row, "the last file's head stands over its cells")
+        compare(find("scrollingHeads").count, grid.visibleFiles.length)
     }
 
     function test_namesTellFilesOfTheSameNameApart() {

@@ -171,6 +171,7 @@ void GridColumns::updateVisibleFiles()
             visible.append(m_shownFiles[i]);
         x += w;
     }
+    m_columnsInView.update(m_shownFiles, visible);
     if (visible == m_visibleFiles)
         return;
     m_visibleFiles = visible;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/view/ColumnsInView.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -38,6 +40,8 @@ class GridColumns : public QObject {
     Q_PROPERTY(double scrollBarPosition READ scrollBarPosition WRITE setScrollBarPosition NOTIFY offsetChanged)
     // The scrolling files some part of which is in view, in order.
     Q_PROPERTY(QList<int> visibleFiles READ visibleFiles NOTIFY visibleFilesChanged)
+    // The same files as a model that changes a row at a time as the grid scrolls.
+    Q_PROPERTY(QAbstractItemModel *columnsInView READ columnsInView CONSTANT)
     // For each file shown, in the grid's order: its left edge before the
     // offset moves it (the pinned one's where it stays), and its width.
     Q_PROPERTY(QList<double> lefts READ lefts NOTIFY layoutChanged)
@@ -73,6 +77,7 @@ public:
     double scrollBarPosition() const;
     void setScrollBarPosition(double position);
     QList<int> visibleFiles() const { return m_visibleFiles; }
+    ColumnsInView *columnsInView() { return &m_columnsInView; }
     QList<double> lefts() const;
     QList<double> widthList() const;
 
@@ -121,6 +126,7 @@ private:
     QHash<int, double> m_widths;
     double m_offset = 0;
     QList<int> m_visibleFiles;
+    ColumnsInView m_columnsInView;
 };
 
 }  // namespace tessaly

@@ -35,7 +35,8 @@ Button {
         color: root.theme.buttonBackground
         border.width: 1
         border.color: root.theme.accentDark
-        layer.enabled: true
+        // Its shadow's pass, only while the button shows.
+        layer.enabled: root.visible
         layer.effect: ElevationEffect {
             elevation: 20
         }

@@ -19,6 +19,8 @@ Rectangle {
     required property GridColumns grid
     required property ColorScheme theme
     property bool tipsShown: true
+    // A file's menu, from its head, built the first time a head asks for it.
+    property Menu headMenu: null
 
     // The list of languages to show was asked for.
     signal languagesRequested()
@@ -47,7 +49,7 @@ Rectangle {
         property bool missingOnly: false
 
         objectName: "menuExportItem"
-        onTriggered: root.exchange.exportFile(headMenu.file, format, missingOnly)
+        onTriggered: root.exchange.exportFile(root.headMenu.file, format, missingOnly)
     }
 
     // A file's head, at its position among the files shown.
@@ -65,8 +67,10 @@ Rectangle {
         theme: root.theme
         tipsShown: root.tipsShown
         onMenuRequested: (x, y) => {
-            headMenu.file = file
-            headMenu.popup(this, x, y)
+            if (!root.headMenu)
+                root.headMenu = headMenuComponent.createObject(root)
+            root.headMenu.file = file
+            root.headMenu.popup(this, x, y)
         }
     }
 
@@ -176,55 +180,58 @@ Rectangle {
         }
     }
 
-    // A file's menu, from its head.
-    Menu {
-        id: headMenu
+    Component {
+        id: headMenuComponent
 
-        property int file: -1
-
-        objectName: "headMenu"
-        // Wide enough for "Export for translation…" in full.
-        width: 280
-
-        MenuItem {
-            objectName: "menuUseAsSource"
-            text: qsTr("Use as source")
-            enabled: headMenu.file > 0
-            onTriggered: root.editor.useAsSource(headMenu.file)
-        }
-        MenuSeparator {}
-        // The language's texts for translators, saved where the user says.
         Menu {
-            id: exportMenu
-            objectName: "menuExport"
-            width: 240
-            title: qsTr("Export for translation…")
-            enabled: headMenu.file > 0
+            id: headMenu
 
-            ExportItem {
-                text: qsTr("XLIFF, all strings")
-                format: ExchangeController.Xliff
+            property int file: -1
+
+            objectName: "headMenu"
+            // Wide enough for "Export for translation…" in full.
+            width: 280
+
+            MenuItem {
+                objectName: "menuUseAsSource"
+                text: qsTr("Use as source")
+                enabled: headMenu.file > 0
+                onTriggered: root.editor.useAsSource(headMenu.file)
             }
-            ExportItem {
-                text: qsTr("XLIFF, missing only")
-                format: ExchangeController.Xliff
-                missingOnly: true
+            MenuSeparator {}
+            // The language's texts for translators, saved where the user says.
+            Menu {
+                id: exportMenu
+                objectName: "menuExport"
+                width: 240
+                title: qsTr("Export for translation…")
+                enabled: headMenu.file > 0
+
+                ExportItem {
+                    text: qsTr("XLIFF, all strings")
+                    format: ExchangeController.Xliff
+                }
+                ExportItem {
+                    text: qsTr("XLIFF, missing only")
+                    format: ExchangeController.Xliff
+                    missingOnly: true
+                }
+                ExportItem {
+                    text: qsTr("CSV, all strings")
+                    format: ExchangeController.Csv
+                }
+                ExportItem {
+                    text: qsTr("CSV, missing only")
+                    format: ExchangeController.Csv
+                    missingOnly: true
+                }
             }
-            ExportItem {
-                text: qsTr("CSV, all strings")
-                format: ExchangeController.Csv
+            MenuItem {
+                objectName: "menuImport"
+                text: qsTr("Import translation…")
+                enabled: headMenu.file > 0
+                onTriggered: root.exchange.importFile(headMenu.file)
             }
-            ExportItem {
-                text: qsTr("CSV, missing only")
-                format: ExchangeController.Csv
-                missingOnly: true
-            }
-        }
-        MenuItem {
-            objectName: "menuImport"
-            text: qsTr("Import translation…")
-            enabled: headMenu.file > 0
-            onTriggered: root.exchange.importFile(headMenu.file)
         }
     }
 

@@ -27,6 +27,8 @@ ListView {
     readonly property real stripHeight: 15
     // 40 for the band, 2.5 free above and below it.
     readonly property real stringRowHeight: 45
+    // The rows' context menu, built the first time a row asks for it.
+    property Menu rowMenu: null
 
     // How far the view's top stands below the top of the list.
     function offsetOfView() {
@@ -70,6 +72,8 @@ ListView {
         const entry = itemAtIndex(row)
         if (!entry)
             return
+        if (!rowMenu)
+            rowMenu = rowMenuComponent.createObject(root)
         rowMenu.groupIndex = entry.groupIndex
         rowMenu.isString = entry.kind === GroupListModel.String
         rowMenu.topLevel = entry.topLevel
@@ -192,48 +196,52 @@ ListView {
         property bool forString: true
         property bool available: true
 
-        visible: rowMenu.isString === forString
+        visible: menu?.isString === forString
         enabled: visible && available
         height: visible ? implicitHeight : 0
     }
 
-    Menu {
-        id: rowMenu
+    Component {
+        id: rowMenuComponent
 
-        property int groupIndex: -1
-        property bool isString: false
-        property bool topLevel: false
-        property var path: []
+        Menu {
+            id: rowMenu
 
-        objectName: "rowMenu"
+            property int groupIndex: -1
+            property bool isString: false
+            property bool topLevel: false
+            property var path: []
 
-        RowMenuItem {
-            objectName: "menuEdit"
-            text: qsTr("Edit")
-            onTriggered: root.sheets.editItemDialog(rowMenu.groupIndex, rowMenu.path)
-        }
-        RowMenuItem {
-            objectName: "menuDuplicate"
-            text: qsTr("Duplicate")
-            onTriggered: root.sheets.duplicateString(rowMenu.groupIndex, rowMenu.path)
-        }
-        RowMenuItem {
-            objectName: "menuDelete"
-            text: qsTr("Delete")
-            onTriggered: root.editor.deleteItem(rowMenu.groupIndex, rowMenu.path)
-        }
-        RowMenuItem {
-            objectName: "menuAddString"
-            forString: false
-            text: qsTr("+ String")
-            onTriggered: root.sheets.openAddStringSheet(rowMenu.groupIndex)
-        }
-        RowMenuItem {
-            objectName: "menuRenameGroup"
-            forString: false
-            available: !rowMenu.topLevel
-            text: qsTr("Rename group")
-            onTriggered: root.sheets.openRenameGroupSheet(rowMenu.groupIndex)
+            objectName: "rowMenu"
+
+            RowMenuItem {
+                objectName: "menuEdit"
+                text: qsTr("Edit")
+                onTriggered: root.sheets.editItemDialog(rowMenu.groupIndex, rowMenu.path)
+            }
+            RowMenuItem {
+                objectName: "menuDuplicate"
+                text: qsTr("Duplicate")
+                onTriggered: root.sheets.duplicateString(rowMenu.groupIndex, rowMenu.path)
+            }
+            RowMenuItem {
+                objectName: "menuDelete"
+                text: qsTr("Delete")
+                onTriggered: root.editor.deleteItem(rowMenu.groupIndex, rowMenu.path)
+            }
+            RowMenuItem {
+                objectName: "menuAddString"
+                forString: false
+                text: qsTr("+ String")
+                onTriggered: root.sheets.openAddStringSheet(rowMenu.groupIndex)
+            }
+            RowMenuItem {
+                objectName: "menuRenameGroup"
+                forString: false
+                available: !rowMenu.topLevel
+                text: qsTr("Rename group")
+                onTriggered: root.sheets.openRenameGroupSheet(rowMenu.groupIndex)
+            }
         }
     }
 

@@ -10,6 +10,9 @@ ApplicationWindow {
 
     required property MyHomePageState state
     property alias page: page
+    // The question before closing on unsaved changes, built when first asked.
+    property ClosePrompt closePrompt: null
+    readonly property bool promptShown: closePrompt?.visible ?? false
 
     width: 1280
     height: 800
@@ -27,18 +30,23 @@ ApplicationWindow {
         id: page
         anchors.fill: parent
         state: root.state
-        promptOpen: closePrompt.visible
+        promptOpen: root.promptShown
     }
 
     Connections {
         target: root.state.closeGuard
-        function onPromptRequested() { closePrompt.open() }
+        function onPromptRequested() {
+            if (!root.closePrompt)
+                root.closePrompt = closePromptComponent.createObject(root.contentItem, {guard: root.state.closeGuard})
+            root.closePrompt.open()
+        }
         function onCloseApproved() { root.close() }
     }
 
-    ClosePrompt {
-        id: closePrompt
-        guard: root.state.closeGuard
+    Component {
+        id: closePromptComponent
+
+        ClosePrompt {}
     }
 
     // Files dropped onto the window open like files picked in the dialog.
@@ -82,46 +90,46 @@ ApplicationWindow {
     Shortcut {
         sequences: [StandardKey.Undo]
         context: Qt.ApplicationShortcut
-        enabled: root.state.editor.canUndo && !page.sheetOpen && !closePrompt.visible
+        enabled: root.state.editor.canUndo && !page.sheetOpen && !root.promptShown
         onActivated: root.state.editor.undo()
     }
     Shortcut {
         sequences: [StandardKey.Redo, "Ctrl+Y"]
         context: Qt.ApplicationShortcut
-        enabled: root.state.editor.canRedo && !page.sheetOpen && !closePrompt.visible
+        enabled: root.state.editor.canRedo && !page.sheetOpen && !root.promptShown
         onActivated: root.state.editor.redo()
     }
     // The next or previous string left to translate in the languages shown, as the list's current row.
     Shortcut {
         sequence: "F8"
         context: Qt.ApplicationShortcut
-        enabled: root.state.set.open && !page.sheetOpen && !closePrompt.visible
+        enabled: root.state.set.open && !page.sheetOpen && !root.promptShown
         onActivated: if (root.state.toDo.next()) page.groupList.forceActiveFocus()
     }
     Shortcut {
         sequence: "Shift+F8"
         context: Qt.ApplicationShortcut
-        enabled: root.state.set.open && !page.sheetOpen && !closePrompt.visible
+        enabled: root.state.set.open && !page.sheetOpen && !root.promptShown
         onActivated: if (root.state.toDo.previous()) page.groupList.forceActiveFocus()
     }
     // Find and replace starts from the text being searched for.
     Shortcut {
         sequence: "Ctrl+H"
         context: Qt.ApplicationShortcut
-        enabled: root.state.set.open && !page.sheetOpen && !closePrompt.visible
+        enabled: root.state.set.open && !page.sheetOpen && !root.promptShown
         onActivated: root.state.replacer.start(root.state.search.searchController.text)
     }
     // The next and previous match of the search, wherever the keys are.
     Shortcut {
         sequence: "F3"
         context: Qt.ApplicationShortcut
-        enabled: root.state.matches.canStep && !page.sheetOpen && !closePrompt.visible
+        enabled: root.state.matches.canStep && !page.sheetOpen && !root.promptShown
         onActivated: root.state.matches.next()
     }
     Shortcut {
         sequence: "Shift+F3"
         context: Qt.ApplicationShortcut
-        enabled: root.state.matches.canStep && !page.sheetOpen && !closePrompt.visible
+        enabled: root.state.matches.canStep && !page.sheetOpen && !root.promptShown
         onActivated: root.state.matches.previous()
     }
     Shortcut {

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Tessaly
 import QtQuick.Controls
@@ -124,30 +122,40 @@ Flickable {
             Accessible.name: root.review.active ? qsTr("Showing %1 only").arg(text) : qsTr("Show missing only")
             onClicked: root.review.cycle()
         }
-        // A folder of several namespaces: the one shown, and the others to go to.
-        ComboBox {
-            objectName: "namespaceSwitch"
+        // A folder of several namespaces: the one shown, and the others to
+        // go to. Built for such a folder only.
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.loader.namespaces.length > 1
-            width: 200
-            model: root.loader.namespaces
-            currentIndex: root.loader.currentNamespace
-            Accessible.name: qsTr("Namespace")
-            ToolTip.visible: root.tipsShown && hovered
-            ToolTip.delay: 600
-            ToolTip.text: qsTr("The namespace shown; each is saved to its own files")
-            onActivated: index => {
-                root.closeGuard.requestNamespace(index)
-                // Until the namespace opens, the box shows the one that is.
-                currentIndex = Qt.binding(() => root.loader.currentNamespace)
+            active: root.loader.namespaces.length > 1
+            visible: active
+
+            sourceComponent: ComboBox {
+                objectName: "namespaceSwitch"
+                width: 200
+                model: root.loader.namespaces
+                currentIndex: root.loader.currentNamespace
+                Accessible.name: qsTr("Namespace")
+                ToolTip.visible: root.tipsShown && hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("The namespace shown; each is saved to its own files")
+                onActivated: index => {
+                    root.closeGuard.requestNamespace(index)
+                    // Until the namespace opens, the box shows the one that is.
+                    currentIndex = Qt.binding(() => root.loader.currentNamespace)
+                }
             }
         }
-        SearchBox {
+        // Built the first time the search shows, and kept from then on.
+        Loader {
             id: searchBox
             anchors.verticalCenter: parent.verticalCenter
+            active: root.search.searchMode || status !== Loader.Null
             visible: root.search.searchMode
-            controller: root.search.searchController
-            matches: root.matches
+
+            sourceComponent: SearchBox {
+                controller: root.search.searchController
+                matches: root.matches
+            }
         }
         DarkModeToggle {
             anchors.verticalCenter: parent.verticalCenter
@@ -158,7 +166,7 @@ Flickable {
     Connections {
         target: root.search
         function onFocusRequested() {
-            searchBox.takeFocus()
+            searchBox.item?.takeFocus()
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "state/view/GridColumns.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,7 @@ TEST(GridColumns, TheColumnsInViewFollowASidewaysScrollARowAtATime)
     GridColumns columns;
     configure(columns, 1280, 57);
     QAbstractItemModel *inView = columns.columnsInView();
+    QAbstractItemModelTester tester(inView, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const auto rows = [inView] {
         QList<QPair<int, int>> filesAndPositions;
         const QHash<int, QByteArray> roles = inView->roleNames();

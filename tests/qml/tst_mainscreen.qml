@@ -117,7 +117,7 @@ TestCase {
     function test_toolbarFollowsTheThreeStates() {
         const enabled = () => ["openButton", "saveButton", "resetButton", "searchButton"].map(n => find(n).enabled)
         compare(enabled(), [true, false, false, false], "nothing open")
-        verify(!find("searchBox").visible)
+        verify(!find("searchBox"), "the search box is built when the search first shows")
         openThreeLanguages()
         compare(enabled(), [false, false, true, true], "loaded")
         mouseClick(headerOf(0))

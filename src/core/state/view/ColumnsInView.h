@@ -14,7 +14,7 @@ class ColumnsInView : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    enum Role { FileRole = Qt::UserRole + 1, PositionRole };
+    enum Role { FileRole = Qt::UserRole, PositionRole };
 
     explicit ColumnsInView(QObject *parent = nullptr);
 

@@ -118,7 +118,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     tessaly::setApplicationIdentity();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaly.svg")));
     QQuickStyle::setStyle(QStringLiteral("Material"));
 
     tessaly::MyHomePageState state;
@@ -144,6 +143,14 @@ int main(int argc, char *argv[])
     QObject::disconnect(early);
     for (const QString &text : std::as_const(earlyMessages))
         emit state.messageShown(text);
+    // The window's icon is drawn from its SVG once the window has shown,
+    // not on the way to its first frame.
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, &app,
+            [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaly.svg"))); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    }
     if (qEnvironmentVariableIsSet("TESSALY_FIRST_FRAME_EXIT"))
         quitAfterFirstFrames(engine, state.loader(), !launch.files.isEmpty());
     return app.exec();

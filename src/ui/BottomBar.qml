@@ -76,6 +76,8 @@ Rectangle {
                     height: 15
                     sourceSize: Qt.size(15, 15)
                     source: "icons/download.svg"
+                    // Read behind the first frame, as the SVG reader loads with it.
+                    asynchronous: true
                 }
             }
         }

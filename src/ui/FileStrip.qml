@@ -105,7 +105,8 @@ Rectangle {
                 readonly property int hidden: root.languages.hiddenCount
 
                 anchors.verticalCenter: parent.verticalCenter
-                icon.source: "icons/languages.svg"
+                // Read once the strip shows, not on the way to the window's first frame.
+                icon.source: root.visible ? "icons/languages.svg" : ""
                 icon.color: Colors.white
                 icon.width: 20
                 icon.height: 20

@@ -17,6 +17,7 @@
 #include "FileSetGenerator.h"
 
 #include "AppIdentity.h"
+#include "WindowLook.h"
 #include "state/MyHomePageState.h"
 #include "state/session/LoadController.h"
 
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -150,7 +150,7 @@ int main(int argc, char *argv[])
         qputenv("QSG_RENDER_LOOP", "basic");
     QApplication app(argc, argv);
     setApplicationIdentity();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    setWindowLook();
     QStringList arguments = app.arguments().mid(1);
     if (arguments.value(0) == QLatin1String("--open-once"))
         return openOnce(arguments.mid(1));

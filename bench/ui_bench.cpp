@@ -20,6 +20,7 @@
 #include "state/view/GridColumns.h"
 #include "state/list/GroupListModel.h"
 #include "AppIdentity.h"
+#include "WindowLook.h"
 #include "state/MyHomePageState.h"
 #include "state/list/GroupListController.h"
 #include "state/list/SearchMatches.h"
@@ -36,7 +37,6 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -787,7 +787,7 @@ int main(int argc, char *argv[])
         qputenv("QSG_RENDER_LOOP", "basic");
     QApplication app(argc, argv);
     setApplicationIdentity();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    setWindowLook();
     const QStringList args = app.arguments().mid(1);
     if (!args.isEmpty()) {
         const bool wide = args.constFirst() == QLatin1String("wide");

@@ -1,6 +1,7 @@
 #include "DesktopFilePicker.h"
 
 #include "AppIdentity.h"
+#include "WindowLook.h"
 #include "save/save_all.h"
 #include "state/MyHomePageState.h"
 #include "state/session/LoadController.h"
@@ -12,7 +13,6 @@
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -118,7 +118,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     tessaly::setApplicationIdentity();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    tessaly::setWindowLook();
 
     tessaly::MyHomePageState state;
     QQmlApplicationEngine engine;

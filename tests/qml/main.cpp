@@ -1,4 +1,5 @@
 #include "AppIdentity.h"
+#include "WindowLook.h"
 #include "state/MyHomePageState.h"
 #include "state/platform/FilePicker.h"
 #include "state/session/LoadController.h"
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
@@ -103,7 +103,7 @@ public slots:
         tessaly::setApplicationIdentity();
         // What the editor keeps between sessions goes to a place of the tests' own.
         QStandardPaths::setTestModeEnabled(true);
-        QQuickStyle::setStyle(QStringLiteral("Material"));
+        tessaly::setWindowLook();
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

@@ -5,6 +5,7 @@
 // window is `root`, the state `root.state`), to drive it as a user would.
 
 #include "AppIdentity.h"
+#include "WindowLook.h"
 #include "state/MyHomePageState.h"
 #include "state/platform/FilePicker.h"
 #include "state/session/LoadController.h"
@@ -16,7 +17,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtQml/QQmlExtensionPlugin>
@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     tessaly::setApplicationIdentity();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
+    tessaly::setWindowLook();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     QStringList args = app.arguments().mid(1);

@@ -198,15 +198,19 @@ TEST(GridColumns, TheColumnsInViewFollowASidewaysScrollARowAtATime)
     EXPECT_EQ(resets.count(), 0);
     EXPECT_GT(inserted.count(), 0);
     EXPECT_GT(removed.count(), 0);
-    // A jump past everything in view starts the rows over.
+    // A jump past everything in view, and other files shown in another order: the rows there are
+    // take the files now in view, each with its new position, and none is built again.
+    QSignalSpy changed(inView, &QAbstractItemModel::dataChanged);
+    inserted.clear();
+    removed.clear();
     columns.setOffset(8000);
     EXPECT_EQ(rows(), shownAsRows());
-    resets.clear();
-
-    // Other files shown, in another order: the rows start over, each with its new position.
     columns.setShownFiles({0, 5, 4, 3, 2, 1});
-    EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(rows(), (QList<QPair<int, int>>{{5, 1}, {4, 2}, {3, 3}, {2, 4}, {1, 5}}));
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(inserted.count(), 0);
+    EXPECT_EQ(removed.count(), 1) << "one file fewer in view";
     columns.setShownFiles({});
     EXPECT_EQ(inView->rowCount(), 0);
+    EXPECT_EQ(resets.count(), 0);
 }

@@ -1,5 +1,7 @@
 #include "ColumnsInView.h"
 
+#include <algorithm>
+
 namespace tessaly {
 
 ColumnsInView::ColumnsInView(QObject *parent)
@@ -11,10 +13,29 @@ void ColumnsInView::update(const QList<int> &shownFiles, const QList<int> &inVie
 {
     if (shownFiles == m_shownFiles && (inView == m_inView || slideTo(inView)))
         return;
-    beginResetModel();
     m_shownFiles = shownFiles;
-    m_inView = inView;
-    endResetModel();
+    reassign(inView);
+}
+
+void ColumnsInView::reassign(const QList<int> &inView)
+{
+    // The rows there are take the new files, so that a view over them
+    // gives its heads other files to show rather than building new ones.
+    const qsizetype kept = std::min(m_inView.size(), inView.size());
+    if (inView.size() < m_inView.size()) {
+        beginRemoveRows({}, int(kept), int(m_inView.size() - 1));
+        m_inView.resize(kept);
+        endRemoveRows();
+    }
+    if (kept > 0) {
+        std::copy(inView.begin(), inView.begin() + kept, m_inView.begin());
+        emit dataChanged(index(0), index(int(kept - 1)), {FileRole, PositionRole});
+    }
+    if (inView.size() > m_inView.size()) {
+        beginInsertRows({}, int(kept), int(inView.size() - 1));
+        m_inView = inView;
+        endInsertRows();
+    }
 }
 
 bool ColumnsInView::slideTo(const QList<int> &inView)

@@ -9,7 +9,8 @@ namespace tessaly {
 // changes a row at a time as the grid scrolls sideways: a view over it
 // builds the heads that come into view and drops those that leave, and
 // never all of them. Each row is a file and its position among the files
-// shown; a change of the files shown resets it.
+// shown. A jump past what is in view, or other files shown, gives the rows
+// there are other files, rather than new rows.
 class ColumnsInView : public QAbstractListModel {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ private:
     // Moves the rows from m_inView to inView by rows taken off and put on
     // at either end; false, with nothing changed, where that cannot be.
     bool slideTo(const QList<int> &inView);
+    void reassign(const QList<int> &inView);
 
     QList<int> m_shownFiles;
     QList<int> m_inView;

@@ -10,6 +10,9 @@ Button {
     id: root
 
     required property ColorScheme theme
+    // Set once the window has drawn its first frame: the shadow's effect is
+    // built then, neither on the way to that frame nor as a set opens.
+    property bool windowShown: false
 
     objectName: "addButton"
     text: "+"
@@ -35,8 +38,7 @@ Button {
         color: root.theme.buttonBackground
         border.width: 1
         border.color: root.theme.accentDark
-        // Its shadow's pass, only while the button shows.
-        layer.enabled: root.visible
+        layer.enabled: root.windowShown
         layer.effect: ElevationEffect {
             elevation: 20
         }

@@ -19,6 +19,8 @@ Rectangle {
     required property GridColumns grid
     required property ColorScheme theme
     property bool tipsShown: true
+    // Set once the window has drawn its first frame.
+    property bool windowShown: false
     // A file's menu, from its head, built the first time a head asks for it.
     property Menu headMenu: null
 
@@ -105,8 +107,9 @@ Rectangle {
                 readonly property int hidden: root.languages.hiddenCount
 
                 anchors.verticalCenter: parent.verticalCenter
-                // Read once the strip shows, not on the way to the window's first frame.
-                icon.source: root.visible ? "icons/languages.svg" : ""
+                // Read once the window has shown, neither on the way to its
+                // first frame nor in the event that opens a set.
+                icon.source: root.windowShown ? "icons/languages.svg" : ""
                 icon.color: Colors.white
                 icon.width: 20
                 icon.height: 20

@@ -269,12 +269,14 @@ Item {
         active: false
         Component.onCompleted: setSource(file, initial)
     }
-    // The loads start once the window has shown.
+    // The loads, the strip's icon and the "+"'s shadow come once the window has shown.
     Connections {
         id: firstFrame
         target: root.Window.window
         function onFrameSwapped() {
             firstFrame.enabled = false
+            fileStrip.windowShown = true
+            addButton.windowShown = true
             for (const loader of root.sheetLoaders)
                 loader.active = true
         }

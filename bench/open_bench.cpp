@@ -97,11 +97,11 @@ int openOnce(const QStringList &paths)
     }, Qt::DirectConnection);
     // Drawing ends with the swap: there a software renderer, as under Xvfb,
     // does the frame's rasterizing, work the editor's render thread does.
-    QObject::connect(window, &QQuickWindow::frameSwapped, window,
-        [&] { drawing += double(clock.nsecsElapsed()) / 1e6 - drawStart; }, Qt::DirectConnection);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        const double now = double(clock.nsecsElapsed()) / 1e6;
+        drawing += now - drawStart;
         if (syncedLoaded && shownAt < 0)
-            shownAt = double(clock.nsecsElapsed()) / 1e6;
+            shownAt = now;
     }, Qt::DirectConnection);
     QObject::connect(state.loader(), &LoadController::loadFinished, window, [&] {
         loaded = true;

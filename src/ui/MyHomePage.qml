@@ -22,6 +22,9 @@ Item {
     readonly property alias languagesPopup: languagesPopupLoader.item
     // Set while a popup of the window, such as the close prompt, is open.
     property bool promptOpen: false
+    // Set once the window has drawn its first frame: what is not needed for
+    // that frame, nor as a set opens, is built from then on.
+    property bool windowShown: false
     // A sheet covers the screen, or the page's own question before a save.
     readonly property bool sheetOpen: sheetLoaders.some(loader => loader !== languagesPopupLoader
         && (loader.item?.visible ?? false))
@@ -147,6 +150,7 @@ Item {
 
     FileStrip {
         id: fileStrip
+        windowShown: root.windowShown
         anchors.top: topBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -225,6 +229,7 @@ Item {
 
     AddButton {
         id: addButton
+        windowShown: root.windowShown
         anchors.right: parent.right
         anchors.rightMargin: 80
         anchors.bottom: bottomBar.top
@@ -266,19 +271,15 @@ Item {
         }
 
         asynchronous: true
-        active: false
+        active: root.windowShown
         Component.onCompleted: setSource(file, initial)
     }
-    // The loads, the strip's icon and the "+"'s shadow come once the window has shown.
     Connections {
         id: firstFrame
         target: root.Window.window
         function onFrameSwapped() {
             firstFrame.enabled = false
-            fileStrip.windowShown = true
-            addButton.windowShown = true
-            for (const loader of root.sheetLoaders)
-                loader.active = true
+            root.windowShown = true
         }
     }
 

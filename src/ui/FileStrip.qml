@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaly
 import QtQuick.Controls
+import QtQuick.Templates as T
 
 // The band over the grid: the key column with "+ lang", the languages shown
 // and the unsaved mark, and the source's head, pinned at the left; then the
@@ -21,8 +22,9 @@ Rectangle {
     property bool tipsShown: true
     // Set once the window has drawn its first frame.
     property bool windowShown: false
-    // A file's menu, from its head, built the first time a head asks for it.
-    property Menu headMenu: null
+    // A file's menu, from its head, built the first time a head asks for it:
+    // its file is loaded then too, not on the way to the window's first frame.
+    property T.Menu headMenu: null
 
     // The list of languages to show was asked for.
     signal languagesRequested()
@@ -46,14 +48,6 @@ Rectangle {
     height: 50
     color: theme.stripColor
 
-    component ExportItem: MenuItem {
-        property int format: ExchangeController.Xliff
-        property bool missingOnly: false
-
-        objectName: "menuExportItem"
-        onTriggered: root.exchange.exportFile(root.headMenu.file, format, missingOnly)
-    }
-
     // A file's head, at its position among the files shown.
     component Head: ColumnHeader {
         required property int position
@@ -70,7 +64,8 @@ Rectangle {
         tipsShown: root.tipsShown
         onMenuRequested: (x, y) => {
             if (!root.headMenu)
-                root.headMenu = headMenuComponent.createObject(root)
+                root.headMenu = Qt.createComponent("HeadMenu.qml").createObject(root,
+                    {editor: root.editor, exchange: root.exchange})
             root.headMenu.file = file
             root.headMenu.popup(this, x, y)
         }
@@ -184,60 +179,6 @@ Rectangle {
         }
     }
 
-    Component {
-        id: headMenuComponent
-
-        Menu {
-            id: headMenu
-
-            property int file: -1
-
-            objectName: "headMenu"
-            // Wide enough for "Export for translation…" in full.
-            width: 280
-
-            MenuItem {
-                objectName: "menuUseAsSource"
-                text: qsTr("Use as source")
-                enabled: headMenu.file > 0
-                onTriggered: root.editor.useAsSource(headMenu.file)
-            }
-            MenuSeparator {}
-            // The language's texts for translators, saved where the user says.
-            Menu {
-                id: exportMenu
-                objectName: "menuExport"
-                width: 240
-                title: qsTr("Export for translation…")
-                enabled: headMenu.file > 0
-
-                ExportItem {
-                    text: qsTr("XLIFF, all strings")
-                    format: ExchangeController.Xliff
-                }
-                ExportItem {
-                    text: qsTr("XLIFF, missing only")
-                    format: ExchangeController.Xliff
-                    missingOnly: true
-                }
-                ExportItem {
-                    text: qsTr("CSV, all strings")
-                    format: ExchangeController.Csv
-                }
-                ExportItem {
-                    text: qsTr("CSV, missing only")
-                    format: ExchangeController.Csv
-                    missingOnly: true
-                }
-            }
-            MenuItem {
-                objectName: "menuImport"
-                text: qsTr("Import translation…")
-                enabled: headMenu.file > 0
-                onTriggered: root.exchange.importFile(headMenu.file)
-            }
-        }
-    }
 
     // Over the strip, any turn of the wheel scrolls the columns sideways.
     GridWheel {

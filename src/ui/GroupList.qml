@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaly
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Qt.labs.qmlmodels
 
 // The group list: one lazily built list over the flat rows of every group
@@ -27,8 +28,9 @@ ListView {
     readonly property real stripHeight: 15
     // 40 for the band, 2.5 free above and below it.
     readonly property real stringRowHeight: 45
-    // The rows' context menu, built the first time a row asks for it.
-    property Menu rowMenu: null
+    // The rows' context menu, built the first time a row asks for it: its
+    // file is loaded then too, not on the way to the window's first frame.
+    property T.Menu rowMenu: null
 
     // How far the view's top stands below the top of the list.
     function offsetOfView() {
@@ -73,7 +75,7 @@ ListView {
         if (!entry)
             return
         if (!rowMenu)
-            rowMenu = rowMenuComponent.createObject(root)
+            rowMenu = Qt.createComponent("RowMenu.qml").createObject(root, {sheets: root.sheets, editor: root.editor})
         rowMenu.groupIndex = entry.groupIndex
         rowMenu.isString = entry.kind === GroupListModel.String
         rowMenu.topLevel = entry.topLevel
@@ -188,61 +190,6 @@ ListView {
     Connections {
         target: root.keyboard
         function onContextMenuRequested(row) { root.openRowMenu(row) }
-    }
-
-    // An entry of the row menu: a string's or a header's, the other kind's
-    // hidden, and disabled too, for the arrows to pass it over.
-    component RowMenuItem: MenuItem {
-        property bool forString: true
-        property bool available: true
-
-        visible: menu?.isString === forString
-        enabled: visible && available
-        height: visible ? implicitHeight : 0
-    }
-
-    Component {
-        id: rowMenuComponent
-
-        Menu {
-            id: rowMenu
-
-            property int groupIndex: -1
-            property bool isString: false
-            property bool topLevel: false
-            property var path: []
-
-            objectName: "rowMenu"
-
-            RowMenuItem {
-                objectName: "menuEdit"
-                text: qsTr("Edit")
-                onTriggered: root.sheets.editItemDialog(rowMenu.groupIndex, rowMenu.path)
-            }
-            RowMenuItem {
-                objectName: "menuDuplicate"
-                text: qsTr("Duplicate")
-                onTriggered: root.sheets.duplicateString(rowMenu.groupIndex, rowMenu.path)
-            }
-            RowMenuItem {
-                objectName: "menuDelete"
-                text: qsTr("Delete")
-                onTriggered: root.editor.deleteItem(rowMenu.groupIndex, rowMenu.path)
-            }
-            RowMenuItem {
-                objectName: "menuAddString"
-                forString: false
-                text: qsTr("+ String")
-                onTriggered: root.sheets.openAddStringSheet(rowMenu.groupIndex)
-            }
-            RowMenuItem {
-                objectName: "menuRenameGroup"
-                forString: false
-                available: !rowMenu.topLevel
-                text: qsTr("Rename group")
-                onTriggered: root.sheets.openRenameGroupSheet(rowMenu.groupIndex)
-            }
-        }
     }
 
     // Each kind of row is its own delegate, so that the list keeps a pool

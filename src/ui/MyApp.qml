@@ -2,6 +2,7 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 
 // The application window: title, theme and the only screen, over the
 // editor state built for it.
@@ -10,8 +11,9 @@ ApplicationWindow {
 
     required property MyHomePageState state
     property alias page: page
-    // The question before closing on unsaved changes, built when first asked.
-    property ClosePrompt closePrompt: null
+    // The question before closing on unsaved changes, built when first asked:
+    // its file is loaded then too, not on the way to the window's first frame.
+    property T.Dialog closePrompt: null
     readonly property bool promptShown: closePrompt?.visible ?? false
 
     width: 1280
@@ -37,16 +39,11 @@ ApplicationWindow {
         target: root.state.closeGuard
         function onPromptRequested() {
             if (!root.closePrompt)
-                root.closePrompt = closePromptComponent.createObject(root.contentItem, {guard: root.state.closeGuard})
+                root.closePrompt = Qt.createComponent("ClosePrompt.qml").createObject(root.contentItem,
+                    {guard: root.state.closeGuard})
             root.closePrompt.open()
         }
         function onCloseApproved() { root.close() }
-    }
-
-    Component {
-        id: closePromptComponent
-
-        ClosePrompt {}
     }
 
     // Files dropped onto the window open like files picked in the dialog.

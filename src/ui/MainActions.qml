@@ -123,27 +123,21 @@ Flickable {
             onClicked: root.review.cycle()
         }
         // A folder of several namespaces: the one shown, and the others to
-        // go to. Built for such a folder only.
+        // go to. Built for such a folder only, from its file, which is
+        // loaded then too, as the search box's is when the search first shows.
         Loader {
+            id: namespaceSwitch
             anchors.verticalCenter: parent.verticalCenter
             active: root.loader.namespaces.length > 1
             visible: active
-
-            sourceComponent: ComboBox {
-                objectName: "namespaceSwitch"
-                width: 200
-                model: root.loader.namespaces
-                currentIndex: root.loader.currentNamespace
-                Accessible.name: qsTr("Namespace")
-                ToolTip.visible: root.tipsShown && hovered
-                ToolTip.delay: 600
-                ToolTip.text: qsTr("The namespace shown; each is saved to its own files")
-                onActivated: index => {
-                    root.closeGuard.requestNamespace(index)
-                    // Until the namespace opens, the box shows the one that is.
-                    currentIndex = Qt.binding(() => root.loader.currentNamespace)
-                }
-            }
+            Component.onCompleted: setSource("NamespaceSwitch.qml",
+                {loader: root.loader, closeGuard: root.closeGuard, tipsShown: root.tipsShown})
+        }
+        Binding {
+            target: namespaceSwitch.item
+            property: "tipsShown"
+            value: root.tipsShown
+            when: namespaceSwitch.item !== null
         }
         // Built the first time the search shows, and kept from then on.
         Loader {
@@ -151,11 +145,8 @@ Flickable {
             anchors.verticalCenter: parent.verticalCenter
             active: root.search.searchMode || status !== Loader.Null
             visible: root.search.searchMode
-
-            sourceComponent: SearchBox {
-                controller: root.search.searchController
-                matches: root.matches
-            }
+            Component.onCompleted: setSource("SearchBox.qml",
+                {controller: root.search.searchController, matches: root.matches})
         }
         DarkModeToggle {
             anchors.verticalCenter: parent.verticalCenter

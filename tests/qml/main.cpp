@@ -33,6 +33,12 @@ public:
         tessaly::FilePicker::setProvider(std::make_unique<tessaly::GivenPathsFilePicker>(paths));
     }
 
+    // The next "open folder" returns this folder, as if picked in the dialog.
+    Q_INVOKABLE void setPickedFolder(const QString &path)
+    {
+        tessaly::FilePicker::setProvider(std::make_unique<tessaly::GivenPathsFilePicker>(QStringList{}, path));
+    }
+
     // The next state made opens these, as if the editor was started with them on the command line.
     Q_INVOKABLE void setLaunchFiles(const QStringList &paths) { m_launchFiles = paths; }
 

@@ -163,6 +163,33 @@ TestCase {
         compare(find("searchField").text, "")
     }
 
+    function test_aFolderOfNamespacesSwitchesBetweenThem() {
+        verify(!find("namespaceSwitch"), "no switch while nothing is open")
+        let folder = ""
+        for (const language of ["en", "de"]) {
+            for (const name of ["common", "menu"]) {
+                const path = TestSupport.writeTempFile("namespaces/" + language + "/" + name + ".json",
+                    '{"' + name + '": {"title": "' + language + " " + name + '"}}')
+                folder = path.slice(0, path.lastIndexOf("/" + language + "/"))
+            }
+        }
+        TestSupport.setPickedFolder(folder)
+        loaded.clear()
+        mouseClick(find("openFolderButton"))
+        loaded.wait(10000)
+        const box = find("namespaceSwitch")
+        verify(box && box.visible, "the switch shows for a folder of two namespaces")
+        compare(box.count, 2)
+        compare(box.currentText, state.loader.namespaces[state.loader.currentNamespace])
+
+        const other = 1 - state.loader.currentNamespace
+        loaded.clear()
+        box.activated(other)
+        loaded.wait(10000)
+        compare(state.loader.currentNamespace, other, "the other namespace opened")
+        compare(box.currentIndex, other, "the switch shows it")
+    }
+
     function test_darkModeToggleByBoxLabelAndCheckBox() {
         const box = find("darkModeToggle")
         const label = find("darkModeLabel")

@@ -3,10 +3,14 @@ import Tessaly
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import QtQuick.Templates as T
 
 // The floating "+": a raised pill outlined in the dark accent, with the
 // same background, shadow and shape in every state, disabled included.
-Button {
+// Built on the template with Material's sizes: Material's button, and the
+// shadow's effect until the first frame has shown, would load files unused
+// on the way to that frame.
+T.Button {
     id: root
 
     required property ColorScheme theme
@@ -17,6 +21,10 @@ Button {
     objectName: "addButton"
     text: "+"
     Accessible.name: qsTr("Add a group")
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+        implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+        implicitContentHeight + topPadding + bottomPadding)
     topInset: 6
     bottomInset: 6
     padding: 12
@@ -39,9 +47,7 @@ Button {
         border.width: 1
         border.color: root.theme.accentDark
         layer.enabled: root.windowShown
-        layer.effect: ElevationEffect {
-            elevation: 20
-        }
+        layer.effect: root.windowShown ? Qt.createComponent("AddButtonShadow.qml") : null
 
         Ripple {
             anchors.fill: parent

@@ -30,7 +30,7 @@ Rectangle {
         actionText = text
         action = run
         actionStays = true
-        actionButton.forceActiveFocus()
+        actions.item.takeFocus()
     }
 
     // Shows the message with an action beside it for as long as the
@@ -66,7 +66,7 @@ Rectangle {
         id: label
         objectName: "messageText"
         anchors.left: parent.left
-        anchors.right: dismiss.visible ? dismiss.left : parent.right
+        anchors.right: actions.visible ? actions.left : parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.leftMargin: 16
@@ -76,37 +76,17 @@ Rectangle {
         color: "white"
     }
 
-    Button {
-        id: actionButton
-        objectName: "messageAction"
+    // The action and its dismissal, built the first time an action is
+    // offered: their file and Material's buttons load then, not on the way
+    // to the window's first frame.
+    Loader {
+        id: actions
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
+        active: root.actionText !== "" || status !== Loader.Null
         visible: root.actionText !== ""
-        flat: true
-        // A suggestion leaves the keys where they were, even when clicked.
-        focusPolicy: root.actionStays ? Qt.StrongFocus : Qt.NoFocus
-        text: root.actionText
-        font.capitalization: Font.MixedCase
-        Material.foreground: Colors.orange
-        Accessible.name: text
-        onClicked: root.runAction()
-        Keys.onReturnPressed: root.runAction()
-        Keys.onEnterPressed: root.runAction()
-        Keys.onEscapePressed: root.withdrawAction()
-    }
-
-    // Dismisses an offer that no time limit takes away.
-    ToolButton {
-        id: dismiss
-        objectName: "messageDismiss"
-        anchors.right: actionButton.left
-        anchors.verticalCenter: parent.verticalCenter
-        visible: root.actionText !== ""
-        text: "\u2715"
-        Material.foreground: Colors.white
-        Accessible.name: qsTr("Dismiss")
-        onClicked: root.withdrawAction()
+        Component.onCompleted: setSource("MessageActions.qml", {bar: root})
     }
 
     Timer {

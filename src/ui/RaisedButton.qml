@@ -3,9 +3,12 @@ import Tessaly
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 
 // A raised button whose label shows as written: Material would capitalise it.
-Button {
+// Built on the template with Material's sizes, not on Material's button,
+// whose file would bring its layered face and shadow effect along unused.
+T.Button {
     id: root
 
     // Material's raised buttons take the theme's primary colour for their label.
@@ -17,8 +20,22 @@ Button {
     // otherwise the label takes the disabled look.
     property bool labelKeepsColor: false
 
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+        implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+        implicitContentHeight + topPadding + bottomPadding)
+    topInset: 6
+    bottomInset: 6
+    padding: 12
+    horizontalPadding: padding - 4
+    spacing: 6
+    icon.width: 24
+    icon.height: 24
+    icon.color: enabled ? Material.foreground : Material.hintTextColor
     highlighted: false
     font.capitalization: Font.MixedCase
+    // Material's colours for a button follow its elevation, as on Material's own.
+    Material.elevation: flat ? down || (enabled && hovered) ? 2 : 0 : down ? 8 : 2
     Material.background: enabled ? backgroundColor : undefined
     Material.foreground: labelColor
 

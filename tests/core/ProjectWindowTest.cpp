@@ -61,6 +61,30 @@ TEST(ProjectWindow, AFolderOpensWithItsSourceFirstAndSaysWhatItLeftOut)
     EXPECT_EQ(german.names().front(), "de.json");
 }
 
+// The folder is listed and read in one go: the progress counts its files
+// from the first one on, never files not yet found.
+TEST(ProjectWindow, AFolderShowsItsProgressInTheFilesItHolds)
+{
+    test::TempFolder folder;
+    QByteArray big = R"({"menu":{)";
+    for (int i = 0; i < 40000; ++i)
+        big += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":\"" + QByteArray(60, 'x') + '"';
+    big += "}}";
+    for (const char *name : {"en.json", "de.json", "fr.json"})
+        folder.write(name, big);
+
+    Window window;
+    window.state.loader()->setProgressDelay(0);
+    QStringList progress;
+    QObject::connect(window.state.loader(), &LoadController::loadProgressChanged,
+        [&] { progress.append(window.state.loader()->loadProgress()); });
+    ASSERT_TRUE(window.open({folder.root()}));
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.front(), QStringLiteral("Loading file 1 of 3")) << progress.join(" | ").toStdString();
+    EXPECT_EQ(progress.back(), QString());
+    EXPECT_EQ(window.names().size(), 3);
+}
+
 TEST(ProjectWindow, AnotherNamespaceOpensOnceUnsavedWorkIsAskedAbout)
 {
     Window window;

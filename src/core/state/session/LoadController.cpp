@@ -46,7 +46,7 @@ LoadController::LoadController(TranslationSet *set, const SaveController *saver,
     m_progressDelay.setInterval(progressDelayMs);
     connect(&m_progressDelay, &QTimer::timeout, this, [this] {
         if (m_loading)
-            setLoadProgress(tr("Loading file %1 of %2").arg(m_progressIndex + 1).arg(m_progressCount));
+            showProgress();
     });
 }
 
@@ -95,29 +95,36 @@ void LoadController::openFiles(const QStringList &paths) { openFileSet(fileSetOf
 
 void LoadController::openProject(const PickedFile &folder)
 {
-    setLoading(true);
-    auto *watcher = new QFutureWatcher<Project>(this);
-    connect(watcher, &QFutureWatcher<Project>::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        Project project = watcher->future().takeResult();
-        QString error = project.error;
-        if (error.isEmpty() && !m_sourceLanguage.isEmpty())
-            error = chooseSource(project, m_sourceLanguage);
-        if (!error.isEmpty()) {
-            emit messageShown(error);
-            setProject(std::nullopt, -1);
-            m_set->drop();
-            setLoading(false);
-            emit loadFinished();
-            return;
-        }
-        loadProject(std::move(project), 0);
-    });
-    // The folder is listed off the GUI thread: a large tree takes a while.
-    watcher->setFuture(QtConcurrent::run(backgroundPool(), [folder] {
-        giveWayToTheWindow();
-        return findProject(folder);
-    }));
+    m_refusedByPosition.clear();
+    // The folder is listed and its first namespace read off the GUI thread
+    // in one task: a large tree takes a while, and a folder given at launch
+    // is then read while the window is still being built.
+    auto found = std::make_shared<Project>();
+    readInBackground(0,
+        [folder, found, source = m_sourceLanguage](const auto &progress) {
+            *found = findProject(folder);
+            if (found->error.isEmpty() && !source.isEmpty())
+                found->error = chooseSource(*found, source);
+            // A folder without a namespace says so in its error.
+            if (!found->error.isEmpty())
+                return LoadedFileSet{};
+            return loadNamespace(found->namespaces.front(), ReadRules{}, progress);
+        },
+        [this, found](LoadedFileSet loaded) {
+            if (!found->error.isEmpty()) {
+                emit messageShown(found->error);
+                setProject(std::nullopt, -1);
+                m_set->drop();
+                setLoadProgress(QString());
+                setLoading(false);
+                emit loadFinished();
+                return;
+            }
+            const QString leftOut = m_namespace < 0 || !m_project ? leftOutMessage(found->leftOut) : QString();
+            const ProjectNamespace space = found->namespaces.front();
+            setProject(std::move(*found), 0);
+            showLoaded(space, std::move(loaded), leftOut);
+        });
 }
 
 void LoadController::openNamespace(int index)
@@ -133,16 +140,18 @@ void LoadController::openNamespace(int index)
 void LoadController::loadProject(Project project, int index)
 {
     const ProjectNamespace space = project.namespaces[std::size_t(index)];
-    const QString leftOut = m_namespace < 0 || !m_project ? leftOutMessage(project.leftOut) : QString();
     setProject(std::move(project), index);
     m_refusedByPosition.clear();
     readInBackground(int(space.files.size()),
         [space](const auto &progress) { return loadNamespace(space, ReadRules{}, progress); },
-        [this, space, leftOut](LoadedFileSet loaded) {
-            applyLoaded(space.fileSet(), projectMatching, std::move(loaded), space.files);
-            if (!leftOut.isEmpty() && m_set->isOpen())
-                emit messageShown(leftOut);
-        });
+        [this, space](LoadedFileSet loaded) { showLoaded(space, std::move(loaded), QString()); });
+}
+
+void LoadController::showLoaded(const ProjectNamespace &space, LoadedFileSet loaded, const QString &leftOut)
+{
+    applyLoaded(space.fileSet(), projectMatching, std::move(loaded), space.files);
+    if (!leftOut.isEmpty() && m_set->isOpen())
+        emit messageShown(leftOut);
 }
 
 void LoadController::openFileSet(const FileSet &files)
@@ -226,6 +235,12 @@ void LoadController::openAnyway()
         loadData(std::exchange(m_refusedByPosition, {}), GroupMatching::ByKey);
 }
 
+void LoadController::showProgress()
+{
+    if (m_progressCount > 0)
+        setLoadProgress(tr("Loading file %1 of %2").arg(m_progressIndex + 1).arg(m_progressCount));
+}
+
 void LoadController::showProgressSoon(int count)
 {
     m_progressIndex = 0;
@@ -244,15 +259,31 @@ void LoadController::readInBackground(int count, Read read, std::function<void(L
     });
     // The progress shows once the load has taken a while, then follows it.
     showProgressSoon(count);
+    // A folder's count of files is known once it is listed; the watcher
+    // also tells the range the task had when it was watched, still empty.
+    connect(watcher, &QFutureWatcher<LoadedFileSet>::progressRangeChanged, this, [this](int, int maximum) {
+        if (maximum <= 0)
+            return;
+        m_progressCount = maximum;
+        if (m_loading && !m_progressDelay.isActive())
+            showProgress();
+    });
     connect(watcher, &QFutureWatcher<LoadedFileSet>::progressValueChanged, this, [this](int index) {
         m_progressIndex = index;
         if (m_loading && !m_progressDelay.isActive())
-            setLoadProgress(tr("Loading file %1 of %2").arg(index + 1).arg(m_progressCount));
+            showProgress();
     });
     watcher->setFuture(QtConcurrent::run(backgroundPool(), [count, read = std::move(read)](QPromise<LoadedFileSet> &promise) {
         giveWayToTheWindow();
         promise.setProgressRange(0, int(count));
-        promise.addResult(read([&promise](int index, int) { promise.setProgressValue(index); }));
+        int range = count;
+        promise.addResult(read([&promise, &range](int index, int total) {
+            if (total != range) {
+                range = total;
+                promise.setProgressRange(0, total);
+            }
+            promise.setProgressValue(index);
+        }));
     }));
 }
 

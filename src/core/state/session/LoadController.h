@@ -107,6 +107,10 @@ private:
     // or none when cancelled.
     void pick(void (*picked)(LoadController *self, const FileSet &files), bool folder = false);
     void loadProject(Project project, int index);
+    // Opens a namespace's files read, with what the folder left out, if anything, said beside them.
+    void showLoaded(const ProjectNamespace &space, LoadedFileSet loaded, const QString &leftOut);
+    // "Loading file 3 of 40", once the count of files is known.
+    void showProgress();
     void showProgressSoon(int count);
     // Runs `read` on a worker thread, then `done` on this one with its result.
     void readInBackground(int count, Read read, std::function<void(LoadedFileSet)> done);

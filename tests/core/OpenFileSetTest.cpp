@@ -267,10 +267,7 @@ TEST(OpenFileSet, ABadFileDropsTheSetWithItsReasonAndAGoodSetOpensAfterwards)
 TEST(OpenFileSet, ALargeSetShowsItsProgressAndNothingBeforeItIsComplete)
 {
     test::TempFolder folder;
-    QByteArray big = R"({"menu":{)";
-    for (int i = 0; i < 40000; ++i)
-        big += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":\"" + QByteArray(60, 'x') + '"';
-    big += "}}";
+    const QByteArray big = test::largeJson(40000);
     const QStringList paths{folder.write("a.json", big), folder.write("b.json", big)};
     FilePicker::setProvider(std::make_unique<GivenPathsFilePicker>(paths));
 

@@ -66,10 +66,7 @@ TEST(ProjectWindow, AFolderOpensWithItsSourceFirstAndSaysWhatItLeftOut)
 TEST(ProjectWindow, AFolderShowsItsProgressInTheFilesItHolds)
 {
     test::TempFolder folder;
-    QByteArray big = R"({"menu":{)";
-    for (int i = 0; i < 40000; ++i)
-        big += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":\"" + QByteArray(60, 'x') + '"';
-    big += "}}";
+    const QByteArray big = test::largeJson(40000);
     for (const char *name : {"en.json", "de.json", "fr.json"})
         folder.write(name, big);
 

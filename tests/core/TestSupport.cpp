@@ -24,6 +24,14 @@ Document decoded(std::string_view json)
 
 std::string encoded(const Document &document) { return encodeDocument(document).toStdString(); }
 
+QByteArray largeJson(int strings)
+{
+    QByteArray json = R"({"menu":{)";
+    for (int i = 0; i < strings; ++i)
+        json += (i ? ",\"k" : "\"k") + QByteArray::number(i) + "\":\"" + QByteArray(60, 'x') + '"';
+    return json + "}}";
+}
+
 void actAsUnprivilegedUser(bool on)
 {
     if (geteuid() == 0)

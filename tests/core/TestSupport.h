@@ -27,6 +27,10 @@ Document decoded(std::string_view json);
 // The document as the fixed layout writes it, for comparisons that show what differs.
 std::string encoded(const Document &document);
 
+// A file of one group "menu" holding `strings` strings of 60 characters:
+// large enough that reading it takes a while.
+QByteArray largeJson(int strings);
+
 // A temporary folder with files written into it by name.
 class TempFolder {
 public:

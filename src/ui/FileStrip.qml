@@ -179,7 +179,6 @@ Rectangle {
         }
     }
 
-
     // Over the strip, any turn of the wheel scrolls the columns sideways.
     GridWheel {
         grid: root.grid

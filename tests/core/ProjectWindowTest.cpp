@@ -59,6 +59,16 @@ TEST(ProjectWindow, AFolderOpensWithItsSourceFirstAndSaysWhatItLeftOut)
     german.state.loader()->setSourceLanguage("de");
     ASSERT_TRUE(german.open({project("two-level")}));
     EXPECT_EQ(german.names().front(), "de.json");
+
+    // After a reset, the next folder says what it left out as the first did.
+    Window again;
+    ASSERT_TRUE(again.open({project("two-level")}));
+    again.state.reset();
+    again.messages.clear();
+    ASSERT_TRUE(again.open({project("stray")}));
+    ASSERT_FALSE(again.messages.isEmpty());
+    EXPECT_TRUE(again.messages.last().startsWith("Left out what is no translation file: "))
+        << again.messages.last().toStdString();
 }
 
 // The folder is listed and read in one go: the progress counts its files

@@ -95,6 +95,8 @@ void LoadController::openFiles(const QStringList &paths) { openFileSet(fileSetOf
 
 void LoadController::openProject(const PickedFile &folder)
 {
+    // Another folder may still be known from before a reset.
+    setProject(std::nullopt, -1);
     m_refusedByPosition.clear();
     // The folder is listed and its first namespace read off the GUI thread
     // in one task: a large tree takes a while, and a folder given at launch
@@ -120,7 +122,7 @@ void LoadController::openProject(const PickedFile &folder)
                 emit loadFinished();
                 return;
             }
-            const QString leftOut = m_namespace < 0 || !m_project ? leftOutMessage(found->leftOut) : QString();
+            const QString leftOut = leftOutMessage(found->leftOut);
             const ProjectNamespace space = found->namespaces.front();
             setProject(std::move(*found), 0);
             showLoaded(space, std::move(loaded), leftOut);
@@ -276,9 +278,10 @@ void LoadController::readInBackground(int count, Read read, std::function<void(L
     watcher->setFuture(QtConcurrent::run(backgroundPool(), [count, read = std::move(read)](QPromise<LoadedFileSet> &promise) {
         giveWayToTheWindow();
         promise.setProgressRange(0, int(count));
+        // A task that could not count its files before it ran counts them as it reads.
         int range = count;
-        promise.addResult(read([&promise, &range](int index, int total) {
-            if (total != range) {
+        promise.addResult(read([&promise, &range, count](int index, int total) {
+            if (count == 0 && total != range) {
                 range = total;
                 promise.setProgressRange(0, total);
             }

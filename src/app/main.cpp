@@ -10,10 +10,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <atomic>
@@ -107,6 +109,15 @@ void quitAfterFirstFrames(QQmlApplicationEngine &engine, tessaly::LoadController
         Qt::DirectConnection);
 }
 
+// The font database lists every installed font through fontconfig the
+// first time a text is laid out, some ten milliseconds with fonts for
+// every script. A worker lists them while the window is built, and the
+// window's first text finds the list made; the database is thread-safe.
+void listFontsInBackground()
+{
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -116,6 +127,7 @@ int main(int argc, char *argv[])
 
     // QApplication rather than QGuiApplication: the file dialog is a widget.
     QApplication app(argc, argv);
+    listFontsInBackground();
     tessaly::setApplicationIdentity();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     tessaly::setWindowLook();

@@ -16,6 +16,8 @@ Rectangle {
     property var action: null
     // An offer stays until answered; a suggestion goes with its message.
     property bool actionStays: true
+    // Set once the window has drawn its first frame.
+    property bool windowShown: false
 
     function show(message) {
         label.text = message
@@ -27,6 +29,7 @@ Rectangle {
     // Offers an action beside the message now showing; the action takes the
     // keys, so that Return or Space takes it.
     function offer(text, run) {
+        actions.ready()
         actionText = text
         action = run
         actionStays = true
@@ -37,6 +40,7 @@ Rectangle {
     // message shows, leaving the keys where they are.
     function suggest(message, text, run) {
         show(message)
+        actions.ready()
         actionText = text
         action = run
         actionStays = false
@@ -76,17 +80,18 @@ Rectangle {
         color: "white"
     }
 
-    // The action and its dismissal, built the first time an action is
-    // offered: their file and Material's buttons load then, not on the way
-    // to the window's first frame.
-    Loader {
+    // The action and its dismissal: their file and Material's buttons load
+    // behind the window's first frame, and at once if an action is offered
+    // before.
+    DeferredLoader {
         id: actions
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        active: root.actionText !== "" || status !== Loader.Null
+        file: "MessageActions.qml"
+        initial: ({bar: root})
+        started: root.windowShown
         visible: root.actionText !== ""
-        Component.onCompleted: setSource("MessageActions.qml", {bar: root})
     }
 
     Timer {

@@ -54,13 +54,6 @@ Item {
 
     // The desktop's dialogs where an export is saved and a returned file picked.
     Component.onCompleted: ExchangeDialogs.installIfNone()
-    // A sheet dropped half built would stay counted by the engine, which
-    // warns of it: a window that goes that early finishes its sheets first.
-    Component.onDestruction: {
-        for (const loader of sheetLoaders)
-            if (loader.status === Loader.Loading)
-                loader.ready()
-    }
 
     // The grid's columns split the screen's width.
     Binding {
@@ -249,30 +242,9 @@ Item {
         onDownloadRequested: root.state.sheets.downloadDialog()
     }
 
-    // The sheets and the languages popup are loaded and built behind the
-    // window's first frames, a piece at a time, rather than before it
-    // shows; one asked for while it is still on its way is built there and
-    // then.
-    component SheetLoader: Loader {
-        required property url file
-        required property var initial
-
-        function ready() {
-            // Finishing a file's load under way at once would drop the
-            // initial properties: that load starts over.
-            if (status === Loader.Loading && progress < 1)
-                active = false
-            asynchronous = false
-            if (!active) {
-                setSource(file, initial)
-                active = true
-            }
-            return item
-        }
-
-        asynchronous: true
-        active: root.windowShown
-        Component.onCompleted: setSource(file, initial)
+    // The sheets and the languages popup are built behind the window's first frames.
+    component SheetLoader: DeferredLoader {
+        started: root.windowShown
     }
     Connections {
         id: firstFrame
@@ -334,6 +306,7 @@ Item {
     // In the window's overlay, so that a message of the add sheet shows over it.
     MessageBar {
         id: messageBar
+        windowShown: root.windowShown
         parent: Overlay.overlay
         anchors.left: parent.left
         anchors.right: parent.right

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaly
 import QtQuick.Controls
-import QtQuick.Templates as T
 
 // The band over the grid: the key column with "+ lang", the languages shown
 // and the unsaved mark, and the source's head, pinned at the left; then the
@@ -22,9 +21,6 @@ Rectangle {
     property bool tipsShown: true
     // Set once the window has drawn its first frame.
     property bool windowShown: false
-    // A file's menu, from its head, built the first time a head asks for it:
-    // its file is loaded then too, not on the way to the window's first frame.
-    property T.Menu headMenu: null
 
     // The list of languages to show was asked for.
     signal languagesRequested()
@@ -63,11 +59,9 @@ Rectangle {
         theme: root.theme
         tipsShown: root.tipsShown
         onMenuRequested: (x, y) => {
-            if (!root.headMenu)
-                root.headMenu = Qt.createComponent("HeadMenu.qml").createObject(root,
-                    {editor: root.editor, exchange: root.exchange})
-            root.headMenu.file = file
-            root.headMenu.popup(this, x, y)
+            const menu = headMenu.ready()
+            menu.file = file
+            menu.popup(this, x, y)
         }
     }
 
@@ -177,6 +171,14 @@ Rectangle {
             file: modelData
             position: 0
         }
+    }
+
+    // A file's menu, from its head, built behind the window's first frames.
+    DeferredLoader {
+        id: headMenu
+        file: "HeadMenu.qml"
+        initial: ({parent: root, editor: root.editor, exchange: root.exchange})
+        started: root.windowShown
     }
 
     // Over the strip, any turn of the wheel scrolls the columns sideways.

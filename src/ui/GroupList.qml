@@ -1,7 +1,6 @@
 import QtQuick
 import Tessaly
 import QtQuick.Controls
-import QtQuick.Templates as T
 import Qt.labs.qmlmodels
 
 // The group list: one lazily built list over the flat rows of every group
@@ -28,9 +27,8 @@ ListView {
     readonly property real stripHeight: 15
     // 40 for the band, 2.5 free above and below it.
     readonly property real stringRowHeight: 45
-    // The rows' context menu, built the first time a row asks for it: its
-    // file is loaded then too, not on the way to the window's first frame.
-    property T.Menu rowMenu: null
+    // Set once the window has drawn its first frame.
+    property bool windowShown: false
 
     // How far the view's top stands below the top of the list.
     function offsetOfView() {
@@ -74,8 +72,7 @@ ListView {
         const entry = itemAtIndex(row)
         if (!entry)
             return
-        if (!rowMenu)
-            rowMenu = Qt.createComponent("RowMenu.qml").createObject(root, {sheets: root.sheets, editor: root.editor})
+        const rowMenu = rowMenuLoader.ready()
         rowMenu.groupIndex = entry.groupIndex
         rowMenu.isString = entry.kind === GroupListModel.String
         rowMenu.topLevel = entry.topLevel
@@ -190,6 +187,14 @@ ListView {
     Connections {
         target: root.keyboard
         function onContextMenuRequested(row) { root.openRowMenu(row) }
+    }
+
+    // The rows' context menu, built behind the window's first frames.
+    DeferredLoader {
+        id: rowMenuLoader
+        file: "RowMenu.qml"
+        initial: ({parent: root, sheets: root.sheets, editor: root.editor})
+        started: root.windowShown
     }
 
     // Each kind of row is its own delegate, so that the list keeps a pool

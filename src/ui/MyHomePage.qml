@@ -170,6 +170,7 @@ Item {
 
     GroupList {
         id: groupList
+        windowShown: root.windowShown
         anchors.top: diskChangeBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right

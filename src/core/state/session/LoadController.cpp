@@ -107,21 +107,17 @@ void LoadController::openProject(const PickedFile &folder)
             *found = findProject(folder);
             if (found->error.isEmpty() && !source.isEmpty())
                 found->error = chooseSource(*found, source);
-            // A folder without a namespace says so in its error.
-            if (!found->error.isEmpty())
-                return LoadedFileSet{};
+            // A folder without a namespace says so in its error; it opens nothing.
+            if (!found->error.isEmpty()) {
+                LoadedFileSet refused;
+                refused.error = found->error;
+                return refused;
+            }
             return loadNamespace(found->namespaces.front(), ReadRules{}, progress);
         },
         [this, found](LoadedFileSet loaded) {
-            if (!found->error.isEmpty()) {
-                emit messageShown(found->error);
-                setProject(std::nullopt, -1);
-                m_set->drop();
-                setLoadProgress(QString());
-                setLoading(false);
-                emit loadFinished();
-                return;
-            }
+            if (!found->error.isEmpty())
+                return applyLoaded({}, projectMatching, std::move(loaded));
             const QString leftOut = leftOutMessage(found->leftOut);
             const ProjectNamespace space = found->namespaces.front();
             setProject(std::move(*found), 0);

@@ -127,10 +127,10 @@ int main(int argc, char *argv[])
 
     // QApplication rather than QGuiApplication: the file dialog is a widget.
     QApplication app(argc, argv);
+    tessaly::setWindowLook();
     listFontsInBackground();
     tessaly::setApplicationIdentity();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    tessaly::setWindowLook();
 
     tessaly::MyHomePageState state;
     QQmlApplicationEngine engine;

@@ -1,24 +1,25 @@
 import QtQuick
 import Tessaly
-import QtQuick.Controls
-import QtQuick.Controls.impl
-import QtQuick.Controls.Material
 import QtQuick.Templates as T
 
 // A raised button whose label shows as written: Material would capitalise it.
-// Built on the template with Material's sizes, not on Material's button,
-// whose file would bring its layered face and shadow effect along unused.
+// Built on the template with Material's sizes and its light theme's colours
+// (the window's only theme), out of plain items: Material's button brings
+// its layered face and shadow effect along, and each style property read
+// on a button costs it a style object of its own.
 T.Button {
     id: root
 
     // Material's raised buttons take the theme's primary colour for their label.
     property color labelColor: Colors.themeSeed
-    // Fed back into Material.background, Material.buttonColor would come out
-    // transparent; a raised button of the light theme is white.
     property color backgroundColor: Colors.white
     // A colour set on the label itself stays when the button is disabled;
     // otherwise the label takes the disabled look.
     property bool labelKeepsColor: false
+    // Material's light theme: a disabled raised button's face is 12% black,
+    // its label in the hint colour, 38% black.
+    readonly property color disabledFaceColor: "#1e000000"
+    readonly property color disabledLabelColor: "#60000000"
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
         implicitContentWidth + leftPadding + rightPadding)
@@ -28,16 +29,7 @@ T.Button {
     bottomInset: 6
     padding: 12
     horizontalPadding: padding - 4
-    spacing: 6
-    icon.width: 24
-    icon.height: 24
-    icon.color: enabled ? Material.foreground : Material.hintTextColor
-    highlighted: false
     font.capitalization: Font.MixedCase
-    // Material's colours for a button follow its elevation, as on Material's own.
-    Material.elevation: flat ? down || (enabled && hovered) ? 2 : 0 : down ? 8 : 2
-    Material.background: enabled ? backgroundColor : undefined
-    Material.foreground: labelColor
 
     // Material shades the button that has the keys, which a dark button
     // hides: a frame in the label's colour shows it on any background.
@@ -54,17 +46,29 @@ T.Button {
     background: ButtonFace {
         button: root
         implicitWidth: 64
-        implicitHeight: root.Material.buttonHeight
-        color: root.enabled ? root.Material.buttonColor : root.Material.buttonDisabledColor
+        implicitHeight: 36
+        color: root.enabled ? root.backgroundColor : root.disabledFaceColor
     }
 
-    contentItem: IconLabel {
-        spacing: root.spacing
-        mirrored: root.mirrored
-        display: root.display
-        icon: root.icon
-        text: root.text
-        font: root.font
-        color: root.enabled || root.labelKeepsColor ? root.labelColor : root.Material.hintTextColor
+    // Laid out as Material's icon label lays out a text alone: at its own
+    // size, centred where it fits, elided at the right where it does not.
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+
+        Text {
+            id: label
+            objectName: "buttonLabel"
+            x: (parent.width - width) / 2
+            y: (parent.height - height) / 2
+            width: Math.min(implicitWidth, parent.width)
+            height: Math.min(implicitHeight, parent.height)
+            text: root.text
+            font: root.font
+            color: root.enabled || root.labelKeepsColor ? root.labelColor : root.disabledLabelColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
     }
 }

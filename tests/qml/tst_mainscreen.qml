@@ -130,8 +130,8 @@ TestCase {
         tryVerify(() => discard && discard.visible, 2000, "the prompt asks")
         mouseClick(discard)
         compare(enabled(), [true, false, false, false], "after reset")
-        compare(find("saveButton").contentItem.color, Qt.color("#ff9800"))
-        compare(find("resetButton").contentItem.color, Qt.color("#f44336"))
+        compare(find("buttonLabel", find("saveButton")).color, Qt.color("#ff9800"))
+        compare(find("buttonLabel", find("resetButton")).color, Qt.color("#f44336"))
     }
 
     function test_searchToggleOpensTheBuiltGroupsAndTheFieldKeepsSearchNone() {

@@ -130,8 +130,7 @@ Flickable {
             anchors.verticalCenter: parent.verticalCenter
             active: root.loader.namespaces.length > 1
             visible: active
-            Component.onCompleted: setSource("NamespaceSwitch.qml",
-                {loader: root.loader, closeGuard: root.closeGuard, tipsShown: root.tipsShown})
+            Component.onCompleted: setSource("NamespaceSwitch.qml", {loader: root.loader, closeGuard: root.closeGuard})
         }
         Binding {
             target: namespaceSwitch.item

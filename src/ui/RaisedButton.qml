@@ -16,10 +16,6 @@ T.Button {
     // A colour set on the label itself stays when the button is disabled;
     // otherwise the label takes the disabled look.
     property bool labelKeepsColor: false
-    // Material's light theme: a disabled raised button's face is 12% black,
-    // its label in the hint colour, 38% black.
-    readonly property color disabledFaceColor: "#1e000000"
-    readonly property color disabledLabelColor: "#60000000"
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
         implicitContentWidth + leftPadding + rightPadding)
@@ -47,7 +43,7 @@ T.Button {
         button: root
         implicitWidth: 64
         implicitHeight: 36
-        color: root.enabled ? root.backgroundColor : root.disabledFaceColor
+        color: root.enabled ? root.backgroundColor : Colors.black12
     }
 
     // Laid out as Material's icon label lays out a text alone: at its own
@@ -65,7 +61,7 @@ T.Button {
             height: Math.min(implicitHeight, parent.height)
             text: root.text
             font: root.font
-            color: root.enabled || root.labelKeepsColor ? root.labelColor : root.disabledLabelColor
+            color: root.enabled || root.labelKeepsColor ? root.labelColor : Colors.black38
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

@@ -13,6 +13,8 @@ class NamedColors : public QObject {
     Q_PROPERTY(QColor white READ white CONSTANT)
     Q_PROPERTY(QColor black READ black CONSTANT)
     Q_PROPERTY(QColor black87 READ black87 CONSTANT)
+    Q_PROPERTY(QColor black12 READ black12 CONSTANT)
+    Q_PROPERTY(QColor black38 READ black38 CONSTANT)
     Q_PROPERTY(QColor red READ red CONSTANT)
     Q_PROPERTY(QColor orange READ orange CONSTANT)
     Q_PROPERTY(QColor blue READ blue CONSTANT)
@@ -27,6 +29,8 @@ public:
     static QColor white() { return palette::color(palette::white); }
     static QColor black() { return palette::color(palette::black); }
     static QColor black87() { return palette::color(palette::black87); }
+    static QColor black12() { return palette::color(palette::black12); }
+    static QColor black38() { return palette::color(palette::black38); }
     static QColor red() { return palette::color(palette::red); }
     static QColor orange() { return palette::color(palette::orange); }
     static QColor blue() { return palette::color(palette::blue); }

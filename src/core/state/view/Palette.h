@@ -16,6 +16,9 @@ inline constexpr QRgb unsavedDark = 0xFFB71C1C;  // red 900
 inline constexpr QRgb white = 0xFFFFFFFF;
 inline constexpr QRgb black = 0xFF000000;
 inline constexpr QRgb black87 = 0xDD000000;
+// Material's light theme on a disabled raised button: its face and its label.
+inline constexpr QRgb black12 = 0x1E000000;
+inline constexpr QRgb black38 = 0x60000000;
 inline constexpr QRgb red = 0xFFF44336;     // red 500
 inline constexpr QRgb orange = 0xFFFF9800;  // orange 500
 inline constexpr QRgb blue = 0xFF2196F3;    // blue 500

@@ -1,7 +1,7 @@
 #include "SavedCopies.h"
 
 #include "fileset/FileIdentity.h"
-#include "save/save_all.h"
+#include "fileset/OutputPaths.h"
 
 #include <algorithm>
 #include <vector>

@@ -42,13 +42,6 @@ bool isPickedFile(const PickedFile &output, const FileSet &files)
 
 void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
-QString outputPathFor(const QString &sourcePath) { return sourcePath + QStringLiteral(".1.json"); }
-
-PickedFile outputFileFor(const PickedFile &source)
-{
-    return {outputPathFor(source.path), source.localPath + QByteArrayLiteral(".1.json")};
-}
-
 std::vector<std::optional<FileStamp>> stampOutputs(const FileSet &files)
 {
     std::vector<std::optional<FileStamp>> stamps(std::size_t(files.size()));

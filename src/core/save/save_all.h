@@ -2,6 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "fileset/FileStamp.h"
+#include "fileset/OutputPaths.h"
 #include "fileset/PickedFile.h"
 #include "save/SaveBatch.h"
 
@@ -17,10 +18,6 @@ namespace tessaly {
 // SIGXFSZ, unsaved edits and all; ignored, the write fails with EFBIG and the
 // save reports it. Both programs call this first thing in main.
 void ignoreFileSizeSignal();
-
-// Where the document of a picked file is saved: its full path with ".1.json" appended.
-QString outputPathFor(const QString &sourcePath);
-PickedFile outputFileFor(const PickedFile &source);
 
 // What each file's output holds now, or none where there is none yet: taken
 // when a set is opened (tessaly-cli takes it as it reads the set), so that a

@@ -19,7 +19,7 @@
 #include "AppIdentity.h"
 #include "WindowLook.h"
 #include "state/MyHomePageState.h"
-#include "state/session/LoadController.h"
+#include "state/files/LoadController.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -26,9 +26,9 @@
 #include "state/list/SearchMatches.h"
 #include "state/list/ToDoNavigator.h"
 #include "state/replace/ReplaceController.h"
-#include "state/session/LoadController.h"
-#include "state/session/SaveController.h"
-#include "state/session/TranslationSet.h"
+#include "state/files/LoadController.h"
+#include "state/files/SaveController.h"
+#include "state/set/TranslationSet.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "WindowLook.h"
 #include "save/save_all.h"
 #include "state/MyHomePageState.h"
-#include "state/session/LoadController.h"
+#include "state/files/LoadController.h"
 #include "state/view/ShownLanguages.h"
 
 #include <QApplication>

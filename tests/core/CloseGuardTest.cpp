@@ -1,4 +1,4 @@
-#include "state/session/CloseGuard.h"
+#include "state/files/CloseGuard.h"
 
 #include "state/platform/FilePicker.h"
 #include "StateTestSupport.h"

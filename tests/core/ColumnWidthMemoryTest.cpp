@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 #include "state/view/ColumnWidthMemory.h"
 #include "state/view/GridColumns.h"
 

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
 #include "state/sheets/PlainTextPieces.h"
-#include "state/sheets/TextController.h"
+#include "state/text/TextController.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "index/SetIndex.h"
 #include "save/JsonWriter.h"
-#include "state/session/SetEditor.h"
-#include "state/session/TranslationSet.h"
+#include "state/editing/SetEditor.h"
+#include "state/set/TranslationSet.h"
 
 #include "DocumentBuilder.h"
 #include "TestSupport.h"

@@ -3,7 +3,7 @@
 
 #include "state/view/ShownLanguages.h"
 
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 
 #include "DocumentBuilder.h"
 

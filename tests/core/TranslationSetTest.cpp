@@ -1,10 +1,10 @@
 // The translation set announces each change to its documents exactly: what
 // the list, its flags and the counts follow.
 
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 
 #include "edit/PathSnapshot.h"
-#include "state/session/DocumentRevision.h"
+#include "state/set/DocumentRevision.h"
 
 #include "DocumentBuilder.h"
 

@@ -5,7 +5,7 @@
 #include "load/JsonReader.h"
 #include "load/MemoryBudget.h"
 #include "load/SavedCopies.h"
-#include "fileset/FileWorkers.h"
+#include "background/FileWorkers.h"
 #include "fileset/PickedFile.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "BackgroundSave.h"
 
-#include "fileset/BackgroundWork.h"
+#include "background/BackgroundWork.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>

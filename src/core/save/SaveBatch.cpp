@@ -1,6 +1,6 @@
 #include "SaveBatch.h"
 
-#include "fileset/FileWorkers.h"
+#include "background/FileWorkers.h"
 #include "load/FileRead.h"
 #include "save/TemporaryFiles.h"
 

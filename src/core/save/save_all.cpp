@@ -1,7 +1,7 @@
 #include "save_all.h"
 
 #include "fileset/FileIdentity.h"
-#include "fileset/FileWorkers.h"
+#include "background/FileWorkers.h"
 #include "save/BackgroundSave.h"
 #include "save/JsonWriter.h"
 

@@ -1,7 +1,7 @@
 #include "save_in_place.h"
 
 #include "fileset/DisplayNames.h"
-#include "fileset/FileWorkers.h"
+#include "background/FileWorkers.h"
 #include "save/BackgroundSave.h"
 #include "save/LayoutWriter.h"
 #include "save/SaveReview.h"

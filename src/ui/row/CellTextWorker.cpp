@@ -1,6 +1,6 @@
 #include "CellTextWorker.h"
 
-#include "fileset/BackgroundWork.h"
+#include "background/BackgroundWork.h"
 
 #include <QMutexLocker>
 #include <QThread>

@@ -3,14 +3,14 @@
 #include "document/Wtf8.h"
 #include "exchange/CsvFile.h"
 #include "exchange/XliffFile.h"
-#include "fileset/BackgroundWork.h"
+#include "background/BackgroundWork.h"
 #include "fileset/DisplayNames.h"
 #include "save/AtomicFile.h"
 #include "state/platform/ExchangeFilePicker.h"
 #include "state/plural/SetLanguages.h"
-#include "state/session/DocumentRevision.h"
-#include "state/session/TranslationSet.h"
-#include "state/session/commands/ApplyTextsCommand.h"
+#include "state/set/DocumentRevision.h"
+#include "state/set/TranslationSet.h"
+#include "state/editing/commands/ApplyTextsCommand.h"
 
 #include <QBuffer>
 #include <QFile>

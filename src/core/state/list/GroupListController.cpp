@@ -6,7 +6,7 @@
 #include "state/list/RowGeometry.h"
 #include "state/list/ScrollPosition.h"
 #include "state/list/SearchState.h"
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 #include "state/view/ColorScheme.h"
 
 namespace tessaly {

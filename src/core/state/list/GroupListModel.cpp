@@ -1,6 +1,6 @@
 #include "GroupListModel.h"
 
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 
 #include <algorithm>
 

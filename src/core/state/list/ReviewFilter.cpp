@@ -2,7 +2,7 @@
 
 #include "check/Translations.h"
 #include "document/Wtf8.h"
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 #include "state/list/SearchState.h"
 #include "state/plural/PluralRows.h"
 #include "state/plural/SetLanguages.h"

@@ -1,6 +1,6 @@
 #include "RowLayout.h"
 
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 
 #include "state/list/GroupListModel.h"
 #include "state/list/SearchState.h"
-#include "state/session/DocumentRevision.h"
-#include "state/session/SnapshotWork.h"
-#include "state/session/TranslationSet.h"
+#include "state/set/DocumentRevision.h"
+#include "state/set/SnapshotWork.h"
+#include "state/set/TranslationSet.h"
 #include "state/view/ShownLanguages.h"
 
 #include <QFutureWatcher>

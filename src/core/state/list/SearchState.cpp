@@ -1,6 +1,6 @@
 #include "SearchState.h"
 
-#include "state/sheets/TextController.h"
+#include "state/text/TextController.h"
 
 namespace tessaly {
 

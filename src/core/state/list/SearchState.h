@@ -8,7 +8,7 @@ namespace tessaly {
 
 class TextController;
 
-Q_MOC_INCLUDE("state/sheets/TextController.h")
+Q_MOC_INCLUDE("state/text/TextController.h")
 
 // Search mode, the search field and the needle the string rows are
 // highlighted with. The needle is never empty: with nothing to look for it

@@ -5,7 +5,7 @@
 #include "document/Metadata.h"
 #include "document/Wtf8.h"
 #include "state/plural/PluralNotes.h"
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 
 namespace tessaly {
 

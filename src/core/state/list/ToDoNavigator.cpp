@@ -5,7 +5,7 @@
 #include "state/list/GroupListController.h"
 #include "state/list/GroupListModel.h"
 #include "state/list/ListKeyboard.h"
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 #include "state/view/GridColumns.h"
 #include "translate/LeftToDo.h"
 

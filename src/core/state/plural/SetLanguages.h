@@ -1,7 +1,7 @@
 #pragma once
 
 #include "check/PluralChecks.h"
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
 #include "state/replace/ReplaceController.h"
 
 #include "state/replace/ReplacePreview.h"
-#include "state/session/SetEditor.h"
-#include "state/session/SnapshotWork.h"
-#include "state/session/TranslationSet.h"
+#include "state/editing/SetEditor.h"
+#include "state/set/SnapshotWork.h"
+#include "state/set/TranslationSet.h"
 
 #include <QFutureWatcher>
 

@@ -1,6 +1,6 @@
 #include "PlainTextPieces.h"
 
-#include "state/sheets/TextController.h"
+#include "state/text/TextController.h"
 
 namespace tessaly {
 

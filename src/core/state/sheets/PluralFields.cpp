@@ -4,7 +4,7 @@
 #include "check/SetChecks.h"
 #include "document/Wtf8.h"
 #include "state/plural/PluralRows.h"
-#include "state/sheets/TextController.h"
+#include "state/text/TextController.h"
 
 namespace tessaly {
 

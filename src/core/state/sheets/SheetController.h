@@ -20,7 +20,7 @@ class TextController;
 class TranslationSet;
 class ValueRowsModel;
 
-Q_MOC_INCLUDE("state/sheets/TextController.h")
+Q_MOC_INCLUDE("state/text/TextController.h")
 Q_MOC_INCLUDE("state/sheets/ValueRowsModel.h")
 
 // The sheets over the screen: which one was opened last and for which group

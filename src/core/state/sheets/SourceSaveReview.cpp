@@ -1,12 +1,12 @@
 #include "SourceSaveReview.h"
 
-#include "fileset/BackgroundTask.h"
+#include "background/BackgroundTask.h"
 #include "save/SaveBatch.h"
 #include "save/SaveReview.h"
-#include "state/session/DocumentRevision.h"
-#include "state/session/SaveController.h"
-#include "state/session/SetOnDisk.h"
-#include "state/session/TranslationSet.h"
+#include "state/set/DocumentRevision.h"
+#include "state/files/SaveController.h"
+#include "state/set/SetOnDisk.h"
+#include "state/set/TranslationSet.h"
 #include "state/sheets/ReviewRowsModel.h"
 
 namespace tessaly {

@@ -1,6 +1,6 @@
 #include "ValueRowsModel.h"
 
-#include "state/sheets/TextController.h"
+#include "state/text/TextController.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,6 +1,6 @@
 #include "ColumnWidthMemory.h"
 
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 #include "state/view/GridColumns.h"
 
 #include <QCryptographicHash>

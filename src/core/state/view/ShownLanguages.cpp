@@ -1,7 +1,7 @@
 #include "ShownLanguages.h"
 
 #include "language/LanguageTag.h"
-#include "state/session/TranslationSet.h"
+#include "state/set/TranslationSet.h"
 
 namespace tessaly {
 

@@ -2,7 +2,7 @@
 #include "WindowLook.h"
 #include "state/MyHomePageState.h"
 #include "state/platform/FilePicker.h"
-#include "state/session/LoadController.h"
+#include "state/files/LoadController.h"
 #include "state/view/ColumnWidthMemory.h"
 
 #include <QDir>

@@ -4,11 +4,17 @@
 #include "save/MemberMatch.h"
 #include "save/StyledJson.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Save)
+};
 
 using Kind = ReviewEntry::Kind;
 
@@ -123,13 +129,13 @@ private:
 QString label(Kind kind)
 {
     switch (kind) {
-    case Kind::StringAdded: return QStringLiteral("string added");
-    case Kind::StringChanged: return QStringLiteral("string changed");
-    case Kind::StringDeleted: return QStringLiteral("string deleted");
-    case Kind::StringRenamed: return QStringLiteral("string renamed");
-    case Kind::GroupAdded: return QStringLiteral("group added");
-    case Kind::GroupRenamed: return QStringLiteral("group renamed");
-    case Kind::GroupRemoved: return QStringLiteral("group removed");
+    case Kind::StringAdded: return Texts::tr("string added");
+    case Kind::StringChanged: return Texts::tr("string changed");
+    case Kind::StringDeleted: return Texts::tr("string deleted");
+    case Kind::StringRenamed: return Texts::tr("string renamed");
+    case Kind::GroupAdded: return Texts::tr("group added");
+    case Kind::GroupRenamed: return Texts::tr("group renamed");
+    case Kind::GroupRemoved: return Texts::tr("group removed");
     }
     return {};
 }

@@ -686,6 +686,14 @@ Exit-Status 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>en</source>
+        <extracomment>The language the names of languages are given in: the tag of this catalogue&apos;s own language.</extracomment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>LanguagesPopup</name>
     <message>
         <source>Filter languages</source>

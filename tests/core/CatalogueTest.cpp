@@ -1,4 +1,5 @@
 #include "Catalogue.h"
+#include "language/LanguageTag.h"
 #include "load/FileSetLoader.h"
 
 #include "TestSupport.h"
@@ -40,6 +41,7 @@ TEST(Catalogue, GermanTranslatesTheCoreAndTheWindow)
         const tessaly::LoadedFileSet loaded =
             tessaly::loadFileSet({tessaly::PickedFile::fromLocalPath(QFile::encodeName(folder.path("de.json")))});
         EXPECT_EQ(loaded.error, "Nicht unterstützt: de.json kann nicht gelesen werden (sie existiert nicht)");
+        EXPECT_EQ(tessaly::parseLanguageTag(u"ja")->displayName(), "Japanisch") << "languages named in German too";
         // What qsTr in MainActions.qml asks for.
         EXPECT_EQ(QCoreApplication::translate("MainActions", "open"), "öffnen");
         EXPECT_EQ(QCoreApplication::translate("MainActions", "%1 strings left to translate").arg(12),

@@ -195,11 +195,18 @@ std::vector<FileReview> reviewChanges(const std::vector<Document> &saved, const 
 
 QString reviewText(const std::vector<FileReview> &review, const QStringList &fileNames)
 {
+    // The descriptions stand in one column, two spaces after the longest label
+    // of the language they are in (at 16, for the English ones).
+    qsizetype labelWidth = 16;
+    for (const Kind kind : {Kind::StringAdded, Kind::StringChanged, Kind::StringDeleted, Kind::StringRenamed,
+             Kind::GroupAdded, Kind::GroupRenamed, Kind::GroupRemoved})
+        labelWidth = std::max(labelWidth, label(kind).size() + 2);
     QString text;
     for (const FileReview &file : review) {
         text += fileNames.value(qsizetype(file.file)) + QLatin1Char('\n');
         for (const ReviewEntry &entry : file.entries)
-            text += QStringLiteral("  ") + label(entry.kind).leftJustified(16) + describe(entry) + QLatin1Char('\n');
+            text += QStringLiteral("  ") + label(entry.kind).leftJustified(labelWidth) + describe(entry)
+                + QLatin1Char('\n');
     }
     return text;
 }

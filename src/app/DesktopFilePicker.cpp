@@ -1,10 +1,11 @@
 #include "DesktopFilePicker.h"
 
+#include "Logging.h"
+
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QSortFilterProxyModel>
 
-#include <cstdio>
 #include <exception>
 
 namespace tessaly {
@@ -33,9 +34,9 @@ void DesktopFilePicker::pickJsonFiles(Done done)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     // ARB files are JSON too; a dialog of the platform's own may show the saved copies all the same.
-    dialog->setNameFilter(QStringLiteral("json-files (*.json *.arb)"));
+    dialog->setNameFilter(tr("json-files (*.json *.arb)"));
     dialog->setProxyModel(new HidesSavedCopies(dialog));
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("abrir todos"));
+    dialog->setLabelText(QFileDialog::Accept, tr("abrir todos"));
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         done(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList{});
     });
@@ -48,7 +49,7 @@ void DesktopFilePicker::pickFolder(Done done)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
-    dialog->setWindowTitle(QObject::tr("Open a locale folder"));
+    dialog->setWindowTitle(tr("Open a locale folder"));
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         done(result == QDialog::Accepted ? dialog->selectedFiles().mid(0, 1) : QStringList{});
     });
@@ -60,8 +61,7 @@ void registerPlatformPlugins()
     try {
         FilePicker::setProvider(std::make_unique<DesktopFilePicker>());
     } catch (const std::exception &error) {
-        std::printf("Could not register the plug-in file_picker: %s\n", error.what());
-        std::fflush(stdout);
+        qCWarning(lcUi) << "could not register the plug-in file_picker:" << error.what();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "DesktopFilePicker.h"
 
 #include "AppIdentity.h"
+#include "Catalogue.h"
 #include "WindowLook.h"
 #include "save/save_all.h"
 #include "state/MyHomePageState.h"
@@ -130,6 +131,8 @@ int main(int argc, char *argv[])
     tessaly::setWindowLook();
     listFontsInBackground();
     tessaly::setApplicationIdentity();
+    // The window's texts follow the user's language; numbers and dates stay English.
+    tessaly::installCatalogue();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
     tessaly::MyHomePageState state;

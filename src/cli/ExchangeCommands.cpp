@@ -5,6 +5,7 @@
 #include "exchange/XliffFile.h"
 #include "save/save_all.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -12,6 +13,10 @@
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 constexpr int exitFailure = 1;
 
@@ -41,16 +46,16 @@ int exportTexts(const FileSet &files, const LoadedFileSet &loaded, const ExportR
     const QStringList names = displayNames(paths);
     const std::optional<LanguageTag> source = languageOfFile(paths.front());
     if (!source) {
-        printLine(stderr, QStringLiteral("%1: the source's language cannot be told from its name or folder").arg(names.front()));
+        printLine(stderr, Texts::tr("%1: the source's language cannot be told from its name or folder").arg(names.front()));
         return exitFailure;
     }
     const std::optional<LanguageTag> target = parseLanguageTag(request.target);
     if (!target) {
-        printLine(stderr, QStringLiteral("\"%1\" is no language tag").arg(request.target));
+        printLine(stderr, Texts::tr("\"%1\" is no language tag").arg(request.target));
         return exitFailure;
     }
     if (*target == *source) {
-        printLine(stderr, QStringLiteral("%1 is the source's own language").arg(languageShown(*target)));
+        printLine(stderr, Texts::tr("%1 is the source's own language").arg(languageShown(*target)));
         return exitFailure;
     }
     std::optional<std::size_t> targetFile;
@@ -59,7 +64,7 @@ int exportTexts(const FileSet &files, const LoadedFileSet &loaded, const ExportR
         if (!language || !(*language == *target))
             continue;
         if (targetFile) {
-            printLine(stderr, QStringLiteral("%1 and %2 are both for %3")
+            printLine(stderr, Texts::tr("%1 and %2 are both for %3")
                                   .arg(names[qsizetype(*targetFile)], names[i], languageShown(*target)));
             return exitFailure;
         }
@@ -74,14 +79,14 @@ int exportTexts(const FileSet &files, const LoadedFileSet &loaded, const ExportR
         || !(request.format == ExportRequest::Format::Csv ? writeCsv(out, header, units)
                                                           : writeXliff(out, header, units))
         || !out.flush()) {
-        printLine(stderr, QStringLiteral("Could not write to standard output: %1").arg(out.errorString()));
+        printLine(stderr, Texts::tr("Could not write to standard output: %1").arg(out.errorString()));
         return exitFailure;
     }
-    printLine(stderr, QStringLiteral("%1 texts for %2, %3 of them untranslated%4")
+    printLine(stderr, (targetFile ? Texts::tr("%1 texts for %2, %3 of them untranslated")
+                                  : Texts::tr("%1 texts for %2, %3 of them untranslated: no file of the set is for it"))
                           .arg(units.size())
                           .arg(languageShown(*target))
-                          .arg(untranslated)
-                          .arg(targetFile ? QString() : QStringLiteral(": no file of the set is for it")));
+                          .arg(untranslated));
     return 0;
 }
 
@@ -89,7 +94,7 @@ int importTexts(const FileSet &files, LoadedFileSet &loaded, const ImportRequest
 {
     QFile file(QFile::decodeName(request.returned.localPath));
     if (!file.open(QIODevice::ReadOnly)) {
-        printLine(stderr, QStringLiteral("Could not read %1: %2").arg(request.returned.path, file.errorString()));
+        printLine(stderr, Texts::tr("Could not read %1: %2").arg(request.returned.path, file.errorString()));
         return exitFailure;
     }
     const QByteArray bytes = file.readAll();
@@ -99,11 +104,11 @@ int importTexts(const FileSet &files, LoadedFileSet &loaded, const ImportRequest
     const ImportPlan plan = planImport(returned, returnedName, loaded.documents, paths,
         {request.acceptChangedSources});
     if (!plan.refusal.isEmpty()) {
-        printLine(stderr, QStringLiteral("Not imported: ") + plan.refusal);
+        printLine(stderr, Texts::tr("Not imported: %1").arg(plan.refusal));
         return exitFailure;
     }
     for (const ImportNote &note : plan.notes) {
-        const QString where = note.path.empty() ? QStringLiteral("unit \"%1\"").arg(note.key) : quotedPath(note.path);
+        const QString where = note.path.empty() ? Texts::tr("unit \"%1\"").arg(note.key) : quotedPath(note.path);
         printLine(stdout, QStringLiteral("%1:%2:%3: %4: %5")
                               .arg(request.returned.path)
                               .arg(note.line)
@@ -116,7 +121,7 @@ int importTexts(const FileSet &files, LoadedFileSet &loaded, const ImportRequest
         printLine(stderr, error);
         return exitFailure;
     }
-    printLine(stderr, QStringLiteral("%1 into %2: %3 texts set, %4 left out, %5 without a translation, %6 as they were")
+    printLine(stderr, Texts::tr("%1 into %2: %3 texts set, %4 left out, %5 without a translation, %6 as they were")
                           .arg(returnedName, displayNames(paths)[target])
                           .arg(plan.texts.size())
                           .arg(plan.leftOut())

@@ -4,11 +4,17 @@
 #include "save/SaveReview.h"
 #include "save/save_in_place.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 void print(std::FILE *out, const QString &text) { std::fputs(text.toUtf8().constData(), out); }
 
@@ -21,7 +27,7 @@ int saveIntoSourcesFromCli(const FileSet &files, const LoadedFileSet &loaded, co
         const QString review = reviewText(reviewChanges(loaded.documents, now), displayNames(pathsOf(files)));
         print(stdout, review);
         if (review.isEmpty())
-            print(stderr, QStringLiteral("No file has changed: there is nothing to write\n"));
+            print(stderr, Texts::tr("No file has changed: there is nothing to write") + u'\n');
         return 0;
     }
     const SaveOutcome outcome = saveIntoSourcesNow(files, loaded.stamps, loaded.documents, now);
@@ -30,7 +36,7 @@ int saveIntoSourcesFromCli(const FileSet &files, const LoadedFileSet &loaded, co
         return 1;
     }
     if (outcome.written.empty())
-        print(stderr, QStringLiteral("No file has changed: nothing was written\n"));
+        print(stderr, Texts::tr("No file has changed: nothing was written") + u'\n');
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "document/Wtf8.h"
 #include "load/FileRead.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +14,10 @@
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 void print(std::FILE *out, const QString &text) { std::fputs(text.toUtf8().constData(), out); }
 
@@ -41,17 +46,19 @@ QString kindName(const StringProblem &problem)
 QString summaryOf(const QString &name, const Completeness &counts, bool source)
 {
     if (source)
-        return counts.total == 1 ? QStringLiteral("%1: the source, 1 string\n").arg(name)
-                                 : QStringLiteral("%1: the source, %2 strings\n").arg(name).arg(counts.total);
+        return (counts.total == 1 ? Texts::tr("%1: the source, 1 string").arg(name)
+                                  : Texts::tr("%1: the source, %2 strings").arg(name).arg(counts.total))
+            + u'\n';
     const QString problems = counts.placeholderProblems == 1
-        ? QStringLiteral("1 placeholder problem")
-        : QStringLiteral("%1 placeholder problems").arg(counts.placeholderProblems);
-    return QStringLiteral("%1: %2 of %3 (%4%), %5\n")
-        .arg(name)
-        .arg(counts.translated)
-        .arg(counts.total)
-        .arg(counts.percent())
-        .arg(problems);
+        ? Texts::tr("1 placeholder problem")
+        : Texts::tr("%1 placeholder problems").arg(counts.placeholderProblems);
+    return Texts::tr("%1: %2 of %3 (%4%), %5")
+               .arg(name)
+               .arg(counts.translated)
+               .arg(counts.total)
+               .arg(counts.percent())
+               .arg(problems)
+        + u'\n';
 }
 
 }  // namespace
@@ -78,7 +85,7 @@ void ProblemReport::add(const FileSet &files, const std::vector<Document> &docum
     for (const StringProblem &problem : problems) {
         const TextPosition at = positionOf(problem);
         const QString file = files[qsizetype(problem.file)].path;
-        const QString detail = problem.kind == Translation::Missing ? QStringLiteral("missing") : problem.detail;
+        const QString detail = problem.kind == Translation::Missing ? Texts::tr("missing") : problem.detail;
         if (m_format == ReportFormat::Lines) {
             print(m_out, QStringLiteral("%1:%2:%3: %4: %5\n")
                            .arg(file)

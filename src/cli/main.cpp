@@ -1,4 +1,5 @@
 // tessaly-cli: the editor's load, group check and save for scripts and CI.
+#include "Catalogue.h"
 #include "ExchangeCommands.h"
 #include "InPlaceSave.h"
 #include "ProblemReport.h"
@@ -17,10 +18,14 @@ using namespace tessaly;
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
 constexpr int exitFailure = 1;
 constexpr int exitUsage = 2;
 
-constexpr char usage[] =
+constexpr char usage[] = QT_TRANSLATE_NOOP("Cli",
     "Usage: tessaly-cli check [--align] [--source TAG] [--missing] [--placeholders] [--plurals] [--format=json]\n"
     "                         FILE...|DIR\n"
     "       tessaly-cli resave [--align] [--source TAG] [--in-place [--dry-run]] FILE...|DIR\n"
@@ -75,7 +80,7 @@ constexpr char usage[] =
     "                placeholders than its source's is printed as RETURNED:LINE:COL:\n"
     "                lines; exit 1 when one is left out or RETURNED is refused.\n"
     "--accept-changed-sources  import: merges units whose source text changed.\n"
-    "Exit 2 on a usage error.\n";
+    "Exit 2 on a usage error.\n");
 
 struct Options {
     QString command;
@@ -173,8 +178,8 @@ void reportUnknownLanguages(const FileSet &files, const std::vector<FileLanguage
     const QStringList names = displayNames(pathsOf(files));
     for (std::size_t file = 0; file < languages.size(); ++file) {
         if (!languages[file].tag)
-            printError(QStringLiteral("%1: its language cannot be told from its name or folder; its plural forms "
-                                      "are not checked")
+            printError(Texts::tr("%1: its language cannot be told from its name or folder; its plural forms "
+                                 "are not checked")
                            .arg(names[qsizetype(file)]));
     }
 }
@@ -238,13 +243,14 @@ int main(int argc, char **argv)
 {
     ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
+    installCatalogue();
     if (argc == 2 && (qstrcmp(argv[1], "--help") == 0 || qstrcmp(argv[1], "-h") == 0)) {
-        std::fputs(usage, stdout);
+        std::fputs(Texts::tr(usage).toUtf8().constData(), stdout);
         return 0;
     }
     const std::optional<Options> options = parse(argc, argv);
     if (!options) {
-        std::fputs(usage, stderr);
+        std::fputs(Texts::tr(usage).toUtf8().constData(), stderr);
         return exitUsage;
     }
 

@@ -7,6 +7,10 @@
 // need an application object.
 int main(int argc, char **argv)
 {
+    // The texts the tests and the tessaly-cli they start compare are the
+    // English ones, whatever language the machine is set to.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     QCoreApplication app(argc, argv);
     // What the editor keeps between sessions goes to a place of the tests' own.
     QStandardPaths::setTestModeEnabled(true);

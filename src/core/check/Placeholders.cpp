@@ -2,6 +2,7 @@
 
 #include "plural/IcuMessage.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,6 +13,10 @@
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Check)
+};
 
 bool isIdentifierStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -250,9 +255,9 @@ QString describe(const PlaceholderDifference &difference)
 {
     QStringList parts;
     for (const std::string &placeholder : difference.lacking)
-        parts.append(QStringLiteral("lacks %1").arg(QString::fromStdString(placeholder)));
+        parts.append(Texts::tr("lacks %1").arg(QString::fromStdString(placeholder)));
     for (const std::string &placeholder : difference.extra)
-        parts.append(QStringLiteral("has %1 that the source does not").arg(QString::fromStdString(placeholder)));
+        parts.append(Texts::tr("has %1 that the source does not").arg(QString::fromStdString(placeholder)));
     return parts.join(QStringLiteral("; "));
 }
 

@@ -2,11 +2,17 @@
 
 #include "plural/IcuMessage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Check)
+};
 
 void addName(std::vector<std::string> &names, std::string_view name)
 {
@@ -21,13 +27,12 @@ std::vector<std::string> namesOf(PluralForms forms)
     return names;
 }
 
-QString formsPhrase(const std::vector<std::string> &names)
+QString namesListed(const std::vector<std::string> &names)
 {
     QStringList shown;
     for (const std::string &name : names)
         shown.append(QString::fromStdString(name));
-    return (names.size() == 1 ? QStringLiteral("the plural form ") : QStringLiteral("the plural forms "))
-        + shown.join(QStringLiteral(", "));
+    return shown.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -93,10 +98,13 @@ QString describe(const PluralDifference &difference, const LanguageTag &language
 {
     QStringList parts;
     if (!difference.lacking.empty())
-        parts.append(QStringLiteral("lacks ") + formsPhrase(difference.lacking));
+        parts.append(difference.lacking.size() == 1
+                ? Texts::tr("lacks the plural form %1").arg(namesListed(difference.lacking))
+                : Texts::tr("lacks the plural forms %1").arg(namesListed(difference.lacking)));
     if (!difference.extra.empty())
-        parts.append(QStringLiteral("has %1 that %2 does not use")
-                         .arg(formsPhrase(difference.extra), language.displayName()));
+        parts.append((difference.extra.size() == 1 ? Texts::tr("has the plural form %1 that %2 does not use")
+                                                   : Texts::tr("has the plural forms %1 that %2 does not use"))
+                         .arg(namesListed(difference.extra), language.displayName()));
     return parts.join(QStringLiteral("; "));
 }
 

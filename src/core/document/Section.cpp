@@ -2,10 +2,20 @@
 
 #include "document/Wtf8.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
 namespace tessaly {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Document)
+};
+
+}  // namespace
 
 Section Section::topLevel(DocumentFormat format)
 {
@@ -46,7 +56,7 @@ KeyPath Section::textPath(const KeyPath &path) const
 
 QString Section::shown() const
 {
-    return m_groupKey ? QStringLiteral("\"%1\"").arg(qStringFromWtf8(*m_groupKey)) : QStringLiteral("the top level");
+    return m_groupKey ? QStringLiteral("\"%1\"").arg(qStringFromWtf8(*m_groupKey)) : Texts::tr("the top level");
 }
 
 StringAddress addressOf(const KeyPath &fromTop, DocumentFormat format)

@@ -4,12 +4,18 @@
 #include "document/Wtf8.h"
 #include "edit/Placement.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Edit)
+};
 
 // The source spelling of a value that is not a text, on one line.
 QString spellingOf(const JsonValue *value)
@@ -28,16 +34,19 @@ QString spellingOf(const JsonValue *value)
     return {};
 }
 
-QString notSupported(const QString &why) { return QStringLiteral("Not supported: ") + why; }
+QString notSupported(const QString &why) { return Texts::tr("Not supported: %1").arg(why); }
 
 // Why a typed key cannot be one, or an empty text. A key of blanks only
 // would look like no key at all in the grid.
-QString keyRefusal(const QString &key, const QString &kind)
+enum class KeyKind { String, Group };
+
+QString keyRefusal(const QString &key, KeyKind kind)
 {
+    const bool group = kind == KeyKind::Group;
     if (key.isEmpty())
-        return QStringLiteral("the %1 is empty").arg(kind);
+        return group ? Texts::tr("the group key is empty") : Texts::tr("the string key is empty");
     if (key.trimmed().isEmpty())
-        return QStringLiteral("the %1 is blank").arg(kind);
+        return group ? Texts::tr("the group key is blank") : Texts::tr("the string key is blank");
     return {};
 }
 
@@ -45,11 +54,11 @@ QString keyRefusal(const QString &key, const QString &kind)
 // starts with '@' says something of a string or the file, and is none.
 QString stringKeyRefusal(const Section &section, const QString &key)
 {
-    if (QString why = keyRefusal(key, QStringLiteral("string key")); !why.isEmpty())
+    if (QString why = keyRefusal(key, KeyKind::String); !why.isEmpty())
         return why;
     if (section.isTopLevel() && section.format() == DocumentFormat::Arb && key.startsWith(QLatin1Char('@')))
-        return QStringLiteral("the string key \"%1\" starts with @, which an ARB file keeps for what it says of its "
-                              "strings")
+        return Texts::tr("the string key \"%1\" starts with @, which an ARB file keeps for what it says of its "
+                         "strings")
             .arg(key);
     return {};
 }
@@ -97,12 +106,6 @@ void copyWhatTravels(Document &document, const Section &section, const KeyPath &
         if (member.key != "message")
             target->asObject().insertOrAssign(member.key, member.value);
     }
-}
-
-// " to \"menu\"" for a group; nothing for the top level.
-QString inSection(const Section &section, const char *preposition)
-{
-    return section.isTopLevel() ? QString() : QStringLiteral(" %1 %2").arg(QLatin1StringView(preposition), section.shown());
 }
 
 }  // namespace
@@ -175,10 +178,10 @@ QString whyNotAddString(const std::vector<Document> &documents, const Section &s
     for (const Document &document : documents) {
         const JsonValue *group = section.isTopLevel() ? nullptr : document.find(section.groupKey());
         if (group && !group->isObject())
-            return notSupported(QStringLiteral("the group %1 is not an object in a file").arg(section.shown()));
+            return notSupported(Texts::tr("the group %1 is not an object in a file").arg(section.shown()));
     }
     if (anyHolds(documents, section, path))
-        return notSupported(QStringLiteral("the string key \"%1\" already exists").arg(qStringFromWtf8(path.back())));
+        return notSupported(Texts::tr("the string key \"%1\" already exists").arg(qStringFromWtf8(path.back())));
     return {};
 }
 
@@ -201,24 +204,26 @@ EditResult addString(std::vector<Document> &documents, const GroupOrder &order, 
         if (!copiedFrom.empty())
             copyWhatTravels(document, section, copiedFrom, path);
     }
-    return {true, QStringLiteral("Added the string \"%1\"%2").arg(displayPath(path), inSection(section, "to"))};
+    if (section.isTopLevel())
+        return {true, Texts::tr("Added the string \"%1\"").arg(displayPath(path))};
+    return {true, Texts::tr("Added the string \"%1\" to %2").arg(displayPath(path), section.shown())};
 }
 
 QString whyNotAddGroup(const std::vector<Document> &documents, const QString &groupKey, const QString &stringKey)
 {
-    if (const QString why = keyRefusal(groupKey, QStringLiteral("group key")); !why.isEmpty())
+    if (const QString why = keyRefusal(groupKey, KeyKind::Group); !why.isEmpty())
         return notSupported(why);
     if (!stringKey.isEmpty()) {
-        if (const QString why = keyRefusal(stringKey, QStringLiteral("string key")); !why.isEmpty())
+        if (const QString why = keyRefusal(stringKey, KeyKind::String); !why.isEmpty())
             return notSupported(why);
     }
     const std::string group = wtf8FromQString(groupKey);
     for (const Document &document : documents) {
         if (document.contains(group))
-            return notSupported(QStringLiteral("the group key \"%1\" already exists").arg(groupKey));
+            return notSupported(Texts::tr("the group key \"%1\" already exists").arg(groupKey));
     }
     if (documents.empty())
-        return notSupported(QStringLiteral("no file is open"));
+        return notSupported(Texts::tr("no file is open"));
     return {};
 }
 
@@ -237,8 +242,8 @@ EditResult addGroup(std::vector<Document> &documents, const GroupOrder &order, s
             JsonValue::object(std::move(strings)));
     }
     if (stringKey.isEmpty())
-        return {true, QStringLiteral("Added the group \"%1\"").arg(groupKey)};
-    return {true, QStringLiteral("Added the group \"%1\" with the string \"%2\"").arg(groupKey, stringKey)};
+        return {true, Texts::tr("Added the group \"%1\"").arg(groupKey)};
+    return {true, Texts::tr("Added the group \"%1\" with the string \"%2\"").arg(groupKey, stringKey)};
 }
 
 QString whyNotRenameString(const std::vector<Document> &documents, const Section &section, const KeyPath &path,
@@ -254,7 +259,7 @@ QString whyNotRenameString(const std::vector<Document> &documents, const Section
                return document.contains(*companion);
            }));
     if (taken)
-        return notSupported(QStringLiteral("the string key \"%1\" already exists").arg(newKey));
+        return notSupported(Texts::tr("the string key \"%1\" already exists").arg(newKey));
     return {};
 }
 
@@ -274,17 +279,17 @@ EditResult renameString(std::vector<Document> &documents, const Section &section
             renameMember(document, *companion, *companionKey(section, renamed));
     }
     return {true,
-        QStringLiteral("Renamed the string \"%1\" to \"%2\"").arg(qStringFromWtf8(path.back()), newKey)};
+        Texts::tr("Renamed the string \"%1\" to \"%2\"").arg(qStringFromWtf8(path.back()), newKey)};
 }
 
 QString whyNotRenameGroup(const std::vector<Document> &documents, const QString &newKey)
 {
-    if (const QString why = keyRefusal(newKey, QStringLiteral("group key")); !why.isEmpty())
+    if (const QString why = keyRefusal(newKey, KeyKind::Group); !why.isEmpty())
         return notSupported(why);
     const std::string key = wtf8FromQString(newKey);
     for (const Document &document : documents) {
         if (document.contains(key))
-            return notSupported(QStringLiteral("the group key \"%1\" already exists").arg(newKey));
+            return notSupported(Texts::tr("the group key \"%1\" already exists").arg(newKey));
     }
     return {};
 }
@@ -296,7 +301,7 @@ EditResult renameGroup(std::vector<Document> &documents, const QString &groupKey
     const std::string group = wtf8FromQString(groupKey);
     for (Document &document : documents)
         renameMember(document, group, wtf8FromQString(newKey));
-    return {true, QStringLiteral("Renamed the group \"%1\" to \"%2\"").arg(groupKey, newKey)};
+    return {true, Texts::tr("Renamed the group \"%1\" to \"%2\"").arg(groupKey, newKey)};
 }
 
 }  // namespace tessaly

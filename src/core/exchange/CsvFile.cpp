@@ -3,11 +3,16 @@
 #include "exchange/ExchangeKeys.h"
 #include "load/JsonText.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Exchange)
+};
 
 constexpr int fieldCount = 4;
 
@@ -79,7 +84,7 @@ public:
                 const qsizetype start = m_at;
                 while (!atEnd() && peek() != u',' && peek() != u'\r' && peek() != u'\n') {
                     if (peek() == u'"')
-                        return fail(QStringLiteral("a quotation mark inside a field that does not start with one"));
+                        return fail(Texts::tr("a quotation mark inside a field that does not start with one"));
                     take();
                 }
                 field.text = m_text.mid(start, m_at - start);
@@ -140,7 +145,7 @@ private:
         qsizetype runStart = m_at;
         while (true) {
             if (atEnd()) {
-                error = QStringLiteral("a quoted field is never closed");
+                error = Texts::tr("a quoted field is never closed");
                 errorLine = line;
                 errorColumn = column;
                 return false;
@@ -155,7 +160,7 @@ private:
             }
             if (atEnd() || peek() == u',' || peek() == u'\r' || peek() == u'\n')
                 return true;
-            return fail(QStringLiteral("a quoted field goes on after its closing quotation mark"));
+            return fail(Texts::tr("a quoted field goes on after its closing quotation mark"));
         }
     }
 
@@ -204,7 +209,7 @@ ReturnedFile readCsv(const QByteArray &bytes)
     ReturnedFile result;
     const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     if (const auto at = invalidUtf8At(std::string_view(body.constData(), std::size_t(body.size())))) {
-        result.error = QStringLiteral("is not UTF-8 text");
+        result.error = Texts::tr("is not UTF-8 text");
         result.errorLine = qint64(at->first);
         result.errorColumn = qint64(at->second);
         return result;
@@ -227,13 +232,13 @@ ReturnedFile readCsv(const QByteArray &bytes)
         if (fields.size() != fieldCount) {
             const bool tooMany = fields.size() > fieldCount;
             const Field &at = tooMany ? fields[fieldCount] : fields.back();
-            return refuse(QStringLiteral("a row of %1 fields, where the header has key, source, target and context")
+            return refuse(Texts::tr("a row of %1 fields, where the header has key, source, target and context")
                               .arg(fields.size()),
                 rowLine, tooMany ? at.column : 1);
         }
         if (header) {
             if (fields[0].text != u"key" || fields[3].text != u"context")
-                return refuse(QStringLiteral("the header is not key, the source's language, the target's and context"),
+                return refuse(Texts::tr("the header is not key, the source's language, the target's and context"),
                     rowLine, 1);
             result.sourceLanguage = fields[1].text;
             result.targetLanguage = fields[2].text;
@@ -246,7 +251,7 @@ ReturnedFile readCsv(const QByteArray &bytes)
         result.units.push_back({fields[0].text, pathOfReadable(fields[0].text), fields[1].text, target, rowLine, 1});
     }
     if (header)
-        return refuse(QStringLiteral("holds no header"), 1, 1);
+        return refuse(Texts::tr("holds no header"), 1, 1);
     return result;
 }
 

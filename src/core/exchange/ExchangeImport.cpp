@@ -1,5 +1,6 @@
 #include "ExchangeImport.h"
 
+#include "Logging.h"
 #include "check/Placeholders.h"
 #include "check/SetChecks.h"
 #include "document/Wtf8.h"
@@ -7,6 +8,7 @@
 #include "fileset/DisplayNames.h"
 #include "plural/SuffixPlurals.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <unordered_map>
@@ -15,6 +17,10 @@
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Exchange)
+};
 
 std::string joinedKey(const KeyPath &path)
 {
@@ -38,16 +44,16 @@ QString findTarget(const ReturnedFile &file, const QString &fileName, const QStr
     const std::optional<LanguageTag> target = parseLanguageTag(file.targetLanguage);
     const std::optional<LanguageTag> source = parseLanguageTag(file.sourceLanguage);
     if (!target)
-        return QStringLiteral("%1 names no target language it is for").arg(fileName);
+        return Texts::tr("%1 names no target language it is for").arg(fileName);
     if (!source)
-        return QStringLiteral("%1 names no source language it was made from").arg(fileName);
+        return Texts::tr("%1 names no source language it was made from").arg(fileName);
     const QStringList names = displayNames(paths);
     const std::optional<LanguageTag> setSource = paths.isEmpty() ? std::nullopt : languageOfFile(paths.front());
     if (setSource && !(*setSource == *source))
-        return QStringLiteral("%1 was made from %2, and the source %3 is %4")
+        return Texts::tr("%1 was made from %2, and the source %3 is %4")
             .arg(fileName, languageShown(*source), names.front(), languageShown(*setSource));
     if (setSource && *setSource == *target)
-        return QStringLiteral("%1 is for %2, the source's own language").arg(fileName, languageShown(*target));
+        return Texts::tr("%1 is for %2, the source's own language").arg(fileName, languageShown(*target));
     QStringList matching;
     for (qsizetype i = 1; i < paths.size(); ++i) {
         const std::optional<LanguageTag> language = languageOfFile(paths[i]);
@@ -57,9 +63,9 @@ QString findTarget(const ReturnedFile &file, const QString &fileName, const QStr
         }
     }
     if (matching.isEmpty())
-        return QStringLiteral("%1 is for %2, and no file of the set is").arg(fileName, languageShown(*target));
+        return Texts::tr("%1 is for %2, and no file of the set is").arg(fileName, languageShown(*target));
     if (matching.size() > 1)
-        return QStringLiteral("%1 is for %2, and several files of the set are: %3")
+        return Texts::tr("%1 is for %2, and several files of the set are: %3")
             .arg(fileName, languageShown(*target), matching.join(QStringLiteral(", ")));
     return {};
 }
@@ -75,7 +81,7 @@ QString duplicateKey(const ReturnedFile &file, const QString &fileName)
     for (const ReturnedUnit &unit : file.units) {
         if (const auto at = lines.constFind(unit.key); at != lines.constEnd())
             return refusalAt(fileName, unit.line, unit.column,
-                QStringLiteral("the key \"%1\" stands twice, first at line %2").arg(unit.key).arg(*at));
+                Texts::tr("the key \"%1\" stands twice, first at line %2").arg(unit.key).arg(*at));
         lines.insert(unit.key, unit.line);
     }
     return {};
@@ -201,7 +207,7 @@ ImportPlan planImport(const ReturnedFile &file, const QString &fileName, const s
         }
         if (returned.source != unit.source) {
             plan.notes.push_back(noteOf(ImportNote::Kind::SourceChanged, returned,
-                QStringLiteral("its source text was \"%1\" and is now \"%2\"").arg(returned.source, unit.source),
+                Texts::tr("its source text was \"%1\" and is now \"%2\"").arg(returned.source, unit.source),
                 options.acceptChangedSources));
             if (!options.acceptChangedSources)
                 continue;
@@ -216,6 +222,8 @@ ImportPlan planImport(const ReturnedFile &file, const QString &fileName, const s
         else
             plan.texts.push_back({unit.path, *returned.target});
     }
+    qCDebug(lcExchange) << fileName << "sets" << plan.texts.size() << "texts, leaves out" << plan.leftOut()
+                        << "units," << plan.untranslated << "untranslated," << plan.unchanged << "unchanged";
     return plan;
 }
 
@@ -243,14 +251,14 @@ QString describe(const ImportNote &note)
     QString what;
     switch (note.kind) {
     case ImportNote::Kind::UnknownKey:
-        what = QStringLiteral("the set has no such string for %1").arg(note.detail);
+        what = Texts::tr("the set has no such string for %1").arg(note.detail);
         break;
     case ImportNote::Kind::SourceChanged:
     case ImportNote::Kind::PlaceholdersDiffer:
         what = note.detail;
         break;
     }
-    return what + (note.merged ? QStringLiteral("; merged") : QStringLiteral("; left out"));
+    return what + (note.merged ? Texts::tr("; merged") : Texts::tr("; left out"));
 }
 
 }  // namespace tessaly

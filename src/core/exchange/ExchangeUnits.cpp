@@ -2,9 +2,15 @@
 
 #include "document/Wtf8.h"
 
+#include <QCoreApplication>
+
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Exchange)
+};
 
 std::optional<QString> targetText(const std::vector<Document> &documents, std::optional<std::size_t> targetFile,
     const KeyPath &path)
@@ -60,9 +66,9 @@ QString pluralNoteOf(const ExchangeUnit &unit)
 {
     if (!unit.form)
         return {};
-    QString note = QStringLiteral("plural form \"%1\"").arg(QString::fromLatin1(nameOf(*unit.form)));
+    QString note = Texts::tr("plural form \"%1\"").arg(QString::fromLatin1(nameOf(*unit.form)));
     if (unit.sourceForm != *unit.form)
-        note += QStringLiteral(" (the source's \"%1\")").arg(QString::fromLatin1(nameOf(unit.sourceForm)));
+        note += Texts::tr(" (the source's \"%1\")").arg(QString::fromLatin1(nameOf(unit.sourceForm)));
     return note;
 }
 

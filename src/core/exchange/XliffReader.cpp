@@ -3,6 +3,7 @@
 #include "exchange/ExchangeKeys.h"
 #include "load/JsonText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -13,6 +14,10 @@
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Exchange)
+};
 
 constexpr QStringView xliff2Namespace = u"urn:oasis:names:tc:xliff:document:2.";
 
@@ -73,7 +78,7 @@ public:
             }
         }
         if (m_xml.hasError() && m_result.error.isEmpty())
-            fail(QStringLiteral("malformed XML: %1").arg(m_xml.errorString()));
+            fail(Texts::tr("malformed XML: %1").arg(m_xml.errorString()));
         if (!m_result.error.isEmpty())
             m_result.units.clear();
         return std::move(m_result);
@@ -101,12 +106,13 @@ private:
             return false;
         const QXmlStreamAttributes attributes = m_xml.attributes();
         if (m_xml.name() != u"xliff") {
-            fail(QStringLiteral("is no XLIFF file: its root is <%1>").arg(m_xml.name()));
+            fail(Texts::tr("is no XLIFF file: its root is <%1>").arg(m_xml.name()));
             return false;
         }
         const QStringView version = attributes.value(QLatin1String("version"));
         if (!version.startsWith(u"2.") || !m_xml.namespaceUri().startsWith(xliff2Namespace)) {
-            fail(QStringLiteral("is XLIFF %1; XLIFF 2.0 is read").arg(version.isEmpty() ? QStringView(u"of no version") : version));
+            fail(version.isEmpty() ? Texts::tr("is XLIFF of no version; XLIFF 2.0 is read")
+                                   : Texts::tr("is XLIFF %1; XLIFF 2.0 is read").arg(version));
             return false;
         }
         m_result.sourceLanguage = attributes.value(QLatin1String("srcLang")).toString();
@@ -123,7 +129,7 @@ private:
         std::tie(unit.line, unit.column) = startOfTag();
         unit.key = m_xml.attributes().value(QLatin1String("id")).toString();
         if (unit.key.isEmpty())
-            return fail(QStringLiteral("a <unit> has no id"), unit.line, unit.column);
+            return fail(Texts::tr("a <unit> has no id"), unit.line, unit.column);
         unit.path = pathOfUnitId(unit.key);
         QHash<QString, QString> originalData;
         QString target;
@@ -204,7 +210,7 @@ private:
             const uint code = attributes.value(QLatin1String("hex")).toUInt(&ok, 16);
             m_xml.skipCurrentElement();
             if (!ok || code > 0x10FFFF) {
-                fail(QStringLiteral("a <cp> has no hex code point"));
+                fail(Texts::tr("a <cp> has no hex code point"));
                 return {};
             }
             return code > 0xFFFF ? QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1) : QString(QChar(code));

@@ -1,11 +1,17 @@
 #include "LanguageTag.h"
 
+#include <QCoreApplication>
+
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Language)
+};
 
 bool allLetters(QStringView part)
 {
@@ -139,8 +145,10 @@ bool LanguageTag::knownToCldr() const
 
 QString LanguageTag::displayName() const
 {
+    //: The language the names of languages are given in: the tag of this catalogue's own language.
+    const QByteArray namesIn = Texts::tr("en").toUtf8();
     icu::UnicodeString name;
-    icuLocaleOf(*this).getDisplayName(icu::Locale::getEnglish(), name);
+    icuLocaleOf(*this).getDisplayName(icu::Locale(namesIn.constData()), name);
     const QString shown = fromIcu(name);
     return shown.isEmpty() ? bcp47() : shown;
 }

@@ -25,7 +25,8 @@ struct LanguageTag {
     QString bcp47() const;
     // ICU's name of the locale ("pt_BR"), for its rules and names.
     std::string icuLocaleId() const;
-    // The language's name in English, from CLDR through ICU: "German
+    // The language's name in the language of the program's texts (English
+    // unless a catalogue is installed), from CLDR through ICU: "German
     // (Germany)", "Portuguese (Brazil)"; the tag itself when CLDR has no name.
     QString displayName() const;
     // Whether CLDR has a name for its language, and for its script and its

@@ -2,6 +2,8 @@
 
 #include "load/JsonReader.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -15,20 +17,24 @@ namespace tessaly {
 
 namespace {
 
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Load)
+};
+
 QString systemReason(int error)
 {
     switch (error) {
     case ENOENT:
-        return QStringLiteral("it does not exist");
+        return Texts::tr("it does not exist");
     case ENOTDIR:
-        return QStringLiteral("a part of its path is a file, not a folder");
+        return Texts::tr("a part of its path is a file, not a folder");
     case EACCES:
     case EPERM:
-        return QStringLiteral("permission denied");
+        return Texts::tr("permission denied");
     case ELOOP:
-        return QStringLiteral("its symbolic links lead round in a loop");
+        return Texts::tr("its symbolic links lead round in a loop");
     case EISDIR:
-        return QStringLiteral("it is a folder");
+        return Texts::tr("it is a folder");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -43,8 +49,8 @@ ReadProblem kindProblem(mode_t mode, const ReadRules &rules)
     if (S_ISREG(mode) || (rules.acceptPipes && S_ISFIFO(mode)))
         return {};
     if (S_ISDIR(mode))
-        return because(QStringLiteral("it is a folder"));
-    return because(QStringLiteral("it is not a regular file"));
+        return because(Texts::tr("it is a folder"));
+    return because(Texts::tr("it is not a regular file"));
 }
 
 // Waits until the pipe has bytes to read or its writer has gone. A named

@@ -8,6 +8,7 @@
 #include "background/FileWorkers.h"
 #include "fileset/PickedFile.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -18,33 +19,37 @@ namespace tessaly {
 
 namespace {
 
-QString refused(const QString &reason) { return QStringLiteral("Not supported: ") + reason; }
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Load)
+};
 
-QString tooLargeMessage(const QString &name) { return refused(QStringLiteral("%1 is too large to open").arg(name)); }
+QString refused(const QString &reason) { return Texts::tr("Not supported: %1").arg(reason); }
+
+QString tooLargeMessage(const QString &name) { return refused(Texts::tr("%1 is too large to open").arg(name)); }
 
 QString position(const DecodeError &error)
 {
-    return QStringLiteral("(line %1, column %2)").arg(error.line).arg(error.column);
+    return Texts::tr("(line %1, column %2)").arg(error.line).arg(error.column);
 }
 
 QString describe(const QString &name, const DecodeError &error)
 {
     switch (error.kind) {
     case DecodeError::Kind::InvalidUtf8:
-        return refused(QStringLiteral("%1 is not valid UTF-8 %2").arg(name, position(error)));
+        return refused(Texts::tr("%1 is not valid UTF-8 %2").arg(name, position(error)));
     case DecodeError::Kind::InvalidJson:
-        return refused(QStringLiteral("%1 is not valid JSON %2").arg(name, position(error)));
+        return refused(Texts::tr("%1 is not valid JSON %2").arg(name, position(error)));
     case DecodeError::Kind::TooDeep:
-        return refused(QStringLiteral("%1 nests arrays and objects too deeply %2").arg(name, position(error)));
+        return refused(Texts::tr("%1 nests arrays and objects too deeply %2").arg(name, position(error)));
     case DecodeError::Kind::NotAnObject:
-        return refused(QStringLiteral("%1 does not hold an object at the top level").arg(name));
+        return refused(Texts::tr("%1 does not hold an object at the top level").arg(name));
     case DecodeError::Kind::DuplicateKey:
         return refused(
-            QStringLiteral("%1 holds the key \"%2\" twice %3").arg(name, qStringFromWtf8(error.key), position(error)));
+            Texts::tr("%1 holds the key \"%2\" twice %3").arg(name, qStringFromWtf8(error.key), position(error)));
     case DecodeError::Kind::Utf16:
-        return refused(QStringLiteral("%1 is UTF-16, not UTF-8").arg(name));
+        return refused(Texts::tr("%1 is UTF-16, not UTF-8").arg(name));
     case DecodeError::Kind::Utf32:
-        return refused(QStringLiteral("%1 is UTF-32, not UTF-8").arg(name));
+        return refused(Texts::tr("%1 is UTF-32, not UTF-8").arg(name));
     case DecodeError::Kind::TooLarge:
         break;
     }
@@ -57,12 +62,12 @@ QString overBudgetMessage(const QString &name, const MemoryBudget &budget, std::
 {
     const std::size_t need = budget.neededBy(index);
     if (need > budget.total() || index == 0) {
-        return refused(QStringLiteral("%1 is too large to open: it needs about %2 of memory, more than the %3 "
-                                      "that a set of files may take on this machine")
+        return refused(Texts::tr("%1 is too large to open: it needs about %2 of memory, more than the %3 "
+                                 "that a set of files may take on this machine")
                            .arg(name, amount(need), amount(budget.total())));
     }
-    return refused(QStringLiteral("%1 is too large to open with the files before it: together they need about %2 "
-                                  "of memory, more than the %3 that a set of files may take on this machine")
+    return refused(Texts::tr("%1 is too large to open with the files before it: together they need about %2 "
+                             "of memory, more than the %3 that a set of files may take on this machine")
                        .arg(name, amount(budget.neededBefore(index) + need), amount(budget.total())));
 }
 
@@ -70,7 +75,7 @@ QString problemMessage(const QString &name, const ReadProblem &problem)
 {
     if (problem.tooLarge)
         return tooLargeMessage(name);
-    return refused(QStringLiteral("%1 cannot be read (%2)").arg(name, problem.problem));
+    return refused(Texts::tr("%1 cannot be read (%2)").arg(name, problem.problem));
 }
 
 // The name of a file that is also in the set under another path (`twin`):
@@ -103,9 +108,9 @@ QString lookAtAll(const FileSet &files, const QStringList &names, const FileSet 
         if (!look.identity)
             continue;
         if (std::find(open.begin(), open.end(), *look.identity) != open.end())
-            return refused(QStringLiteral("%1 is already open").arg(nameBesideItsTwin(files, openFiles, i, *look.identity)));
+            return refused(Texts::tr("%1 is already open").arg(nameBesideItsTwin(files, openFiles, i, *look.identity)));
         if (std::find(seen.begin(), seen.end(), *look.identity) != seen.end())
-            return refused(QStringLiteral("%1 is picked twice").arg(nameBesideItsTwin(files, openFiles, i, *look.identity)));
+            return refused(Texts::tr("%1 is picked twice").arg(nameBesideItsTwin(files, openFiles, i, *look.identity)));
         seen.push_back(*look.identity);
     }
     return {};
@@ -118,8 +123,8 @@ QString describe(const GroupDifference &difference, const QStringList &paths)
     const QString &name = names[qsizetype(difference.file)];
     const QString group = QString::number(difference.position + 1);
     if (difference.missing)
-        return QStringLiteral("%1 lacks the group \"%2\" (group %3)").arg(name, qStringFromWtf8(difference.expected), group);
-    return QStringLiteral("%1 has \"%2\" where %3 has \"%4\" (group %5)")
+        return Texts::tr("%1 lacks the group \"%2\" (group %3)").arg(name, qStringFromWtf8(difference.expected), group);
+    return Texts::tr("%1 has \"%2\" where %3 has \"%4\" (group %5)")
         .arg(name, qStringFromWtf8(difference.key), names[qsizetype(difference.file - 1)],
             qStringFromWtf8(difference.expected), group);
 }
@@ -137,12 +142,12 @@ GroupCheckOutcome checkGroups(const std::vector<const Document *> &documents, co
     const DocumentFormat format = formatOf(documents);
     if (matching == GroupMatching::ByPosition) {
         if (const auto difference = findGroupDifference(documents, format)) {
-            return {refused(QStringLiteral("the files dont match")) + QLatin1Char('\n') + describe(*difference, paths),
+            return {refused(Texts::tr("the files dont match")) + QLatin1Char('\n') + describe(*difference, paths),
                 true};
         }
     }
     if (const auto problem = findNonObjectGroup(documents, format, matching)) {
-        return {refused(QStringLiteral("in %1 the group \"%2\" is not an object")
+        return {refused(Texts::tr("in %1 the group \"%2\" is not an object")
                             .arg(displayNames(paths)[qsizetype(problem->file)], qStringFromWtf8(problem->key)))};
     }
     return {};
@@ -161,7 +166,7 @@ LoadedFileSet readFileSet(const FileSet &picked, const FileSet &openFiles, const
         return std::move(result);
     };
     if (picked.isEmpty())
-        return refuse(refused(QStringLiteral("you have to select at least one json file")));
+        return refuse(refused(Texts::tr("you have to select at least one json file")));
     if (rules.leaveOutSavedCopies) {
         SavedCopies copies = leaveOutSavedCopies(picked, openFiles);
         result.files = std::move(copies.kept);

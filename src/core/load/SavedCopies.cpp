@@ -3,10 +3,20 @@
 #include "fileset/FileIdentity.h"
 #include "fileset/OutputPaths.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
 namespace tessaly {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Load)
+};
+
+}  // namespace
 
 SavedCopies leaveOutSavedCopies(const FileSet &files, const FileSet &openFiles)
 {
@@ -37,9 +47,9 @@ SavedCopies leaveOutSavedCopies(const FileSet &files, const FileSet &openFiles)
         sources.append(names[sourceOf[std::size_t(copy - copies.begin())]]);
     }
     if (leftOut.size() == 1)
-        result.notice = QStringLiteral("Left out %1: it is the saved copy of %2").arg(leftOut.front(), sources.front());
+        result.notice = Texts::tr("Left out %1: it is the saved copy of %2").arg(leftOut.front(), sources.front());
     else if (!leftOut.isEmpty())
-        result.notice = QStringLiteral("Left out %1 saved copies of the files picked with them: %2")
+        result.notice = Texts::tr("Left out %1 saved copies of the files picked with them: %2")
                             .arg(leftOut.size())
                             .arg(leftOut.join(QStringLiteral(", ")));
     return result;

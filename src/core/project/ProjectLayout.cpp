@@ -1,7 +1,9 @@
 #include "ProjectLayout.h"
 
+#include "Logging.h"
 #include "project/FolderListing.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +16,10 @@
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Project)
+};
 
 constexpr int namespaceDepth = 3;  // levels of folders below a language's folder
 
@@ -60,13 +66,14 @@ QString listed(const QStringList &names)
     constexpr qsizetype shown = 3;
     if (names.size() <= shown)
         return names.join(QStringLiteral(", "));
-    return names.mid(0, shown).join(QStringLiteral(", ")) + QStringLiteral(" and %1 more").arg(names.size() - shown);
+    return Texts::tr("%1 and %2 more").arg(names.mid(0, shown).join(QStringLiteral(", "))).arg(names.size() - shown);
 }
 
-QString counted(qsizetype count, const char *one, const char *many)
+QString filesCounted(qsizetype count) { return count == 1 ? Texts::tr("1 file") : Texts::tr("%1 files").arg(count); }
+
+QString foldersCounted(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 %1").arg(QLatin1StringView(one))
-                      : QStringLiteral("%1 %2").arg(count).arg(QLatin1StringView(many));
+    return count == 1 ? Texts::tr("1 folder") : Texts::tr("%1 folders").arg(count);
 }
 
 // Files in the folder itself that are named for a language.
@@ -200,18 +207,18 @@ QString notTold(const PickedFile &folder, const QStringList &files, const QStrin
 {
     QString found;
     if (files.isEmpty() && folders.isEmpty())
-        found = QStringLiteral("it is empty");
+        found = Texts::tr("it is empty");
     else if (folders.isEmpty())
-        found = QStringLiteral("it holds %1 (%2)").arg(counted(files.size(), "file", "files"), listed(files));
+        found = Texts::tr("it holds %1 (%2)").arg(filesCounted(files.size()), listed(files));
     else if (files.isEmpty())
-        found = QStringLiteral("it holds %1 (%2)").arg(counted(folders.size(), "folder", "folders"), listed(folders));
+        found = Texts::tr("it holds %1 (%2)").arg(foldersCounted(folders.size()), listed(folders));
     else
-        found = QStringLiteral("it holds %1 (%2) and %3 (%4)")
-                    .arg(counted(files.size(), "file", "files"), listed(files),
-                        counted(folders.size(), "folder", "folders"), listed(folders));
-    return QStringLiteral("Not supported: no translation files found in %1: %2; expected files named for their "
-                          "language (en.json, de_DE.json, common.en.json, app_en.arb) or folders named for it "
-                          "(en/common.json, _locales/en/messages.json)")
+        found = Texts::tr("it holds %1 (%2) and %3 (%4)")
+                    .arg(filesCounted(files.size()), listed(files),
+                        foldersCounted(folders.size()), listed(folders));
+    return Texts::tr("Not supported: no translation files found in %1: %2; expected files named for their "
+                     "language (en.json, de_DE.json, common.en.json, app_en.arb) or folders named for it "
+                     "(en/common.json, _locales/en/messages.json)")
         .arg(folderName(folder), found);
 }
 
@@ -265,8 +272,8 @@ Project findProjectIn(const PickedFile &given)
             files.append(QFile::decodeName(file.entry.name));
         for (const LanguageFolder &folder : languageFolders)
             folders.append(QFile::decodeName(folder.entry.name) + u'/');
-        project.error = QStringLiteral("Not supported: %1 holds both files named for their language (%2) and "
-                                       "folders named for theirs (%3); expected one or the other")
+        project.error = Texts::tr("Not supported: %1 holds both files named for their language (%2) and "
+                                  "folders named for theirs (%3); expected one or the other")
                             .arg(folderName(project.folder), listed(files), listed(folders));
         return project;
     }
@@ -279,6 +286,8 @@ Project findProjectIn(const PickedFile &given)
         project.error = notTold(project.folder, otherFiles, otherFolders);
         project.leftOut.clear();
     }
+    qCDebug(lcProject) << project.folder.path << "holds" << project.namespaces.size() << "namespaces, left out"
+                       << project.leftOut;
     return project;
 }
 

@@ -1,10 +1,16 @@
 #include "SourceLanguage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Project)
+};
 
 std::vector<LanguageTag> languagesOf(const std::vector<ProjectFile> &files)
 {
@@ -67,7 +73,7 @@ QString chooseSource(Project &project, QStringView tag)
 {
     const std::optional<LanguageTag> language = parseLanguageTag(tag);
     if (!language)
-        return QStringLiteral("Not supported: \"%1\" is no language tag (such as de, pt-BR or zh-Hans)").arg(tag);
+        return Texts::tr("Not supported: \"%1\" is no language tag (such as de, pt-BR or zh-Hans)").arg(tag);
     std::vector<std::size_t> sources;
     QStringList lacking;
     for (const ProjectNamespace &space : project.namespaces) {
@@ -77,10 +83,10 @@ QString chooseSource(Project &project, QStringView tag)
             continue;
         }
         const QString name = space.name.isEmpty() ? displayName(project.folder.path) : space.name;
-        lacking.append(QStringLiteral("%1 has %2").arg(name, languageList(languages)));
+        lacking.append(Texts::tr("%1 has %2").arg(name, languageList(languages)));
     }
     if (!lacking.isEmpty())
-        return QStringLiteral("Not supported: no file is in %1 (%2)").arg(tag, lacking.join(QStringLiteral("; ")));
+        return Texts::tr("Not supported: no file is in %1 (%2)").arg(tag, lacking.join(QStringLiteral("; ")));
     for (std::size_t i = 0; i < sources.size(); ++i)
         moveToFront(project.namespaces[i].files, sources[i]);
     return {};
@@ -90,13 +96,13 @@ QString chooseSource(FileSet &files, QStringView tag)
 {
     const std::optional<LanguageTag> language = parseLanguageTag(tag);
     if (!language)
-        return QStringLiteral("Not supported: \"%1\" is no language tag (such as de, pt-BR or zh-Hans)").arg(tag);
+        return Texts::tr("Not supported: \"%1\" is no language tag (such as de, pt-BR or zh-Hans)").arg(tag);
     std::vector<LanguageTag> languages;
     for (const PickedFile &file : files)
         languages.push_back(languageOfFile(file.path).value_or(LanguageTag{}));
     const std::optional<std::size_t> source = fileInLanguage(languages, *language);
     if (!source)
-        return QStringLiteral("Not supported: no file is in %1 (their names tell the languages %2)")
+        return Texts::tr("Not supported: no file is in %1 (their names tell the languages %2)")
             .arg(tag, languageList(languages));
     files.move(qsizetype(*source), 0);
     return {};

@@ -4,6 +4,7 @@
 #include "load/FileRead.h"
 #include "save/TemporaryFiles.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,6 +16,14 @@
 #include <unistd.h>
 
 namespace tessaly {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Save)
+};
+
+}  // namespace
 
 // Which file a path named when it was checked, and how it stood: a file put
 // in its place, written or touched since tells by one of them.
@@ -48,7 +57,7 @@ QString listOfNames(const QStringList &names)
 {
     if (names.size() <= 1)
         return names.value(0);
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+    return Texts::tr("%1 and %2").arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
 SaveBatch::SaveBatch(std::vector<SaveTarget> targets)
@@ -127,7 +136,7 @@ void SaveBatch::refuse(std::size_t index, const QString &reason) { m_reasons[ind
 
 QString SaveBatch::failureMessage(std::size_t index, const QString &reason) const
 {
-    return QStringLiteral("Could not save %1: %2; no file was changed").arg(m_targets[index].name, reason);
+    return Texts::tr("Could not save %1: %2; no file was changed").arg(m_targets[index].name, reason);
 }
 
 QString SaveBatch::changedMessage(const std::vector<std::size_t> &changed) const
@@ -135,8 +144,11 @@ QString SaveBatch::changedMessage(const std::vector<std::size_t> &changed) const
     QStringList names;
     for (const std::size_t i : changed)
         names.append(m_targets[i].name);
-    return QStringLiteral("Not saved: %1 changed on disk since %2 last read or saved; no file was changed")
-        .arg(listOfNames(names), changed.size() == 1 ? QStringLiteral("it was") : QStringLiteral("they were"));
+    return changed.size() == 1
+        ? Texts::tr("Not saved: %1 changed on disk since it was last read or saved; no file was changed")
+              .arg(listOfNames(names))
+        : Texts::tr("Not saved: %1 changed on disk since they were last read or saved; no file was changed")
+              .arg(listOfNames(names));
 }
 
 // How the path stands now; false, with errno set, when that cannot be told.
@@ -191,7 +203,7 @@ SaveOutcome SaveBatch::finish()
     }
     for (std::size_t i = 0; i < m_targets.size(); ++i) {
         if (!m_files[i])
-            return refused(failureMessage(i, QStringLiteral("it was not written")));
+            return refused(failureMessage(i, Texts::tr("it was not written")));
     }
     // A file written, replaced or removed between the check and the renames
     // is not written over either.
@@ -221,11 +233,14 @@ SaveOutcome SaveBatch::renameAll()
                 QStringList newer, older;
                 for (std::size_t k = 0; k < m_targets.size(); ++k)
                     (k < i ? newer : older).append(m_targets[k].name);
-                outcome.error = QStringLiteral("Could not save %1: %2; %3 now %4 the new text, %5 still %6 the old")
-                                    .arg(m_targets[i].name, reason, listOfNames(newer),
-                                        newer.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
-                                        listOfNames(older),
-                                        older.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+                const QString newerHold = newer.size() == 1
+                    ? Texts::tr("%1 now holds the new text").arg(listOfNames(newer))
+                    : Texts::tr("%1 now hold the new text").arg(listOfNames(newer));
+                const QString olderHold = older.size() == 1
+                    ? Texts::tr("%1 still holds the old").arg(listOfNames(older))
+                    : Texts::tr("%1 still hold the old").arg(listOfNames(older));
+                outcome.error = Texts::tr("Could not save %1: %2; %3, %4")
+                                    .arg(m_targets[i].name, reason, newerHold, olderHold);
             }
             m_files.clear();
             return outcome;
@@ -240,7 +255,7 @@ SaveOutcome SaveBatch::renameAll()
     for (const QByteArray &folder : distinctFolders(targets)) {
         const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0 || ::fsync(fd) != 0) {
-            outcome.error = QStringLiteral("The files are saved, but the folder %1 could not be synced to disk: %2")
+            outcome.error = Texts::tr("The files are saved, but the folder %1 could not be synced to disk: %2")
                                 .arg(QString::fromLocal8Bit(folder), systemReason(errno));
         }
         if (fd >= 0)

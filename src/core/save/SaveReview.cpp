@@ -4,11 +4,17 @@
 #include "save/MemberMatch.h"
 #include "save/StyledJson.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Save)
+};
 
 using Kind = ReviewEntry::Kind;
 
@@ -123,13 +129,13 @@ private:
 QString label(Kind kind)
 {
     switch (kind) {
-    case Kind::StringAdded: return QStringLiteral("string added");
-    case Kind::StringChanged: return QStringLiteral("string changed");
-    case Kind::StringDeleted: return QStringLiteral("string deleted");
-    case Kind::StringRenamed: return QStringLiteral("string renamed");
-    case Kind::GroupAdded: return QStringLiteral("group added");
-    case Kind::GroupRenamed: return QStringLiteral("group renamed");
-    case Kind::GroupRemoved: return QStringLiteral("group removed");
+    case Kind::StringAdded: return Texts::tr("string added");
+    case Kind::StringChanged: return Texts::tr("string changed");
+    case Kind::StringDeleted: return Texts::tr("string deleted");
+    case Kind::StringRenamed: return Texts::tr("string renamed");
+    case Kind::GroupAdded: return Texts::tr("group added");
+    case Kind::GroupRenamed: return Texts::tr("group renamed");
+    case Kind::GroupRemoved: return Texts::tr("group removed");
     }
     return {};
 }
@@ -189,11 +195,18 @@ std::vector<FileReview> reviewChanges(const std::vector<Document> &saved, const 
 
 QString reviewText(const std::vector<FileReview> &review, const QStringList &fileNames)
 {
+    // The descriptions stand in one column, two spaces after the longest label
+    // of the language they are in (at 16, for the English ones).
+    qsizetype labelWidth = 16;
+    for (const Kind kind : {Kind::StringAdded, Kind::StringChanged, Kind::StringDeleted, Kind::StringRenamed,
+             Kind::GroupAdded, Kind::GroupRenamed, Kind::GroupRemoved})
+        labelWidth = std::max(labelWidth, label(kind).size() + 2);
     QString text;
     for (const FileReview &file : review) {
         text += fileNames.value(qsizetype(file.file)) + QLatin1Char('\n');
         for (const ReviewEntry &entry : file.entries)
-            text += QStringLiteral("  ") + label(entry.kind).leftJustified(16) + describe(entry) + QLatin1Char('\n');
+            text += QStringLiteral("  ") + label(entry.kind).leftJustified(labelWidth) + describe(entry)
+                + QLatin1Char('\n');
     }
     return text;
 }

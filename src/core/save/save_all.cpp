@@ -5,6 +5,7 @@
 #include "save/BackgroundSave.h"
 #include "save/JsonWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,6 +15,10 @@
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Save)
+};
 
 // The output as the user finds it: relative to the current folder when it
 // lies below it, else the full path, so that en/messages.json and
@@ -82,7 +87,7 @@ SaveOutcome saveOutputsNow(const FileSet &files, const std::vector<Document> &do
         count, [] { return Worker(); },
         [&](Worker &worker, std::size_t i) {
             if (isPickedFile(outputFileFor(files[qsizetype(i)]), files)) {
-                batch.refuse(i, QStringLiteral("it is one of the open files"));
+                batch.refuse(i, Texts::tr("it is one of the open files"));
                 return false;
             }
             return batch.stage(i, worker.onDisk, [&](std::string_view, AtomicFile &file) {

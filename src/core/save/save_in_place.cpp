@@ -6,9 +6,19 @@
 #include "save/LayoutWriter.h"
 #include "save/SaveReview.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tessaly {
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Save)
+};
+
+}  // namespace
 
 SaveOutcome saveIntoSourcesNow(const FileSet &files, const std::vector<FileStamp> &stamps,
     const std::vector<Document> &saved, const std::vector<Document> &now)
@@ -42,7 +52,7 @@ SaveOutcome saveIntoSourcesNow(const FileSet &files, const std::vector<FileStamp
                         return reason.isEmpty();
                     });
                 if (written == WriteOutcome::Refused)
-                    return QStringLiteral("what it holds does not read as the document it was loaded into");
+                    return Texts::tr("what it holds does not read as the document it was loaded into");
                 return reason;
             });
         });

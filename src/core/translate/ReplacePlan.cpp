@@ -6,6 +6,8 @@
 #include "translate/GridRows.h"
 #include "translate/NeedleFilter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -15,6 +17,10 @@
 namespace tessaly {
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Replace)
+};
 
 std::vector<std::size_t> chosenFiles(std::vector<std::size_t> files, std::size_t documentCount)
 {
@@ -92,33 +98,33 @@ void planKeys(const std::vector<Document> &documents, const SetIndex &index, Rep
     // Where each new key would stand: its group, the objects above it, the key.
     std::map<std::tuple<bool, std::string, KeyPath, QString>, const ReplaceChange *> newKeys;
     for (const ReplaceChange &change : plan.changes) {
-        const QString name = QStringLiteral("\"%1\" in %2").arg(displayPath(change.path), change.section.shown());
+        const QString name = Texts::tr("\"%1\" in %2").arg(displayPath(change.path), change.section.shown());
         if (const QString why = whyNotRenameString(documents, change.section, change.path, change.after); !why.isEmpty()) {
-            plan.refusals.append(QStringLiteral("%1 cannot become \"%2\". %3").arg(name, change.after, why));
+            plan.refusals.append(Texts::tr("%1 cannot become \"%2\". %3").arg(name, change.after, why));
             continue;
         }
         const KeyPath above(change.path.begin(), change.path.end() - 1);
         const auto [place, added] = newKeys.emplace(
             std::tuple(change.section.isTopLevel(), change.section.groupKey(), above, change.after), &change);
         if (!added) {
-            plan.refusals.append(QStringLiteral("\"%1\" and \"%2\" in %3 would both become \"%4\"")
+            plan.refusals.append(Texts::tr("\"%1\" and \"%2\" in %3 would both become \"%4\"")
                     .arg(displayPath(place->second->path), displayPath(change.path), change.section.shown(), change.after));
         }
     }
 }
 
-QString countOf(int count, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
+// The count in words; "many" holds the count as %1.
+QString countOf(int count, const QString &one, const QString &many) { return count == 1 ? one : many.arg(count); }
 
 }  // namespace
 
 QString ReplacePlan::summary() const
 {
     if (query.target == ReplaceIn::Keys)
-        return countOf(int(changes.size()), "string key", "string keys");
-    return QStringLiteral("%1 in %2").arg(countOf(int(changes.size()), "text", "texts"), countOf(fileCount, "file", "files"));
+        return countOf(int(changes.size()), Texts::tr("1 string key"), Texts::tr("%1 string keys"));
+    return Texts::tr("%1 in %2")
+        .arg(countOf(int(changes.size()), Texts::tr("1 text"), Texts::tr("%1 texts")),
+            countOf(fileCount, Texts::tr("1 file"), Texts::tr("%1 files")));
 }
 
 ReplacePlan planReplace(const std::vector<Document> &documents, const SetIndex &index, const ReplaceQuery &query)
@@ -150,20 +156,20 @@ QString whyNotReplace(const std::vector<Document> &documents, const SetIndex &in
     if (!plan.refusals.isEmpty())
         return plan.refusals.join(QLatin1Char('\n'));
     for (const ReplaceChange &change : plan.changes) {
-        const QString name = QStringLiteral("\"%1\" in %2").arg(displayPath(change.path), change.section.shown());
+        const QString name = Texts::tr("\"%1\" in %2").arg(displayPath(change.path), change.section.shown());
         if (index.sectionOf(change.section) == SetIndex::npos)
-            return QStringLiteral("The strings of %1 are gone since the preview: search again").arg(change.section.shown());
+            return Texts::tr("The strings of %1 are gone since the preview: search again").arg(change.section.shown());
         if (change.file == ReplaceChange::npos) {
             const bool held = std::any_of(documents.begin(), documents.end(),
                 [&](const Document &document) { return stringIn(document, change.section, change.path); });
             if (!held || !whyNotRenameString(documents, change.section, change.path, change.after).isEmpty())
-                return QStringLiteral("The keys beside %1 changed since the preview: search again").arg(name);
+                return Texts::tr("The keys beside %1 changed since the preview: search again").arg(name);
             continue;
         }
         const JsonValue *value =
             change.file < documents.size() ? textIn(documents[change.file], change.section, change.path) : nullptr;
         if (!value || !value->isText() || value->scalar() != wtf8FromQString(change.before))
-            return QStringLiteral("The text of %1 changed since the preview: search again").arg(name);
+            return Texts::tr("The text of %1 changed since the preview: search again").arg(name);
     }
     return {};
 }

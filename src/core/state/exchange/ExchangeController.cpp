@@ -7,7 +7,7 @@
 #include "fileset/DisplayNames.h"
 #include "save/AtomicFile.h"
 #include "state/platform/ExchangeFilePicker.h"
-#include "state/plural/SetLanguages.h"
+#include "state/session/SetLanguages.h"
 #include "state/session/DocumentRevision.h"
 #include "state/session/TranslationSet.h"
 #include "state/session/commands/ApplyTextsCommand.h"

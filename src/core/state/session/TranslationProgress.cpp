@@ -1,9 +1,9 @@
 #include "TranslationProgress.h"
 
-#include "check/SetChecks.h"
+#include "check/TextChecks.h"
 #include "fileset/BackgroundWork.h"
-#include "state/plural/SetLanguages.h"
 #include "state/session/DocumentRevision.h"
+#include "state/session/SetLanguages.h"
 #include "state/session/TranslationSet.h"
 
 #include <QFutureWatcher>
@@ -52,7 +52,7 @@ void TranslationProgress::count()
     watcher->setFuture(QtConcurrent::run(backgroundPool(),
         [documents = m_set->snapshot(), languages = SetLanguages::of(*m_set)] {
             giveWayToTheWindow();
-            return labelsOf(completenessOf(documents, languages));
+            return labelsOf(TextChecks(documents, languages).completeness());
         }));
 }
 

@@ -3,7 +3,7 @@
 #include "check/Placeholders.h"
 #include "check/SetChecks.h"
 #include "document/Wtf8.h"
-#include "state/plural/PluralRows.h"
+#include "check/plural/PluralRows.h"
 #include "state/sheets/TextController.h"
 
 namespace tessaly {

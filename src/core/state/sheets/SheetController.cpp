@@ -3,7 +3,7 @@
 #include "check/Placeholders.h"
 #include "document/Metadata.h"
 #include "document/Wtf8.h"
-#include "state/plural/SetLanguages.h"
+#include "state/session/SetLanguages.h"
 #include "state/session/DocumentRevision.h"
 #include "state/session/SetEditor.h"
 #include "state/session/TranslationSet.h"

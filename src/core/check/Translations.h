@@ -67,7 +67,7 @@ struct Completeness {
     friend bool operator==(const Completeness &, const Completeness &) = default;
 };
 
-std::vector<Completeness> completenessOf(const std::vector<Document> &documents);
+// The set's: see completenessOf in SetChecks.h.
 
 // A string of the source that a later file lacks, or whose placeholders
 // differ there; or a text whose plural forms differ from those its file's

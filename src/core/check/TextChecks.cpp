@@ -1,7 +1,7 @@
 #include "TextChecks.h"
 
-#include "check/plural/PluralNotes.h"
-#include "check/plural/PluralRows.h"
+#include "check/PluralNotes.h"
+#include "check/PluralRows.h"
 #include "index/SetIndex.h"
 
 namespace tessaly {

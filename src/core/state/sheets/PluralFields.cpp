@@ -1,9 +1,9 @@
 #include "PluralFields.h"
 
 #include "check/Placeholders.h"
+#include "check/PluralRows.h"
 #include "check/SetChecks.h"
 #include "document/Wtf8.h"
-#include "check/plural/PluralRows.h"
 #include "state/sheets/TextController.h"
 
 namespace tessaly {

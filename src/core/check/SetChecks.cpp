@@ -93,7 +93,8 @@ KeyPath firstFormIn(const Document &document, DocumentFormat format, const SetSt
 void checkText(const std::vector<Document> &documents, const std::vector<FileLanguage> &languages,
     DocumentFormat format, const SetString &string, ProblemKinds kinds, std::vector<StringProblem> &problems)
 {
-    const std::vector<std::string> expected = expectedOf(documents.front(), format, string);
+    const std::vector<std::string> expected =
+        kinds.placeholders ? expectedOf(documents.front(), format, string) : std::vector<std::string>();
     for (std::size_t file = 0; file < documents.size(); ++file) {
         const JsonValue *value = valueAt(documents[file], string.path);
         if (!value || !value->isText() || value->scalar().empty()) {

@@ -8,7 +8,7 @@
 #include "BenchSupport.h"
 #include "FileSetGenerator.h"
 
-#include "check/PluralChecks.h"
+#include "check/plural/PluralChecks.h"
 #include "exchange/CsvFile.h"
 #include "exchange/ExchangeImport.h"
 #include "exchange/XliffFile.h"

@@ -1,6 +1,7 @@
 #include "ProblemReport.h"
 
-#include "check/KeyPositions.h"
+#include "KeyPositions.h"
+#include "check/TextChecks.h"
 #include "document/Wtf8.h"
 #include "load/FileRead.h"
 
@@ -29,18 +30,6 @@ QString quotedKeys(const StringProblem &problem)
         path.push_back(problem.section.groupKey());
     path.insert(path.end(), problem.path.begin(), problem.path.end());
     return quotedPath(path);
-}
-
-QString kindName(const StringProblem &problem)
-{
-    switch (problem.kind) {
-    case Translation::Missing:
-        return QStringLiteral("missing");
-    case Translation::PluralFormsDiffer:
-        return QStringLiteral("plurals");
-    default:
-        return QStringLiteral("placeholders");
-    }
 }
 
 QString summaryOf(const QString &name, const Completeness &counts, bool source)
@@ -100,11 +89,11 @@ void ProblemReport::add(const FileSet &files, const std::vector<Document> &docum
             {"column", qint64(at.column)},
             {"group", qStringFromWtf8(problem.section.groupKey())},
             {"key", displayPath(problem.path)},
-            {"kind", kindName(problem)},
+            {"kind", kindName(problem.kind)},
             {"detail", problem.kind == Translation::Missing ? QString() : problem.detail},
         });
     }
-    const std::vector<Completeness> counts = completenessOf(documents, languages);
+    const std::vector<Completeness> counts = TextChecks(documents, languages).completeness();
     const QStringList names = displayNames(pathsOf(files));
     for (std::size_t file = 0; file < counts.size(); ++file)
         print(m_summary, summaryOf(names[qsizetype(file)], counts[file], file == 0));

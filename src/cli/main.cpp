@@ -4,6 +4,7 @@
 #include "InPlaceSave.h"
 #include "ProblemReport.h"
 #include "SetsToCheck.h"
+#include "check/TextChecks.h"
 #include "load/Diagnostics.h"
 #include "load/FileSetLoader.h"
 #include "save/save_all.h"
@@ -223,7 +224,7 @@ bool checkOrResave(const Options &options, const FileSet &files, GroupMatching m
         if (options.plurals)
             reportUnknownLanguages(loaded->files, languages);
         const std::vector<StringProblem> problems =
-            problemsOf(loaded->documents, languages, {options.missing, options.placeholders, options.plurals});
+            TextChecks(loaded->documents, languages).problems({options.missing, options.placeholders, options.plurals});
         report.add(loaded->files, loaded->documents, languages, problems);
         return problems.empty();
     }

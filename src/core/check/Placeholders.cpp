@@ -1,6 +1,6 @@
 #include "Placeholders.h"
 
-#include "plural/IcuMessage.h"
+#include "check/plural/IcuMessage.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -97,19 +97,18 @@ void checkText(const std::vector<Document> &documents, const std::vector<FileLan
         kinds.placeholders ? expectedOf(documents.front(), format, string) : std::vector<std::string>();
     for (std::size_t file = 0; file < documents.size(); ++file) {
         const JsonValue *value = valueAt(documents[file], string.path);
-        if (file > 0 && (kinds.missing || kinds.placeholders)) {
-            QString note;
-            const Translation translation = translationOf(expected, value, &note);
-            if ((translation == Translation::Missing && kinds.missing)
-                || (translation == Translation::PlaceholdersDiffer && kinds.placeholders))
-                problems.push_back(problemAt(format, file, string.path, translation, note));
-        }
-        const FileLanguage &language = languageOf(languages, file);
-        if (!kinds.plurals || !language.tag || !value || !value->isText())
+        if (!value || !value->isText() || value->scalar().empty()) {
+            if (file > 0 && kinds.missing)
+                problems.push_back(problemAt(format, file, string.path, Translation::Missing));
             continue;
-        if (const PluralDifference difference = icuPluralDifference(value->scalar(), language); !difference.empty())
-            problems.push_back(problemAt(
-                format, file, string.path, Translation::PluralFormsDiffer, describe(difference, *language.tag)));
+        }
+        const TextToCheck text{value->scalar(), file, &expected, languageOf(languages, file)};
+        for (const TextRule &rule : textRules()) {
+            if (!(kinds.*rule.asked))
+                continue;
+            if (const QString reason = rule.reason(text); !reason.isEmpty())
+                problems.push_back(problemAt(format, file, string.path, rule.kind, reason));
+        }
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "check/PluralChecks.h"
 #include "check/Placeholders.h"
 #include "check/SetStrings.h"
+#include "check/TextRules.h"
 #include "check/Translations.h"
+#include "check/plural/PluralChecks.h"
 
 #include <vector>
 
@@ -16,14 +17,9 @@ namespace tessaly {
 // plural forms measured against the source's forms for completeness, and
 // no plural problems.
 
-struct ProblemKinds {
-    bool missing = false;       // a later file lacks the string, or every form of a plural
-    bool placeholders = false;  // a later file's text has other placeholders than the source's
-    bool plurals = false;       // a file lacks forms its language needs, or has forms it does not use
-};
-
 // String by string in the source's order (see setStringsOf) and, within a
-// string, file by file, the source first; only the kinds asked for. A
+// string, file by file, the source first, a text's by the rules of
+// TextRules.h in their order; only the kinds asked for. A
 // plural form's placeholders are measured against the source's forms: it
 // may hold any that one of them holds, and must hold those that all hold.
 std::vector<StringProblem> problemsOf(const std::vector<Document> &documents,

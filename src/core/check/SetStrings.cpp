@@ -1,6 +1,6 @@
 #include "SetStrings.h"
 
-#include "plural/SuffixPlurals.h"
+#include "check/plural/SuffixPlurals.h"
 
 #include <unordered_set>
 

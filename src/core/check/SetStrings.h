@@ -2,7 +2,7 @@
 
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
-#include "plural/PluralCategories.h"
+#include "check/plural/PluralCategories.h"
 
 #include <optional>
 #include <string>

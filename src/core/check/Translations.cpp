@@ -128,27 +128,4 @@ int Completeness::percent() const
     return std::clamp(rounded, translated > 0 ? 1 : 0, 99);
 }
 
-std::vector<Completeness> completenessOf(const std::vector<Document> &documents)
-{
-    std::vector<Completeness> result(documents.size());
-    if (documents.empty())
-        return result;
-    const Document &source = documents.front();
-    forEachSourceString(source, formatOf(documents), [&](const SourceString &string) {
-        const std::vector<std::string> expected = expectedPlaceholders(source, string.section, string.path, *string.text);
-        for (std::size_t file = 0; file < documents.size(); ++file) {
-            Completeness &counts = result[file];
-            ++counts.total;
-            // The source holds its own text, whatever its "@key" declares.
-            const JsonValue *value = valueIn(documents[file], string.section, string.path);
-            const Translation translation = file == 0 ? translationOf(*string.text, value) : translationOf(expected, value);
-            if (translation != Translation::Missing)
-                ++counts.translated;
-            if (translation == Translation::PlaceholdersDiffer)
-                ++counts.placeholderProblems;
-        }
-    });
-    return result;
-}
-
 }  // namespace tessaly

@@ -57,7 +57,8 @@ bool leftToTranslate(const std::vector<Document> &documents, const Section &sect
 bool leftToTranslate(const std::vector<Document> &documents, const Section &section, const KeyPath &path,
     bool placeholders, const std::vector<std::size_t> &files);
 
-// How much of the source every file holds, in file order; the first entry is the source's own.
+// How much of the source every file holds, in file order; the first entry
+// is the source's own. Counted by completenessOf in SetChecks.h.
 struct Completeness {
     std::size_t translated = 0;    // of `total`: with a non-empty text
     std::size_t total = 0;
@@ -67,8 +68,6 @@ struct Completeness {
     friend bool operator==(const Completeness &, const Completeness &) = default;
 };
 
-std::vector<Completeness> completenessOf(const std::vector<Document> &documents);
-
 // A string of the source that a later file lacks, or whose placeholders
 // differ there; or a text whose plural forms differ from those its file's
 // language needs.
@@ -76,7 +75,7 @@ struct StringProblem {
     std::size_t file;
     Section section;
     KeyPath path;
-    Translation kind;  // Missing, PlaceholdersDiffer or PluralFormsDiffer
+    Translation kind;  // Missing, or the kind of a rule of TextRules.h
     QString detail;    // how the placeholders or plural forms differ
     // Where the problem stands in the file when not at `path`: a plural's
     // first form ("items_one" for "items").

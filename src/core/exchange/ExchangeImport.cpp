@@ -6,7 +6,7 @@
 #include "document/Wtf8.h"
 #include "edit/StringEdits.h"
 #include "fileset/DisplayNames.h"
-#include "plural/SuffixPlurals.h"
+#include "check/plural/SuffixPlurals.h"
 
 #include <QCoreApplication>
 #include <QHash>

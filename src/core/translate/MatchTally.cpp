@@ -2,7 +2,7 @@
 
 #include "document/Wtf8.h"
 #include "index/SetIndex.h"
-#include "translate/GridRows.h"
+#include "index/GridRows.h"
 #include "translate/NeedleFilter.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "document/Wtf8.h"
 #include "edit/StringEdits.h"
 #include "index/SetIndex.h"
-#include "translate/GridRows.h"
+#include "index/GridRows.h"
 #include "translate/NeedleFilter.h"
 
 #include <QCoreApplication>

@@ -259,15 +259,15 @@ TEST(TopLevelStrings, ChecksMeasureThemAgainstTheSource)
     EXPECT_EQ(problems[1].kind, Translation::PlaceholdersDiffer);
     EXPECT_EQ(problems[1].detail, "lacks {album}") << "declared by @count";
     EXPECT_EQ(problems[2].file, 2u);
-    EXPECT_EQ(completenessOf(arb)[0].placeholderProblems, 0u) << "the source holds its own text";
-    EXPECT_EQ(completenessOf(arb)[1], (Completeness{2, 2, 1}));
+    EXPECT_EQ(completenessOf(arb, {})[0].placeholderProblems, 0u) << "the source holds its own text";
+    EXPECT_EQ(completenessOf(arb, {})[1], (Completeness{2, 2, 1}));
 
     const std::vector<Document> messages = decoded({messagesEn, messagesDe});
-    EXPECT_EQ(completenessOf(messages)[1], (Completeness{1, 2, 0}));
+    EXPECT_EQ(completenessOf(messages, {})[1], (Completeness{1, 2, 0}));
     EXPECT_TRUE(leftToTranslate(messages, Section::topLevel(DocumentFormat::ExtensionMessages), {"saved"}, false));
 
     const std::vector<Document> mixed = decoded({R"({"t":"Hi {name}","menu":{"o":"O"}})", R"({"t":"Hallo","menu":{"o":"P"}})"});
-    EXPECT_EQ(completenessOf(mixed)[1], (Completeness{2, 2, 1}));
+    EXPECT_EQ(completenessOf(mixed, {})[1], (Completeness{2, 2, 1}));
     EXPECT_TRUE(leftToTranslate(mixed, Section::topLevel(DocumentFormat::Plain), {"t"}, true));
     EXPECT_FALSE(leftToTranslate(mixed, "menu", {"o"}, true));
 }

@@ -7,7 +7,7 @@
 #include "fileset/DisplayNames.h"
 #include "save/AtomicFile.h"
 #include "state/platform/ExchangeFilePicker.h"
-#include "state/plural/SetLanguages.h"
+#include "state/set/SetLanguages.h"
 #include "state/set/DocumentRevision.h"
 #include "state/set/TranslationSet.h"
 #include "state/editing/commands/ApplyTextsCommand.h"

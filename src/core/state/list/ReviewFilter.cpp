@@ -1,12 +1,10 @@
 #include "ReviewFilter.h"
 
-#include "check/Translations.h"
+#include "check/TextChecks.h"
 #include "document/Wtf8.h"
+#include "state/set/SetLanguages.h"
 #include "state/set/TranslationSet.h"
 #include "state/list/SearchState.h"
-#include "state/plural/PluralRows.h"
-#include "state/plural/SetLanguages.h"
-#include "translate/LeftToDo.h"
 
 namespace tessaly {
 
@@ -34,14 +32,7 @@ GroupListModel::StringFilter ReviewFilter::stringFilter(const TranslationSet *se
         const KeyPath path = index.stringPath(std::size_t(groupIndex), position);
         const Section &section = index.section(std::size_t(groupIndex));
         const std::vector<Document> &documents = *set->documents();
-        // A plural is left to do as F8 finds it: where a shown file lacks a form its language
-        // needs. The problems are F8's too: placeholders, and an ICU message's lacking forms.
-        const bool left = placeholders || pluralOfRow(documents, section, path)
-            ? LeftToDo(documents, index, SetLanguages::of(*set), *files)
-                  .firstFileLeft(std::size_t(groupIndex), path)
-                  .has_value()
-            : leftToTranslate(documents, section, path, false, *files);
-        if (!left)
+        if (!TextChecks(documents, SetLanguages::of(*set)).isLeft(index, std::size_t(groupIndex), path, *files, placeholders))
             return false;
         if (!searching)
             return true;

@@ -1,10 +1,9 @@
 #include "StringRowContent.h"
 
-#include "check/Placeholders.h"
-#include "check/Translations.h"
+#include "check/TextChecks.h"
 #include "document/Metadata.h"
 #include "document/Wtf8.h"
-#include "state/plural/PluralNotes.h"
+#include "state/set/SetLanguages.h"
 #include "state/set/TranslationSet.h"
 
 namespace tessaly {
@@ -46,25 +45,6 @@ QVariantList cellsOf(const std::vector<const JsonValue *> &values, const std::ve
             cells.append(value && value->isText() ? QVariant(qStringFromWtf8(value->scalar())) : QVariant::fromValue(nullptr));
     }
     return cells;
-}
-
-QVariantList notesOf(const Document &sourceDocument, const Section &section, const KeyPath &path,
-    const std::vector<const JsonValue *> &values, const std::vector<bool> &read)
-{
-    const JsonValue *source = values.empty() ? nullptr : values.front();
-    // The source's placeholders (and those an ARB string declares) are found once for all the files.
-    const std::vector<std::string> expected = source && source->isText()
-        ? expectedPlaceholders(sourceDocument, section, path, *source)
-        : std::vector<std::string>();
-    QVariantList notes;
-    notes.reserve(qsizetype(values.size()));
-    for (std::size_t file = 0; file < values.size(); ++file) {
-        QString note;
-        if (file > 0 && read[file] && source && source->isText())
-            translationOf(expected, values[file], &note);
-        notes.append(note);
-    }
-    return notes;
 }
 
 }  // namespace
@@ -112,8 +92,8 @@ StringRowContent stringRowContent(const TranslationSet &set, int group, std::siz
     const std::vector<const JsonValue *> values = valuesOfString(set, group, position);
     const std::vector<bool> read = filesRead(values.size(), files);
     StringRowContent content{group, set.groupKey(group), displayPath(path), pathToStrings(path), cellsOf(values, read),
-        notesOf(source, section, path, values, read), {}, descriptionOf(source, section, path), {}};
-    appendPluralNotes(set, section, path, values, read, content.cellNotes);
+        TextChecks(*set.documents(), SetLanguages::of(set)).cellNotes(section, path, values, read), {},
+        descriptionOf(source, section, path), {}};
     return content;
 }
 

@@ -1,13 +1,13 @@
 #include "state/list/ToDoNavigator.h"
 
-#include "state/plural/SetLanguages.h"
+#include "check/TextChecks.h"
 #include "document/KeyPath.h"
 #include "state/list/GroupListController.h"
 #include "state/list/GroupListModel.h"
 #include "state/list/ListKeyboard.h"
+#include "state/set/SetLanguages.h"
 #include "state/set/TranslationSet.h"
 #include "state/view/GridColumns.h"
-#include "translate/LeftToDo.h"
 
 #include <optional>
 
@@ -31,7 +31,7 @@ bool ToDoNavigator::go(bool backwards)
     std::vector<std::size_t> shown;
     for (const int file : m_shownFiles)
         shown.push_back(std::size_t(file));
-    const LeftToDo toDo(*m_set->documents(), index, SetLanguages::of(*m_set), shown);
+    const LeftToDo toDo = TextChecks(*m_set->documents(), SetLanguages::of(*m_set)).leftToDo(index, shown);
 
     // Where the search starts: the current row's string, or its group's header.
     std::size_t group = LeftToDo::npos;

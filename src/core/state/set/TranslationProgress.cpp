@@ -1,9 +1,9 @@
 #include "TranslationProgress.h"
 
-#include "check/SetChecks.h"
+#include "check/TextChecks.h"
 #include "background/BackgroundWork.h"
-#include "state/plural/SetLanguages.h"
 #include "state/set/DocumentRevision.h"
+#include "state/set/SetLanguages.h"
 #include "state/set/TranslationSet.h"
 
 #include <QFutureWatcher>
@@ -52,7 +52,7 @@ void TranslationProgress::count()
     watcher->setFuture(QtConcurrent::run(backgroundPool(),
         [documents = m_set->snapshot(), languages = SetLanguages::of(*m_set)] {
             giveWayToTheWindow();
-            return labelsOf(completenessOf(documents, languages));
+            return labelsOf(TextChecks(documents, languages).completeness());
         }));
 }
 

@@ -1,9 +1,9 @@
 #include "PluralFields.h"
 
 #include "check/Placeholders.h"
+#include "check/PluralRows.h"
 #include "check/SetChecks.h"
 #include "document/Wtf8.h"
-#include "state/plural/PluralRows.h"
 #include "state/text/TextController.h"
 
 namespace tessaly {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/PluralChecks.h"
+#include "check/plural/PluralChecks.h"
 #include "check/SetStrings.h"
 #include "document/Section.h"
 #include "exchange/ExchangeImport.h"

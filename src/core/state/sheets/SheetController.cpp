@@ -3,7 +3,7 @@
 #include "check/Placeholders.h"
 #include "document/Metadata.h"
 #include "document/Wtf8.h"
-#include "state/plural/SetLanguages.h"
+#include "state/set/SetLanguages.h"
 #include "state/set/DocumentRevision.h"
 #include "state/editing/SetEditor.h"
 #include "state/set/TranslationSet.h"

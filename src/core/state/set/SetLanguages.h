@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/PluralChecks.h"
+#include "check/plural/PluralChecks.h"
 #include "state/set/TranslationSet.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "PluralRows.h"
 
-#include "plural/SuffixPlurals.h"
+#include "check/plural/SuffixPlurals.h"
 
 namespace tessaly {
 

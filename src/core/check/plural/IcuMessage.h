@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plural/PluralCategories.h"
+#include "check/plural/PluralCategories.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "PluralChecks.h"
 
-#include "plural/IcuMessage.h"
+#include "check/plural/IcuMessage.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/JsonObject.h"
-#include "plural/PluralCategories.h"
+#include "check/plural/PluralCategories.h"
 
 #include <optional>
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "language/LanguageTag.h"
-#include "plural/PluralCategories.h"
+#include "check/plural/PluralCategories.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // F8 and Shift+F8: the next and previous string left to translate in the
 // languages shown, in the grid's order, round past either end.
 
-#include "translate/LeftToDo.h"
+#include "check/LeftToDo.h"
 
 #include "index/SetIndex.h"
 

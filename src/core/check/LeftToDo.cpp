@@ -2,9 +2,9 @@
 
 #include "check/Placeholders.h"
 #include "check/SetChecks.h"
+#include "check/plural/SuffixPlurals.h"
+#include "index/GridRows.h"
 #include "index/SetIndex.h"
-#include "plural/SuffixPlurals.h"
-#include "translate/GridRows.h"
 
 #include <algorithm>
 #include <cstring>

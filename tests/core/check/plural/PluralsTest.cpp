@@ -1,9 +1,9 @@
 // Which plural forms a language needs, and how plural strings are told
 // among a file's keys and in ICU messages.
 
-#include "plural/IcuMessage.h"
-#include "plural/PluralCategories.h"
-#include "plural/SuffixPlurals.h"
+#include "check/plural/IcuMessage.h"
+#include "check/plural/PluralCategories.h"
+#include "check/plural/SuffixPlurals.h"
 
 #include "TestSupport.h"
 

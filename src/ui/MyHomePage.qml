@@ -258,42 +258,42 @@ Item {
 
     SheetLoader {
         id: editSheetLoader
-        file: "EditSheet.qml"
+        file: Qt.resolvedUrl("sheets/EditSheet.qml")
         initial: ({parent: root, sheets: root.state.sheets, theme: root.state.theme})
     }
     SheetLoader {
         id: addSheetLoader
-        file: "AddSheet.qml"
+        file: Qt.resolvedUrl("sheets/AddSheet.qml")
         initial: ({parent: root, sheets: root.state.sheets, theme: root.state.theme})
     }
     SheetLoader {
         id: downloadSheetLoader
-        file: "DownloadSheet.qml"
+        file: Qt.resolvedUrl("sheets/DownloadSheet.qml")
         initial: ({parent: root, theme: root.state.theme})
     }
     SheetLoader {
         id: replaceSheetLoader
-        file: "ReplaceSheet.qml"
+        file: Qt.resolvedUrl("sheets/ReplaceSheet.qml")
         initial: ({parent: root, replacer: root.state.replacer, theme: root.state.theme})
     }
     SheetLoader {
         id: saveReviewSheetLoader
-        file: "SaveReviewSheet.qml"
+        file: Qt.resolvedUrl("sheets/SaveReviewSheet.qml")
         initial: ({parent: root, review: root.state.sourceSave, theme: root.state.theme})
     }
     SheetLoader {
         id: conflictSheetLoader
-        file: "ConflictSheet.qml"
+        file: Qt.resolvedUrl("sheets/ConflictSheet.qml")
         initial: ({parent: root, reloader: root.state.reloader, theme: root.state.theme})
     }
     SheetLoader {
         id: overwritePromptLoader
-        file: "OverwritePrompt.qml"
+        file: Qt.resolvedUrl("sheets/OverwritePrompt.qml")
         initial: ({parent: root, saver: root.state.saver})
     }
     SheetLoader {
         id: languagesPopupLoader
-        file: "LanguagesPopup.qml"
+        file: Qt.resolvedUrl("strip/LanguagesPopup.qml")
         initial: ({parent: root, x: 16, languages: root.state.languages, grid: root.state.grid})
     }
     // Under the file strip, which shows once a set is open.

@@ -88,7 +88,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        file: "MessageActions.qml"
+        file: Qt.resolvedUrl("MessageActions.qml")
         initial: ({bar: root})
         started: root.windowShown
         visible: root.actionText !== ""

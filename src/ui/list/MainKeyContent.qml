@@ -61,7 +61,7 @@ Rectangle {
         anchors.left: addString.right
         visible: !root.topLevel
         anchors.verticalCenter: parent.verticalCenter
-        iconSource: "icons/edit.svg"
+        iconSource: Qt.resolvedUrl("../icons/edit.svg")
         ToolTip.visible: root.tipsShown && hovered
         ToolTip.delay: 600
         ToolTip.text: qsTr("Rename the group")
@@ -115,6 +115,6 @@ Rectangle {
         width: 24
         height: 24
         sourceSize: Qt.size(24, 24)
-        source: root.expanded ? "icons/arrow-up.svg" : "icons/arrow-down.svg"
+        source: Qt.resolvedUrl(root.expanded ? "../icons/arrow-up.svg" : "../icons/arrow-down.svg")
     }
 }

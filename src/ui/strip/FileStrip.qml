@@ -98,7 +98,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 // Read once the window has shown, neither on the way to its
                 // first frame nor in the event that opens a set.
-                icon.source: root.windowShown ? "icons/languages.svg" : ""
+                icon.source: root.windowShown ? Qt.resolvedUrl("../icons/languages.svg") : ""
                 icon.color: Colors.white
                 icon.width: 20
                 icon.height: 20
@@ -176,7 +176,7 @@ Rectangle {
     // A file's menu, from its head, built behind the window's first frames.
     DeferredLoader {
         id: headMenu
-        file: "HeadMenu.qml"
+        file: Qt.resolvedUrl("HeadMenu.qml")
         initial: ({parent: root, editor: root.editor, exchange: root.exchange})
         started: root.windowShown
     }

@@ -192,7 +192,7 @@ ListView {
     // The rows' context menu, built behind the window's first frames.
     DeferredLoader {
         id: rowMenuLoader
-        file: "RowMenu.qml"
+        file: Qt.resolvedUrl("RowMenu.qml")
         initial: ({parent: root, sheets: root.sheets, editor: root.editor})
         started: root.windowShown
     }

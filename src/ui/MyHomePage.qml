@@ -63,23 +63,7 @@ Item {
     }
 
     Connections {
-        target: root.state
-        function onMessageShown(text) { messageBar.show(text) }
-    }
-    Connections {
-        target: root.state.editor
-        function onUndoOffered(text) { messageBar.suggest(text, qsTr("Undo"), () => root.state.editor.undo()) }
-        // Another change came: the undo would no longer take back the deletion.
-        function onUndoOfferWithdrawn() {
-            if (!messageBar.actionStays)
-                messageBar.withdrawAction()
-        }
-    }
-    Connections {
         target: root.state.loader
-        function onOpenAnywayOffered() { messageBar.offer(qsTr("Open anyway"), () => root.state.loader.openAnyway()) }
-        // Another load makes an earlier offer stale.
-        function onLoadingChanged() { if (root.state.loader.loading) messageBar.withdrawAction() }
         // A set just opened takes the keys, wherever the pointer opened it from.
         function onLoadFinished() { if (root.state.set.open) groupList.forceActiveFocus() }
     }
@@ -306,7 +290,7 @@ Item {
 
     // In the window's overlay, so that a message of the add sheet shows over it.
     MessageBar {
-        id: messageBar
+        notices: root.state.notices
         windowShown: root.windowShown
         parent: Overlay.overlay
         anchors.left: parent.left

@@ -16,6 +16,7 @@
 #include "state/list/SearchState.h"
 #include "state/list/StringRowContent.h"
 #include "state/list/ToDoNavigator.h"
+#include "state/notices/Notices.h"
 #include "state/replace/ReplaceController.h"
 #include "state/replace/ReplacePreview.h"
 #include "state/session/CloseGuard.h"
@@ -72,6 +73,7 @@ TESSALY_OWNER(ReplacePreview)
 TESSALY_OWNER(GridColumns)
 TESSALY_OWNER(ShownLanguages)
 TESSALY_OWNER(ColorScheme)
+TESSALY_OWNER(Notices)
 TESSALY_OWNER(ScrollPosition)
 TESSALY_OWNER(TextController)
 TESSALY_OWNER(ValueRowsModel)

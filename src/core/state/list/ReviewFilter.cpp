@@ -6,9 +6,16 @@
 #include "state/list/SearchState.h"
 #include "state/plural/PluralRows.h"
 #include "state/plural/SetLanguages.h"
+#include "state/view/ShownLanguages.h"
 #include "translate/LeftToDo.h"
 
 namespace tessaly {
+
+ReviewFilter::ReviewFilter(const ShownLanguages *languages, QObject *parent)
+    : QObject(parent)
+{
+    connect(languages, &ShownLanguages::shownChanged, this, [this, languages] { setShownFiles(languages->shownFiles()); });
+}
 
 void ReviewFilter::cycle() { setMode(m_mode == Off ? Missing : m_mode == Missing ? Problems : Off); }
 

@@ -7,20 +7,22 @@
 #include "state/list/ListKeyboard.h"
 #include "state/session/TranslationSet.h"
 #include "state/view/GridColumns.h"
+#include "state/view/ShownLanguages.h"
 #include "translate/LeftToDo.h"
 
 #include <optional>
 
 namespace tessaly {
 
-ToDoNavigator::ToDoNavigator(
-    const TranslationSet *set, GroupListController *list, ListKeyboard *keyboard, GridColumns *grid, QObject *parent)
+ToDoNavigator::ToDoNavigator(const TranslationSet *set, const ShownLanguages *languages, GroupListController *list,
+    ListKeyboard *keyboard, GridColumns *grid, QObject *parent)
     : QObject(parent)
     , m_set(set)
     , m_list(list)
     , m_keyboard(keyboard)
     , m_grid(grid)
 {
+    connect(languages, &ShownLanguages::shownChanged, this, [this, languages] { m_shownFiles = languages->shownFiles(); });
 }
 
 bool ToDoNavigator::go(bool backwards)

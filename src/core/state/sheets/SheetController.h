@@ -16,6 +16,7 @@ namespace tessaly {
 class PluralFields;
 class ProjectSuggestions;
 class SetEditor;
+class ShownLanguages;
 class TextController;
 class TranslationSet;
 class ValueRowsModel;
@@ -57,7 +58,8 @@ public:
     // How long after "Save changes" the set is marked as changed.
     static constexpr int saveMarkDelayMs = 500;
 
-    SheetController(TranslationSet *set, SetEditor *editor, QObject *parent = nullptr);
+    // The sheets show a field for each language shown, the source first.
+    SheetController(TranslationSet *set, const ShownLanguages *languages, SetEditor *editor, QObject *parent = nullptr);
 
     TextController *groupKeyController() const { return m_groupKeyController; }
     TextController *stringKeyController() const { return m_stringKeyController; }
@@ -116,8 +118,6 @@ public:
     Q_INVOKABLE QString formPlaceholderNote(const QString &text) const;
     // The file's field takes the project's suggestion at this place of its list.
     Q_INVOKABLE void takeSuggestion(int file, int suggestion);
-    // Which files the sheets show a field for: those the grid shows, the source first.
-    void setShownFiles(const QList<int> &files);
 
 signals:
     // A sheet is to open over the screen.
@@ -128,6 +128,7 @@ signals:
     void messageShown(const QString &text);
 
 private:
+    void setShownFiles(const QList<int> &files);
     void request(SheetKind kind, int groupIndex, const KeyPath &path);
     QStringList valueTexts() const;
     // The fields' texts into the value fields, in file order; with

@@ -33,16 +33,24 @@ Item {
     // Tooltips go while a sheet or a prompt covers the screen.
     readonly property bool tipsShown: !promptOpen && !sheetOpen
 
-    function sheetFor(kind) {
-        switch (kind) {
-        case SheetController.EditString:
+    function sheetFor(sheet) {
+        switch (sheet) {
+        case SheetRouter.EditSheet:
             return editSheetLoader.ready()
-        case SheetController.AddGroup:
-        case SheetController.AddString:
-        case SheetController.RenameGroup:
+        case SheetRouter.AddSheet:
             return addSheetLoader.ready()
-        case SheetController.Download:
+        case SheetRouter.DownloadSheet:
             return downloadSheetLoader.ready()
+        case SheetRouter.ReplaceSheet:
+            return replaceSheetLoader.ready()
+        case SheetRouter.SaveReviewSheet:
+            return saveReviewSheetLoader.ready()
+        case SheetRouter.ConflictSheet:
+            return conflictSheetLoader.ready()
+        case SheetRouter.OverwritePrompt:
+            return overwritePromptLoader.ready()
+        case SheetRouter.LanguagesPopup:
+            return languagesPopupLoader.ready()
         }
     }
 
@@ -68,24 +76,8 @@ Item {
         function onLoadFinished() { if (root.state.set.open) groupList.forceActiveFocus() }
     }
     Connections {
-        target: root.state.sheets
-        function onSheetRequested(kind) { root.sheetFor(kind).open() }
-    }
-    Connections {
-        target: root.state.replacer
-        function onSheetRequested() { replaceSheetLoader.ready().open() }
-    }
-    Connections {
-        target: root.state.sourceSave
-        function onSheetRequested() { saveReviewSheetLoader.ready().open() }
-    }
-    Connections {
-        target: root.state.reloader
-        function onConflictsRequested() { conflictSheetLoader.ready().open() }
-    }
-    Connections {
-        target: root.state.saver
-        function onOverwriteRequested() { overwritePromptLoader.ready().open() }
+        target: root.state.sheetRouter
+        function onSheetRequested(sheet) { root.sheetFor(sheet).open() }
     }
     Connections {
         target: root.state.list
@@ -141,7 +133,7 @@ Item {
         grid: root.state.grid
         theme: root.state.theme
         tipsShown: root.tipsShown
-        onLanguagesRequested: languagesPopupLoader.ready().open()
+        onLanguagesRequested: root.state.sheetRouter.showLanguages()
     }
 
     DiskChangeBar {

@@ -29,6 +29,7 @@
 #include "state/sheets/ConflictRowsModel.h"
 #include "state/sheets/ReviewRowsModel.h"
 #include "state/sheets/SheetController.h"
+#include "state/sheets/SheetRouter.h"
 #include "state/sheets/SourceSaveReview.h"
 #include "state/sheets/PlainTextPieces.h"
 #include "state/sheets/TextController.h"
@@ -64,6 +65,7 @@ TESSALY_OWNER(SearchMatches)
 TESSALY_OWNER(ReviewFilter)
 TESSALY_OWNER(TranslationProgress)
 TESSALY_OWNER(SheetController)
+TESSALY_OWNER(SheetRouter)
 TESSALY_OWNER(GroupListController)
 TESSALY_OWNER(GroupListModel)
 TESSALY_OWNER(ListKeyboard)

@@ -19,6 +19,7 @@
 #include "state/session/TranslationProgress.h"
 #include "state/session/TranslationSet.h"
 #include "state/sheets/SheetController.h"
+#include "state/sheets/SheetRouter.h"
 #include "state/sheets/SourceSaveReview.h"
 #include "state/view/ColorScheme.h"
 #include "state/view/ColumnWidthMemory.h"
@@ -56,6 +57,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_widthMemory(new ColumnWidthMemory(m_set, m_grid, ColumnWidthMemory::defaultSettingsPath(), this))
     , m_exchange(new ExchangeController(m_set, this))
     , m_reveal(new StringReveal(m_editor, m_matches, m_list, m_keyboard, m_grid, this))
+    , m_sheetRouter(new SheetRouter(m_sheets, m_replacer, m_sourceSave, m_reloader, m_saver, this))
     , m_notices(new Notices(m_editor, m_loader, m_saver, m_sourceSave, m_reloader, m_sheets, m_toDo, m_replacer,
           m_exchange, this))
 {

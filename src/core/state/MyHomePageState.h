@@ -22,6 +22,7 @@ class SearchMatches;
 class SearchState;
 class SetEditor;
 class SheetController;
+class SheetRouter;
 class SourceSaveReview;
 class ShownLanguages;
 class StringReveal;
@@ -46,6 +47,7 @@ Q_MOC_INCLUDE("state/session/SetEditor.h")
 Q_MOC_INCLUDE("state/session/TranslationProgress.h")
 Q_MOC_INCLUDE("state/session/TranslationSet.h")
 Q_MOC_INCLUDE("state/sheets/SheetController.h")
+Q_MOC_INCLUDE("state/sheets/SheetRouter.h")
 Q_MOC_INCLUDE("state/sheets/SourceSaveReview.h")
 Q_MOC_INCLUDE("state/view/ColorScheme.h")
 Q_MOC_INCLUDE("state/view/GridColumns.h")
@@ -68,6 +70,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::ReviewFilter *review READ review CONSTANT)
     Q_PROPERTY(tessaly::TranslationProgress *progress READ progress CONSTANT)
     Q_PROPERTY(tessaly::SheetController *sheets READ sheets CONSTANT)
+    Q_PROPERTY(tessaly::SheetRouter *sheetRouter READ sheetRouter CONSTANT)
     Q_PROPERTY(tessaly::GroupListController *list READ list CONSTANT)
     Q_PROPERTY(tessaly::ListKeyboard *keyboard READ keyboard CONSTANT)
     Q_PROPERTY(tessaly::ToDoNavigator *toDo READ toDo CONSTANT)
@@ -94,6 +97,7 @@ public:
     ReviewFilter *review() const { return m_review; }
     TranslationProgress *progress() const { return m_progress; }
     SheetController *sheets() const { return m_sheets; }
+    SheetRouter *sheetRouter() const { return m_sheetRouter; }
     GroupListController *list() const { return m_list; }
     ListKeyboard *keyboard() const { return m_keyboard; }
     ToDoNavigator *toDo() const { return m_toDo; }
@@ -130,6 +134,7 @@ private:
     ColumnWidthMemory *m_widthMemory;
     ExchangeController *m_exchange;
     StringReveal *m_reveal;
+    SheetRouter *m_sheetRouter;
     Notices *m_notices;
 };
 

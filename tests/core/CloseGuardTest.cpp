@@ -110,7 +110,7 @@ TEST(CloseGuard, AsksRightAfterSaveChangesBeforeTheMarkShows)
     ASSERT_TRUE(test::waitForSignal(approved));
     EXPECT_TRUE(f.folder.read("en.json.1.json").contains("Öffnen"));
 
-    QTest::qWait(SheetController::saveMarkDelayMs + 100);
+    QTest::qWait(DocumentRevision::markDelayMs + 100);
     EXPECT_FALSE(f.state.set()->hasUnsavedChanges()) << "the saved edit shows no mark when its moment comes";
     EXPECT_FALSE(f.state.set()->isModified());
 }

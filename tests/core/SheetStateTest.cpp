@@ -199,7 +199,7 @@ TEST(EditSheet, TheDelayedMarkIsDroppedWhenTheSetIsResetOrReplacedMeanwhile)
         set.state.closeGuard()->reset();
         if (reopen)
             test::openDocuments(set.state, {set.folder.path("en.json")}, {threeLanguages().front()});
-        QTest::qWait(SheetController::saveMarkDelayMs * 2);
+        QTest::qWait(DocumentRevision::markDelayMs * 2);
         EXPECT_FALSE(set.state.set()->hasUnsavedChanges()) << (reopen ? "another set opened" : "reset");
         EXPECT_FALSE(set.state.saver()->saveEnabled());
     }

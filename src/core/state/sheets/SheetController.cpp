@@ -14,7 +14,6 @@
 #include "state/view/ShownLanguages.h"
 #include "translate/ProjectSuggestions.h"
 
-#include <QTimer>
 
 namespace tessaly {
 
@@ -326,12 +325,6 @@ bool SheetController::saveChanges()
         m_path.back() = wtf8FromQString(key);
         emit sheetChanged();
     }
-    // The mark belongs to the set the texts went into: a reset or another
-    // set opened meanwhile leaves nothing to mark.
-    QTimer::singleShot(saveMarkDelayMs, this, [this, revision = m_set->revision()->current(), serial = m_set->serial()] {
-        if (serial == m_set->serial())
-            m_set->revision()->show(revision);
-    });
     return true;
 }
 

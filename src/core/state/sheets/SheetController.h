@@ -55,9 +55,6 @@ public:
     enum SheetKind { EditString, AddGroup, AddString, Download, RenameGroup };
     Q_ENUM(SheetKind)
 
-    // How long after "Save changes" the set is marked as changed.
-    static constexpr int saveMarkDelayMs = 500;
-
     // The sheets show a field for each language shown, the source first.
     SheetController(TranslationSet *set, const ShownLanguages *languages, SetEditor *editor, QObject *parent = nullptr);
 
@@ -104,7 +101,7 @@ public:
     Q_INVOKABLE void clearEditTexts();
     // "Save changes" of the edit sheet: the value fields' texts go into the
     // documents at once, with the string renamed where another key was typed;
-    // saveMarkDelayMs later the mark shows, if the same set is still open.
+    // the unsaved mark shows a moment later (see DocumentRevision::bump).
     // Of a plural: each form's text into its key in its file, a form a file
     // lacked created beside its siblings, as one step; a changed key is refused.
     // Of the rename sheet: the group takes the typed key. False, with the

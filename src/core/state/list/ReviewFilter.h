@@ -38,7 +38,7 @@ public:
     Mode mode() const { return m_mode; }
     bool active() const { return m_mode != Off; }
     // What the toggle says: the mode it shows in, "missing" while off.
-    QString label() const { return m_mode == Problems ? QStringLiteral("problems") : QStringLiteral("missing"); }
+    QString label() const { return m_mode == Problems ? tr("problems") : tr("missing"); }
     // Off, missing, problems, and round again.
     Q_INVOKABLE void cycle();
     void reset();

@@ -46,11 +46,7 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_review(new ReviewFilter(m_languages, this))
     , m_progress(new TranslationProgress(m_set, this))
     , m_list(new GroupListController(m_set, m_search, m_review, m_theme, m_grid, this))
-    , m_keyboard(new ListKeyboard(m_list->model(),
-          {[this](int group) { m_list->toggleGroup(group); },
-              [this](int group, const QStringList &path) { m_sheets->editItemDialog(group, path); },
-              [this](int group, const QStringList &path) { m_editor->deleteItem(group, path); }},
-          this))
+    , m_keyboard(new ListKeyboard(m_list, m_sheets, m_editor, this))
     , m_toDo(new ToDoNavigator(m_set, m_languages, m_list, m_keyboard, m_grid, this))
     , m_replacer(new ReplaceController(m_set, m_languages, m_editor, this))
     , m_matches(new SearchMatches(m_set, m_search, m_languages, m_list->model(), this))

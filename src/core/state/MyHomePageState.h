@@ -54,9 +54,9 @@ Q_MOC_INCLUDE("state/view/GridColumns.h")
 Q_MOC_INCLUDE("state/view/ShownLanguages.h")
 
 // The one object the screen sees: the owners of the editor's jobs, each with
-// its own typed, notifying properties. It only builds them, each given the
-// owners it follows, which it connects to itself; each part of the window
-// receives the owner it needs.
+// its own typed, notifying properties. It only builds them: each is given
+// the owners it follows and connects to them itself. Each part of the
+// window receives the owner it needs.
 class MyHomePageState : public QObject {
     Q_OBJECT
     Q_PROPERTY(tessaly::TranslationSet *set READ set CONSTANT)

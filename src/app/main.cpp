@@ -5,6 +5,7 @@
 #include "WindowLook.h"
 #include "save/save_all.h"
 #include "state/MyHomePageState.h"
+#include "state/notices/Notices.h"
 #include "state/files/LoadController.h"
 #include "state/view/ShownLanguages.h"
 
@@ -150,14 +151,14 @@ int main(int argc, char *argv[])
         state.languages()->showOnly(launch.shownLanguages);
     state.loader()->setSourceLanguage(launch.sourceLanguage);
     QStringList earlyMessages;
-    const QMetaObject::Connection early = QObject::connect(&state, &tessaly::MyHomePageState::messageShown,
+    const QMetaObject::Connection early = QObject::connect(state.notices(), &tessaly::Notices::messageShown,
         [&earlyMessages](const QString &text) { earlyMessages.append(text); });
     if (!launch.files.isEmpty())
         state.loader()->openFileSet(launch.files);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tessaly/MyApp.qml")));
     QObject::disconnect(early);
     for (const QString &text : std::as_const(earlyMessages))
-        emit state.messageShown(text);
+        state.notices()->show(text);
     // The window's icon is drawn from its SVG once the window has shown,
     // not on the way to its first frame.
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0))) {

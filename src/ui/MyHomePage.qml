@@ -33,16 +33,24 @@ Item {
     // Tooltips go while a sheet or a prompt covers the screen.
     readonly property bool tipsShown: !promptOpen && !sheetOpen
 
-    function sheetFor(kind) {
-        switch (kind) {
-        case SheetController.EditString:
+    function sheetFor(sheet) {
+        switch (sheet) {
+        case SheetRouter.EditSheet:
             return editSheetLoader.ready()
-        case SheetController.AddGroup:
-        case SheetController.AddString:
-        case SheetController.RenameGroup:
+        case SheetRouter.AddSheet:
             return addSheetLoader.ready()
-        case SheetController.Download:
+        case SheetRouter.DownloadSheet:
             return downloadSheetLoader.ready()
+        case SheetRouter.ReplaceSheet:
+            return replaceSheetLoader.ready()
+        case SheetRouter.SaveReviewSheet:
+            return saveReviewSheetLoader.ready()
+        case SheetRouter.ConflictSheet:
+            return conflictSheetLoader.ready()
+        case SheetRouter.OverwritePrompt:
+            return overwritePromptLoader.ready()
+        case SheetRouter.LanguagesPopup:
+            return languagesPopupLoader.ready()
         }
     }
 
@@ -63,45 +71,13 @@ Item {
     }
 
     Connections {
-        target: root.state
-        function onMessageShown(text) { messageBar.show(text) }
-    }
-    Connections {
-        target: root.state.editor
-        function onUndoOffered(text) { messageBar.suggest(text, qsTr("Undo"), () => root.state.editor.undo()) }
-        // Another change came: the undo would no longer take back the deletion.
-        function onUndoOfferWithdrawn() {
-            if (!messageBar.actionStays)
-                messageBar.withdrawAction()
-        }
-    }
-    Connections {
         target: root.state.loader
-        function onOpenAnywayOffered() { messageBar.offer(qsTr("Open anyway"), () => root.state.loader.openAnyway()) }
-        // Another load makes an earlier offer stale.
-        function onLoadingChanged() { if (root.state.loader.loading) messageBar.withdrawAction() }
         // A set just opened takes the keys, wherever the pointer opened it from.
         function onLoadFinished() { if (root.state.set.open) groupList.forceActiveFocus() }
     }
     Connections {
-        target: root.state.sheets
-        function onSheetRequested(kind) { root.sheetFor(kind).open() }
-    }
-    Connections {
-        target: root.state.replacer
-        function onSheetRequested() { replaceSheetLoader.ready().open() }
-    }
-    Connections {
-        target: root.state.sourceSave
-        function onSheetRequested() { saveReviewSheetLoader.ready().open() }
-    }
-    Connections {
-        target: root.state.reloader
-        function onConflictsRequested() { conflictSheetLoader.ready().open() }
-    }
-    Connections {
-        target: root.state.saver
-        function onOverwriteRequested() { overwritePromptLoader.ready().open() }
+        target: root.state.sheetRouter
+        function onSheetRequested(sheet) { root.sheetFor(sheet).open() }
     }
     Connections {
         target: root.state.list
@@ -157,7 +133,7 @@ Item {
         grid: root.state.grid
         theme: root.state.theme
         tipsShown: root.tipsShown
-        onLanguagesRequested: languagesPopupLoader.ready().open()
+        onLanguagesRequested: root.state.sheetRouter.showLanguages()
     }
 
     DiskChangeBar {
@@ -306,7 +282,7 @@ Item {
 
     // In the window's overlay, so that a message of the add sheet shows over it.
     MessageBar {
-        id: messageBar
+        notices: root.state.notices
         windowShown: root.windowShown
         parent: Overlay.overlay
         anchors.left: parent.left

@@ -16,6 +16,7 @@
 #include "state/list/SearchState.h"
 #include "state/list/StringRowContent.h"
 #include "state/list/ToDoNavigator.h"
+#include "state/notices/Notices.h"
 #include "state/replace/ReplaceController.h"
 #include "state/replace/ReplacePreview.h"
 #include "state/files/CloseGuard.h"
@@ -28,6 +29,7 @@
 #include "state/files/ConflictRowsModel.h"
 #include "state/sheets/ReviewRowsModel.h"
 #include "state/sheets/SheetController.h"
+#include "state/sheets/SheetRouter.h"
 #include "state/sheets/SourceSaveReview.h"
 #include "state/sheets/PlainTextPieces.h"
 #include "state/text/TextController.h"
@@ -63,6 +65,7 @@ TESSALY_OWNER(SearchMatches)
 TESSALY_OWNER(ReviewFilter)
 TESSALY_OWNER(TranslationProgress)
 TESSALY_OWNER(SheetController)
+TESSALY_OWNER(SheetRouter)
 TESSALY_OWNER(GroupListController)
 TESSALY_OWNER(GroupListModel)
 TESSALY_OWNER(ListKeyboard)
@@ -72,6 +75,7 @@ TESSALY_OWNER(ReplacePreview)
 TESSALY_OWNER(GridColumns)
 TESSALY_OWNER(ShownLanguages)
 TESSALY_OWNER(ColorScheme)
+TESSALY_OWNER(Notices)
 TESSALY_OWNER(ScrollPosition)
 TESSALY_OWNER(TextController)
 TESSALY_OWNER(ValueRowsModel)

@@ -7,6 +7,7 @@
 #include "StateTestSupport.h"
 
 #include "TestSupport.h"
+#include "state/notices/Notices.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -30,7 +31,7 @@ struct AlignedSet {
 
     AlignedSet()
     {
-        QObject::connect(&state, &MyHomePageState::messageShown, [this](const QString &text) { messages.append(text); });
+        QObject::connect(state.notices(), &Notices::messageShown, [this](const QString &text) { messages.append(text); });
     }
 
     QString path(const QString &name) { return folder.write(name, fixture(name)); }
@@ -86,13 +87,13 @@ struct AlignedSet {
     // Types the texts into the edit sheet of the string and saves them.
     void type(int groupIndex, const QStringList &path, const QStringList &texts)
     {
-        state.editItemDialog(groupIndex, path);
+        state.sheets()->editItemDialog(groupIndex, path);
         for (qsizetype i = 0; i < texts.size(); ++i)
             state.sheets()->valueControllerList()[i]->setText(texts[i]);
         state.sheets()->saveChanges();
     }
 
-    QByteArray saved(int file) { return encodeDocument((*state.documents())[std::size_t(file)]); }
+    QByteArray saved(int file) { return encodeDocument((*state.set()->documents())[std::size_t(file)]); }
 };
 
 

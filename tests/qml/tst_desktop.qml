@@ -24,7 +24,7 @@ TestCase {
         app = createTemporaryObject(appComponent, testCase, {state: TestSupport.newState()})
         verify(app)
         state = app.state
-        messages.target = state
+        messages.target = state.notices
         loaded.target = state.loader
         // The launch files load off the GUI thread: nothing has arrived yet.
         messages.clear()
@@ -35,7 +35,7 @@ TestCase {
         TestSupport.setLaunchFiles(tempSet({"en.json": '{"menu": {"open": "Open", "quit": "Quit"}}'}))
         createApp()
         tryVerify(() => state.set.open, 5000)
-        state.deleteItem(state.set.groupIndex("menu"), ["open"])
+        state.editor.deleteItem(state.set.groupIndex("menu"), ["open"])
         verify(state.set.hasUnsavedChanges)
     }
 
@@ -121,7 +121,7 @@ TestCase {
         keyClick(Qt.Key_L)
         compare(state.search.searchText, "hal")
 
-        state.deleteItem(state.set.groupIndex("menu"), ["open"])
+        state.editor.deleteItem(state.set.groupIndex("menu"), ["open"])
         keySequence("Ctrl+S")
         tryVerify(() => !state.set.hasUnsavedChanges, 5000)
         compare(TestSupport.readFile(state.set.filePaths[0] + ".1.json"), '{\n    "menu": {}\n}')

@@ -65,7 +65,7 @@ TestCase {
 
     function test_theSheetOfAPluralGivesRussianFourFieldsAndJapaneseOne() {
         open(["en", "ru", "ja"])
-        state.editItemDialog(0, ["items_other"])
+        state.sheets.editItemDialog(0, ["items_other"])
         const edit = app.page.editSheet
         tryVerify(() => edit.opened, 3000)
         compare(item("sheetTitle", edit.contentItem).text, "EDIT PLURAL")

@@ -1,14 +1,6 @@
 #pragma once
 
-#include "document/JsonObject.h"
-#include "fileset/PickedFile.h"
-
 #include <QObject>
-#include <QString>
-#include <QStringList>
-
-#include <optional>
-#include <vector>
 
 namespace tessaly {
 
@@ -21,6 +13,7 @@ class GridColumns;
 class GroupListController;
 class ListKeyboard;
 class LoadController;
+class Notices;
 class ReplaceController;
 class ReloadController;
 class ReviewFilter;
@@ -29,8 +22,10 @@ class SearchMatches;
 class SearchState;
 class SetEditor;
 class SheetController;
+class SheetRouter;
 class SourceSaveReview;
 class ShownLanguages;
+class StringReveal;
 class ToDoNavigator;
 class TranslationProgress;
 class TranslationSet;
@@ -43,6 +38,7 @@ Q_MOC_INCLUDE("state/replace/ReplaceController.h")
 Q_MOC_INCLUDE("state/list/SearchMatches.h")
 Q_MOC_INCLUDE("state/list/SearchState.h")
 Q_MOC_INCLUDE("state/list/ToDoNavigator.h")
+Q_MOC_INCLUDE("state/notices/Notices.h")
 Q_MOC_INCLUDE("state/files/CloseGuard.h")
 Q_MOC_INCLUDE("state/files/LoadController.h")
 Q_MOC_INCLUDE("state/files/ReloadController.h")
@@ -51,17 +47,16 @@ Q_MOC_INCLUDE("state/editing/SetEditor.h")
 Q_MOC_INCLUDE("state/set/TranslationProgress.h")
 Q_MOC_INCLUDE("state/set/TranslationSet.h")
 Q_MOC_INCLUDE("state/sheets/SheetController.h")
+Q_MOC_INCLUDE("state/sheets/SheetRouter.h")
 Q_MOC_INCLUDE("state/sheets/SourceSaveReview.h")
 Q_MOC_INCLUDE("state/view/ColorScheme.h")
 Q_MOC_INCLUDE("state/view/GridColumns.h")
 Q_MOC_INCLUDE("state/view/ShownLanguages.h")
 
 // The one object the screen sees: the owners of the editor's jobs, each with
-// its own typed, notifying properties, which it builds and wires together.
-// It holds no rule of its own; each part of the window receives the owner
-// it needs. The names the editor's fields and operations go by are reached
-// on their owners (set.files, search.searchMode, theme.darkMode ...); the
-// few the whole editor is known by are forwarded here.
+// its own typed, notifying properties. It only builds them: each is given
+// the owners it follows and connects to them itself. Each part of the
+// window receives the owner it needs.
 class MyHomePageState : public QObject {
     Q_OBJECT
     Q_PROPERTY(tessaly::TranslationSet *set READ set CONSTANT)
@@ -75,6 +70,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::ReviewFilter *review READ review CONSTANT)
     Q_PROPERTY(tessaly::TranslationProgress *progress READ progress CONSTANT)
     Q_PROPERTY(tessaly::SheetController *sheets READ sheets CONSTANT)
+    Q_PROPERTY(tessaly::SheetRouter *sheetRouter READ sheetRouter CONSTANT)
     Q_PROPERTY(tessaly::GroupListController *list READ list CONSTANT)
     Q_PROPERTY(tessaly::ListKeyboard *keyboard READ keyboard CONSTANT)
     Q_PROPERTY(tessaly::ToDoNavigator *toDo READ toDo CONSTANT)
@@ -84,6 +80,7 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::ColorScheme *theme READ theme CONSTANT)
     Q_PROPERTY(tessaly::SearchMatches *matches READ matches CONSTANT)
     Q_PROPERTY(tessaly::ExchangeController *exchange READ exchange CONSTANT)
+    Q_PROPERTY(tessaly::Notices *notices READ notices CONSTANT)
 
 public:
     explicit MyHomePageState(QObject *parent = nullptr);
@@ -95,12 +92,12 @@ public:
     SaveController *saver() const { return m_saver; }
     CloseGuard *closeGuard() const { return m_closeGuard; }
     SourceSaveReview *sourceSave() const { return m_sourceSave; }
-    DiskWatcher *watcher() const { return m_watcher; }
     ReloadController *reloader() const { return m_reloader; }
     SearchState *search() const { return m_search; }
     ReviewFilter *review() const { return m_review; }
     TranslationProgress *progress() const { return m_progress; }
     SheetController *sheets() const { return m_sheets; }
+    SheetRouter *sheetRouter() const { return m_sheetRouter; }
     GroupListController *list() const { return m_list; }
     ListKeyboard *keyboard() const { return m_keyboard; }
     ToDoNavigator *toDo() const { return m_toDo; }
@@ -110,29 +107,13 @@ public:
     ColorScheme *theme() const { return m_theme; }
     SearchMatches *matches() const { return m_matches; }
     ExchangeController *exchange() const { return m_exchange; }
-
-    const std::optional<FileSet> &files() const;
-    // The decoded files, or null while nothing is open.
-    const std::vector<Document> *documents() const;
-    bool hasUnsavedChanges() const;
-    bool searchMode() const;
-    bool darkMode() const;
-
-    // "reset": nothing open afterwards and search off; nothing is written.
-    // The close guard asks first when there is unsaved work.
-    Q_INVOKABLE void reset();
-    // A string is given by its section's place in the grid and its path there.
-    Q_INVOKABLE void deleteItem(int groupIndex, const QStringList &path);
-    Q_INVOKABLE void editItemDialog(int groupIndex, const QStringList &path);
-
-signals:
-    // A transient message for the message bar, from whichever owner has one.
-    void messageShown(const QString &text);
+    Notices *notices() const { return m_notices; }
 
 private:
-    void connectParts();
-
+    // In the order they are built: an owner follows those built before it.
     TranslationSet *m_set;
+    ShownLanguages *m_languages;
+    GridColumns *m_grid;
     SetEditor *m_editor;
     SaveController *m_saver;
     LoadController *m_loader;
@@ -142,18 +123,19 @@ private:
     ReloadController *m_reloader;
     ColorScheme *m_theme;
     SearchState *m_search;
+    SheetController *m_sheets;
     ReviewFilter *m_review;
     TranslationProgress *m_progress;
-    SheetController *m_sheets;
     GroupListController *m_list;
     ListKeyboard *m_keyboard;
-    ShownLanguages *m_languages;
-    GridColumns *m_grid;
     ToDoNavigator *m_toDo;
     ReplaceController *m_replacer;
     SearchMatches *m_matches;
     ColumnWidthMemory *m_widthMemory;
     ExchangeController *m_exchange;
+    StringReveal *m_reveal;
+    SheetRouter *m_sheetRouter;
+    Notices *m_notices;
 };
 
 }  // namespace tessaly

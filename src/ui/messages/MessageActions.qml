@@ -8,7 +8,7 @@ import QtQuick.Controls.Material
 Row {
     id: root
 
-    required property MessageBar bar
+    required property Notices notices
 
     // The action takes the keys, so that Return or Space takes it.
     function takeFocus() {
@@ -21,7 +21,7 @@ Row {
         text: "\u2715"
         Material.foreground: Colors.white
         Accessible.name: qsTr("Dismiss")
-        onClicked: root.bar.withdrawAction()
+        onClicked: root.notices.withdrawAction()
     }
     Button {
         id: actionButton
@@ -29,14 +29,14 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         flat: true
         // A suggestion leaves the keys where they were, even when clicked.
-        focusPolicy: root.bar.actionStays ? Qt.StrongFocus : Qt.NoFocus
-        text: root.bar.actionText
+        focusPolicy: root.notices.actionStays ? Qt.StrongFocus : Qt.NoFocus
+        text: root.notices.actionText
         font.capitalization: Font.MixedCase
         Material.foreground: Colors.orange
         Accessible.name: text
-        onClicked: root.bar.runAction()
-        Keys.onReturnPressed: root.bar.runAction()
-        Keys.onEnterPressed: root.bar.runAction()
-        Keys.onEscapePressed: root.bar.withdrawAction()
+        onClicked: root.notices.runAction()
+        Keys.onReturnPressed: root.notices.runAction()
+        Keys.onEnterPressed: root.notices.runAction()
+        Keys.onEscapePressed: root.notices.withdrawAction()
     }
 }

@@ -3,65 +3,17 @@ import Tessaly
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
-// A transient message at the bottom of the window, shown for four seconds
-// above the screen without blocking it. A message may offer one action
-// beside it: then it stays until the action is taken, the offer dismissed
-// or withdrawn, or another message comes.
+// The notices' message at the bottom of the window, above the screen
+// without blocking it, and the action a message may offer beside it.
 Rectangle {
     id: root
 
-    property alias text: label.text
-    readonly property bool showing: hideTimer.running || (actionText !== "" && actionStays)
-    property string actionText: ""
-    property var action: null
-    // An offer stays until answered; a suggestion goes with its message.
-    property bool actionStays: true
+    required property Notices notices
     // Set once the window has drawn its first frame.
     property bool windowShown: false
 
-    function show(message) {
-        label.text = message
-        actionText = ""
-        action = null
-        hideTimer.restart()
-    }
-
-    // Offers an action beside the message now showing; the action takes the
-    // keys, so that Return or Space takes it.
-    function offer(text, run) {
-        actions.ready()
-        actionText = text
-        action = run
-        actionStays = true
-        actions.item.takeFocus()
-    }
-
-    // Shows the message with an action beside it for as long as the
-    // message shows, leaving the keys where they are.
-    function suggest(message, text, run) {
-        show(message)
-        actions.ready()
-        actionText = text
-        action = run
-        actionStays = false
-    }
-
-    // The action no longer applies; the message stays.
-    function withdrawAction() {
-        actionText = ""
-        action = null
-    }
-
-    function runAction() {
-        const run = action
-        hideTimer.stop()
-        actionText = ""
-        action = null
-        run()
-    }
-
     objectName: "messageBar"
-    visible: showing
+    visible: notices.showing
     height: Math.max(48, label.implicitHeight + 28)
     radius: 4
     color: "#323232"
@@ -78,6 +30,7 @@ Rectangle {
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
         color: "white"
+        text: root.notices.text
     }
 
     // The action and its dismissal: their file and Material's buttons load
@@ -89,13 +42,19 @@ Rectangle {
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         file: Qt.resolvedUrl("MessageActions.qml")
-        initial: ({bar: root})
+        initial: ({notices: root.notices})
         started: root.windowShown
-        visible: root.actionText !== ""
+        visible: root.notices.actionText !== ""
     }
 
-    Timer {
-        id: hideTimer
-        interval: 4000
+    // An action offered before the window's first frame is built at once; an
+    // offer's takes the keys, so that Return or Space takes it.
+    Connections {
+        target: root.notices
+        function onActionChanged() {
+            if (root.notices.actionText !== "")
+                actions.ready()
+        }
+        function onOffered() { actions.ready().takeFocus() }
     }
 }

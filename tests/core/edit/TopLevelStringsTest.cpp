@@ -280,22 +280,22 @@ TEST(TopLevelStrings, TheEditorChangesTopLevelStringsAndUndoesThem)
     const std::vector<Document> opened = decoded({arbEn, arbDe});
     test::openDocuments(state, {"/l/app_en.arb", "/l/app_de.arb"}, opened);
     ASSERT_TRUE(state.set()->index().isTopLevel(0));
-    const std::vector<std::string> before = pictures(*state.documents());
+    const std::vector<std::string> before = pictures(*state.set()->documents());
 
-    state.deleteItem(0, {"title"});
-    EXPECT_FALSE((*state.documents())[0].contains("@title")) << "its description goes with it";
+    state.editor()->deleteItem(0, {"title"});
+    EXPECT_FALSE((*state.set()->documents())[0].contains("@title")) << "its description goes with it";
     state.editor()->undo();
-    EXPECT_EQ(pictures(*state.documents()), before);
+    EXPECT_EQ(pictures(*state.set()->documents()), before);
 
-    state.editItemDialog(0, {"count"});
+    state.sheets()->editItemDialog(0, {"count"});
     state.sheets()->valueControllerList()[1]->setText("{n} Bilder");
     ASSERT_TRUE(state.sheets()->saveChanges());
-    EXPECT_NE(test::picture((*state.documents())[1]).find("Bilder"), std::string::npos);
+    EXPECT_NE(test::picture((*state.set()->documents())[1]).find("Bilder"), std::string::npos);
 
     state.sheets()->duplicateString(0, {"title"});
     state.sheets()->addGroupOrString();
-    EXPECT_TRUE((*state.documents())[0].contains("@title copy")) << "a duplicate takes its description";
+    EXPECT_TRUE((*state.set()->documents())[0].contains("@title copy")) << "a duplicate takes its description";
     state.editor()->undo();
     state.editor()->undo();
-    EXPECT_EQ(pictures(*state.documents()), before);
+    EXPECT_EQ(pictures(*state.set()->documents()), before);
 }

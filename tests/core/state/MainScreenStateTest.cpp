@@ -40,10 +40,10 @@ TEST(MainScreenState, ColoursFollowTheModeAndTheUnsavedMark)
     openTwoFiles(state);
     QSignalSpy stripChanged(state.theme(), &ColorScheme::stripColorChanged);
     for (const auto &c : cases) {
-        if (state.darkMode() != c.dark)
+        if (state.theme()->darkMode() != c.dark)
             state.theme()->toggleDarkMode();
-        if (c.unsaved && !state.hasUnsavedChanges())
-            state.deleteItem(state.set()->groupIndex(QStringLiteral("group0")), {QStringLiteral("key0")});
+        if (c.unsaved && !state.set()->hasUnsavedChanges())
+            state.editor()->deleteItem(state.set()->groupIndex(QStringLiteral("group0")), {QStringLiteral("key0")});
         EXPECT_EQ(argb(state.theme()->stripColor()), c.strip) << c.dark << c.unsaved;
         EXPECT_EQ(argb(state.theme()->screenBackground()), c.screen) << c.dark;
         EXPECT_EQ(argb(state.theme()->columnBarColor()), c.bar) << c.dark;
@@ -72,7 +72,7 @@ TEST(MainScreenState, CellWidthSplitsTheWindowIntoTheKeyColumnAndOneColumnPerFil
     EXPECT_EQ(state.grid()->shownFiles(), QList<int>{0});
     EXPECT_EQ(state.languages()->hiddenCount(), 1);
     EXPECT_DOUBLE_EQ(state.grid()->cellWidth(), 500);
-    state.reset();
+    state.closeGuard()->reset();
     EXPECT_TRUE(state.grid()->shownFiles().isEmpty());
 }
 
@@ -117,14 +117,14 @@ TEST(MainScreenState, SearchToggleSetsTheBuiltFlagsAndClearsTheFieldWhenTurnedOf
 {
     MyHomePageState state;
     state.search()->toggle();  // nothing open: no flag to set, the rest still happens
-    EXPECT_TRUE(state.searchMode());
+    EXPECT_TRUE(state.search()->searchMode());
     state.search()->toggle();
 
     openTwoFiles(state);
     state.list()->model()->ensureGroupFlag(1);
     state.list()->toggleGroup(0);
     state.search()->toggle();
-    EXPECT_TRUE(state.searchMode());
+    EXPECT_TRUE(state.search()->searchMode());
     EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{true, true}));
     EXPECT_EQ(state.search()->searchText(), SearchState::SEARCH_NONE);
 
@@ -136,7 +136,7 @@ TEST(MainScreenState, SearchToggleSetsTheBuiltFlagsAndClearsTheFieldWhenTurnedOf
 
     state.search()->searchController()->edit(QStringLiteral("ha"));
     state.search()->toggle();
-    EXPECT_FALSE(state.searchMode());
+    EXPECT_FALSE(state.search()->searchMode());
     EXPECT_TRUE(state.search()->searchController()->text().isEmpty());
     EXPECT_EQ(state.search()->searchText(), QStringLiteral("---**"));
     EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{false, false}));
@@ -170,17 +170,17 @@ TEST(MainScreenState, DeletingAStringLeavesTheOtherStateAsItWas)
     state.sheets()->valueControllerList()[0]->setText(QStringLiteral("typed"));
     state.list()->toggleGroup(0);
 
-    state.deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("title")});
-    EXPECT_TRUE(state.hasUnsavedChanges());
+    state.editor()->deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("title")});
+    EXPECT_TRUE(state.set()->hasUnsavedChanges());
     EXPECT_TRUE(state.saver()->saveEnabled());
-    EXPECT_EQ((*state.documents())[0].find("menu")->asObject().size(), 1u);
-    EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 2u) << "de never held title";
+    EXPECT_EQ((*state.set()->documents())[0].find("menu")->asObject().size(), 1u);
+    EXPECT_EQ((*state.set()->documents())[1].find("menu")->asObject().size(), 2u) << "de never held title";
     EXPECT_EQ(state.sheets()->valueControllerList()[0]->text(), QStringLiteral("typed"));
     EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{true}));
 
     // A key that only a later file's group holds goes from that file alone.
-    state.deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("only")});
-    EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 1u);
+    state.editor()->deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("only")});
+    EXPECT_EQ((*state.set()->documents())[1].find("menu")->asObject().size(), 1u);
     EXPECT_EQ(state.list()->model()->rowCount(), 2);
 }
 
@@ -198,7 +198,7 @@ TEST(MainScreenState, SheetButtonsSetTheGroupKeyFieldAndAskForTheirSheet)
     state.sheets()->openAddGroupSheet();
     EXPECT_TRUE(state.sheets()->groupKeyController()->text().isEmpty());
 
-    state.editItemDialog(state.set()->groupIndex(QStringLiteral("group1")), {QStringLiteral("key1")});
+    state.sheets()->editItemDialog(state.set()->groupIndex(QStringLiteral("group1")), {QStringLiteral("key1")});
     EXPECT_EQ(state.sheets()->stringKey(), QStringLiteral("key1"));
     state.sheets()->downloadDialog();
     ASSERT_EQ(requested.count(), 4);

@@ -19,14 +19,14 @@ QRgb argb(const QColor &colour) { return colour.rgba(); }
 TEST(MyHomePageState, StartsWithNothingOpenInTheDarkPalette)
 {
     MyHomePageState state;
-    EXPECT_TRUE(state.darkMode());
-    EXPECT_FALSE(state.hasUnsavedChanges());
-    EXPECT_FALSE(state.searchMode());
+    EXPECT_TRUE(state.theme()->darkMode());
+    EXPECT_FALSE(state.set()->hasUnsavedChanges());
+    EXPECT_FALSE(state.search()->searchMode());
     EXPECT_EQ(state.search()->searchText(), QStringLiteral("---**"));
-    EXPECT_FALSE(state.files().has_value());
+    EXPECT_FALSE(state.set()->files().has_value());
     EXPECT_FALSE(state.set()->fileNames().has_value());
     EXPECT_FALSE(state.sheets()->valueControllers().has_value());
-    EXPECT_EQ(state.documents(), nullptr);
+    EXPECT_EQ(state.set()->documents(), nullptr);
     EXPECT_FALSE(state.list()->model()->flags().flags().has_value());
     EXPECT_TRUE(state.sheets()->groupKeyController()->text().isEmpty());
     EXPECT_TRUE(state.sheets()->stringKeyController()->text().isEmpty());
@@ -57,7 +57,7 @@ TEST(MyHomePageState, PaletteAndDerivedColoursFollowDarkMode)
     };
     QSignalSpy darkModeSpy(state.theme(), &ColorScheme::darkModeChanged);
     for (const auto &mode : modes) {
-        if (state.darkMode() != mode.dark)
+        if (state.theme()->darkMode() != mode.dark)
             state.theme()->toggleDarkMode();
         EXPECT_EQ(argb(state.theme()->accent()), mode.accent) << mode.dark;
         EXPECT_EQ(argb(state.theme()->buttonBackground()), mode.button) << mode.dark;
@@ -94,20 +94,20 @@ TEST(MyHomePageState, ResetDropsTheSetInOneChangeAndKeepsDarkMode)
 
     QSignalSpy filesChanged(state.set(), &TranslationSet::filesChanged);
     QSignalSpy searchEdited(state.search()->searchController(), &TextController::edited);
-    state.reset();
+    state.closeGuard()->reset();
 
     EXPECT_EQ(filesChanged.count(), 1);
     EXPECT_EQ(searchEdited.count(), 0) << "a program change of the field is no user edit";
     EXPECT_FALSE(state.set()->isOpen());
     EXPECT_FALSE(state.set()->fileNames().has_value());
     EXPECT_FALSE(state.sheets()->valueControllers().has_value());
-    EXPECT_EQ(state.documents(), nullptr);
+    EXPECT_EQ(state.set()->documents(), nullptr);
     EXPECT_FALSE(state.list()->model()->flags().flags().has_value());
-    EXPECT_FALSE(state.hasUnsavedChanges());
-    EXPECT_FALSE(state.searchMode());
+    EXPECT_FALSE(state.set()->hasUnsavedChanges());
+    EXPECT_FALSE(state.search()->searchMode());
     EXPECT_TRUE(state.search()->searchController()->text().isEmpty());
     EXPECT_EQ(state.search()->searchText(), QStringLiteral("---**"));
-    EXPECT_FALSE(state.darkMode());
+    EXPECT_FALSE(state.theme()->darkMode());
     EXPECT_EQ(state.sheets()->groupKeyController()->text(), QStringLiteral("kept"));
     EXPECT_TRUE(folder.entries() == QStringList{QStringLiteral("en.json")}) << "reset writes nothing";
 }

@@ -79,7 +79,7 @@ EditResult SetEditor::addString(int groupIndex, const KeyPath &path, const QStri
     if (QString why = whyNotAddString(documents(), *section, path); !why.isEmpty())
         return {false, why};
     m_set->history()->push(new AddStringCommand(m_set, *section, path, texts, copiedFrom));
-    return {true, QStringLiteral("Added the string \"%1\" to %2").arg(displayPath(path), section->shown())};
+    return {true, tr("Added the string \"%1\" to %2").arg(displayPath(path), section->shown())};
 }
 
 EditResult SetEditor::addGroup(const QString &groupKey, const QString &stringKey, const QStringList &texts)
@@ -90,8 +90,8 @@ EditResult SetEditor::addGroup(const QString &groupKey, const QString &stringKey
         return {false, why};
     m_set->history()->push(new AddGroupCommand(m_set, groupKey, stringKey, texts));
     if (stringKey.isEmpty())
-        return {true, QStringLiteral("Added the group \"%1\"").arg(groupKey)};
-    return {true, QStringLiteral("Added the group \"%1\" with the string \"%2\"").arg(groupKey, stringKey)};
+        return {true, tr("Added the group \"%1\"").arg(groupKey)};
+    return {true, tr("Added the group \"%1\" with the string \"%2\"").arg(groupKey, stringKey)};
 }
 
 EditResult SetEditor::renameGroup(int groupIndex, const QString &newKey)
@@ -105,7 +105,7 @@ EditResult SetEditor::renameGroup(int groupIndex, const QString &newKey)
     if (QString why = whyNotRenameGroup(documents(), newKey); !why.isEmpty())
         return {false, why};
     m_set->history()->push(new RenameGroupCommand(m_set, wtf8FromQString(groupKey), newKey));
-    return {true, QStringLiteral("Renamed the group \"%1\" to \"%2\"").arg(groupKey, newKey)};
+    return {true, tr("Renamed the group \"%1\" to \"%2\"").arg(groupKey, newKey)};
 }
 
 void SetEditor::useAsSource(int file)
@@ -124,7 +124,7 @@ EditResult SetEditor::replaceTexts(const ReplacePlan &plan)
     if (!m_set->documents())
         return {};
     if (plan.empty())
-        return {false, QStringLiteral("Nothing to replace: \"%1\" is not found").arg(plan.query.needle)};
+        return {false, tr("Nothing to replace: \"%1\" is not found").arg(plan.query.needle)};
     if (QString why = whyNotReplace(documents(), m_set->index(), plan); !why.isEmpty())
         return {false, why};
     auto *command = new ReplaceTextsCommand(m_set, plan);

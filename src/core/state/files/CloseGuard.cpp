@@ -1,17 +1,16 @@
 #include "CloseGuard.h"
 
+#include "state/files/LoadController.h"
 #include "state/files/SaveController.h"
 #include "state/set/TranslationSet.h"
 
 namespace tessaly {
 
-CloseGuard::CloseGuard(const TranslationSet *set, SaveController *saver, std::function<void()> reset,
-    std::function<void(int)> openNamespace, QObject *parent)
+CloseGuard::CloseGuard(TranslationSet *set, SaveController *saver, LoadController *loader, QObject *parent)
     : QObject(parent)
     , m_set(set)
     , m_saver(saver)
-    , m_reset(std::move(reset))
-    , m_openNamespace(std::move(openNamespace))
+    , m_loader(loader)
 {
     connect(m_saver, &SaveController::saveFinished, this, &CloseGuard::onSaveFinished);
 }
@@ -90,9 +89,9 @@ void CloseGuard::proceed()
 {
     const Pending pending = std::exchange(m_pending, Pending::Nothing);
     if (pending == Pending::Namespace) {
-        m_openNamespace(m_namespace);
+        m_loader->openNamespace(m_namespace);
     } else if (pending == Pending::Reset) {
-        m_reset();
+        reset();
     } else if (pending == Pending::Close) {
         m_approved = true;
         emit closeApproved();
@@ -105,6 +104,12 @@ void CloseGuard::setSavingBeforeClose(bool saving)
         return;
     m_savingBeforeClose = saving;
     emit savingBeforeCloseChanged();
+}
+
+void CloseGuard::reset()
+{
+    emit resetStarted();
+    m_set->drop();
 }
 
 }  // namespace tessaly

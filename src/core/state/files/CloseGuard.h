@@ -2,10 +2,9 @@
 
 #include <QObject>
 
-#include <functional>
-
 namespace tessaly {
 
+class LoadController;
 class SaveController;
 class TranslationSet;
 
@@ -21,10 +20,9 @@ public:
     enum Answer { Save, Discard, Cancel };
     Q_ENUM(Answer)
 
-    // `reset` drops the set, `openNamespace` opens another namespace of the
-    // folder open, once the user allows it.
-    CloseGuard(const TranslationSet *set, SaveController *saver, std::function<void()> reset,
-        std::function<void(int)> openNamespace, QObject *parent = nullptr);
+    // A reset drops the set, another namespace of the folder open is the
+    // loader's, once the user allows it.
+    CloseGuard(TranslationSet *set, SaveController *saver, LoadController *loader, QObject *parent = nullptr);
 
     // Saving before the window closes or the set is reset.
     bool savingBeforeClose() const { return m_savingBeforeClose; }
@@ -33,6 +31,8 @@ public:
     Q_INVOKABLE bool mayClose();
     // "reset": at once without unsaved work, else after the user's answer.
     Q_INVOKABLE void requestReset();
+    // "reset" allowed: nothing open afterwards and search off; nothing is written.
+    void reset();
     // Another namespace of the folder open: the same.
     Q_INVOKABLE void requestNamespace(int index);
     Q_INVOKABLE void answer(tessaly::CloseGuard::Answer answer);
@@ -42,6 +42,8 @@ signals:
     void promptRequested();
     // The window may close now: it was asked to and the answer allows it.
     void closeApproved();
+    // A reset is dropping the set: the search goes with it.
+    void resetStarted();
 
 private:
     // What the user asked for that unsaved work holds back.
@@ -52,10 +54,9 @@ private:
     void proceed();
     void setSavingBeforeClose(bool saving);
 
-    const TranslationSet *m_set;
+    TranslationSet *m_set;
     SaveController *m_saver;
-    std::function<void()> m_reset;
-    std::function<void(int)> m_openNamespace;
+    LoadController *m_loader;
     int m_namespace = -1;
     Pending m_pending = Pending::Nothing;
     bool m_approved = false;

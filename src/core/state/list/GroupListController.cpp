@@ -8,16 +8,18 @@
 #include "state/list/SearchState.h"
 #include "state/set/TranslationSet.h"
 #include "state/view/ColorScheme.h"
+#include "state/view/GridColumns.h"
 
 namespace tessaly {
 
 GroupListController::GroupListController(const TranslationSet *set, SearchState *search, ReviewFilter *review,
-    const ColorScheme *theme, QObject *parent)
+    const ColorScheme *theme, const GridColumns *grid, QObject *parent)
     : QObject(parent)
     , m_set(set)
     , m_search(search)
     , m_review(review)
     , m_theme(theme)
+    , m_grid(grid)
     , m_model(new GroupListModel(
           set, [this](const StringRowContent &row) { return getRowColor(row.stringKey, row.texts()); }, this))
     , m_scroll(new ScrollPosition(this))
@@ -40,6 +42,9 @@ GroupListController::GroupListController(const TranslationSet *set, SearchState 
             applyReview();
     });
     connect(m_theme, &ColorScheme::darkModeChanged, m_model, &GroupListModel::refreshRowColors);
+    connect(m_grid, &GridColumns::visibleFilesChanged, this, &GroupListController::readContentFiles);
+    connect(m_grid, &GridColumns::layoutChanged, this, &GroupListController::readContentFiles);
+    connect(m_search, &SearchState::searchModeChanged, this, &GroupListController::readContentFiles);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_model, signal, this, &GroupListController::reviewedRowCountChanged);
     connect(m_model, &QAbstractItemModel::modelReset, this, &GroupListController::reviewedRowCountChanged);
@@ -58,6 +63,16 @@ bool GroupListController::toggleGroup(int groupIndex)
 QColor GroupListController::getRowColor(const QString &stringKey, const QStringList &texts) const
 {
     return m_theme->rowColor(m_search->matches(stringKey, texts));
+}
+
+void GroupListController::readContentFiles()
+{
+    // The rows read the texts of the columns in view alone; while searching, every text, as their colour
+    // follows them all; and all while no view gives the grid its width.
+    const QList<int> shown = m_grid->shownFiles();
+    m_model->setContentFiles(m_search->searchMode() || shown.isEmpty() || m_grid->viewportWidth() <= 0
+            ? std::nullopt
+            : std::optional(QList<int>{shown.constFirst()} + m_grid->visibleFiles()));
 }
 
 void GroupListController::onSearchModeChanged()

@@ -10,6 +10,7 @@
 namespace tessaly {
 
 class ColorScheme;
+class GridColumns;
 class GroupListModel;
 class ReviewFilter;
 class ScrollPosition;
@@ -31,8 +32,9 @@ class GroupListController : public QObject {
     Q_PROPERTY(int reviewedRowCount READ reviewedRowCount NOTIFY reviewedRowCountChanged)
 
 public:
+    // The rows read the texts of the grid's columns in view.
     GroupListController(const TranslationSet *set, SearchState *search, ReviewFilter *review,
-        const ColorScheme *theme, QObject *parent = nullptr);
+        const ColorScheme *theme, const GridColumns *grid, QObject *parent = nullptr);
 
     GroupListModel *model() const { return m_model; }
     ScrollPosition *scrollPosition() const { return m_scroll; }
@@ -63,6 +65,8 @@ private:
     // The list shows what the "missing" toggle and the search let through.
     void applyReview();
     void onSearchModeChanged();
+    // Which files the rows read the texts of.
+    void readContentFiles();
     // Lays the list out afresh, keeping its offset.
     void keepingOffset(const std::function<void()> &layOut);
 
@@ -70,6 +74,7 @@ private:
     SearchState *m_search;
     ReviewFilter *m_review;
     const ColorScheme *m_theme;
+    const GridColumns *m_grid;
     GroupListModel *m_model;
     ScrollPosition *m_scroll;
     std::vector<bool> m_flagsBeforeReview;

@@ -1,22 +1,27 @@
 #include "state/list/ListKeyboard.h"
 
+#include "state/list/GroupListController.h"
 #include "state/list/GroupListModel.h"
+#include "state/editing/SetEditor.h"
+#include "state/sheets/SheetController.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace tessaly {
 
-ListKeyboard::ListKeyboard(const GroupListModel *rows, Actions actions, QObject *parent)
+ListKeyboard::ListKeyboard(GroupListController *list, SheetController *sheets, SetEditor *editor, QObject *parent)
     : QObject(parent)
-    , m_rows(rows)
-    , m_actions(std::move(actions))
+    , m_list(list)
+    , m_sheets(sheets)
+    , m_editor(editor)
+    , m_rows(list->model())
 {
-    connect(rows, &QAbstractItemModel::rowsInserted, this,
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this,
         [this](const QModelIndex &, int first, int last) { followInserted(first, last); });
-    connect(rows, &QAbstractItemModel::rowsRemoved, this,
+    connect(m_rows, &QAbstractItemModel::rowsRemoved, this,
         [this](const QModelIndex &, int first, int last) { followRemoved(first, last); });
-    connect(rows, &QAbstractItemModel::modelReset, this, &ListKeyboard::followReset);
+    connect(m_rows, &QAbstractItemModel::modelReset, this, &ListKeyboard::followReset);
 }
 
 void ListKeyboard::setCurrentRow(int row)
@@ -74,7 +79,7 @@ bool ListKeyboard::setGroupOpen(bool open)
     // The group's header stays current while its string rows come and go.
     setCurrentRow(m_rows->headerRow(current.groupIndex));
     if (current.expanded != open)
-        m_actions.toggleGroup(current.groupIndex);
+        m_list->toggleGroup(current.groupIndex);
     return true;
 }
 
@@ -129,14 +134,14 @@ bool ListKeyboard::keyPressed(int key, int modifiers, int pageRows)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (isString)
-            m_actions.editString(current.groupIndex, current.path);
+            m_sheets->editItemDialog(current.groupIndex, current.path);
         else if (current.groupIndex >= 0)
-            m_actions.toggleGroup(current.groupIndex);
+            m_list->toggleGroup(current.groupIndex);
         return true;
     case Qt::Key_Delete:
         if (!isString)
             return false;
-        m_actions.deleteString(current.groupIndex, current.path);
+        m_editor->deleteItem(current.groupIndex, current.path);
         return true;
     case Qt::Key_Menu:
         emit contextMenuRequested(m_row);

@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace tessaly {
 
+class GroupListController;
 class GroupListModel;
+class SetEditor;
+class SheetController;
 
 // The group list's current row and what the keys do with it. Up and Down
 // move it a row, Page Up and Page Down a screenful, Home and End to the
@@ -24,14 +26,8 @@ class ListKeyboard : public QObject {
     Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
 
 public:
-    // What the keys do to the documents and the list, done by the editor state.
-    struct Actions {
-        std::function<void(int groupIndex)> toggleGroup;
-        std::function<void(int groupIndex, const QStringList &path)> editString;
-        std::function<void(int groupIndex, const QStringList &path)> deleteString;
-    };
-
-    ListKeyboard(const GroupListModel *rows, Actions actions, QObject *parent = nullptr);
+    // The list's groups open and close, the sheets edit, the editor deletes.
+    ListKeyboard(GroupListController *list, SheetController *sheets, SetEditor *editor, QObject *parent = nullptr);
 
     int currentRow() const { return m_row; }
     void setCurrentRow(int row);
@@ -65,8 +61,10 @@ private:
     // Left or Right: the current row's group collapses or expands.
     bool setGroupOpen(bool open);
 
+    GroupListController *m_list;
+    SheetController *m_sheets;
+    SetEditor *m_editor;
     const GroupListModel *m_rows;
-    Actions m_actions;
     int m_row = -1;
 };
 

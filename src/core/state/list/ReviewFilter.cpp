@@ -5,8 +5,15 @@
 #include "state/set/SetLanguages.h"
 #include "state/set/TranslationSet.h"
 #include "state/list/SearchState.h"
+#include "state/view/ShownLanguages.h"
 
 namespace tessaly {
+
+ReviewFilter::ReviewFilter(const ShownLanguages *languages, QObject *parent)
+    : QObject(parent)
+{
+    connect(languages, &ShownLanguages::shownChanged, this, [this, languages] { setShownFiles(languages->shownFiles()); });
+}
 
 void ReviewFilter::cycle() { setMode(m_mode == Off ? Missing : m_mode == Missing ? Problems : Off); }
 

@@ -12,6 +12,7 @@
 namespace tessaly {
 
 class SearchState;
+class ShownLanguages;
 class TranslationSet;
 
 // The toolbar's "missing" toggle: off, or showing only the strings that are
@@ -31,16 +32,16 @@ public:
     enum Mode { Off, Missing, Problems };
     Q_ENUM(Mode)
 
-    using QObject::QObject;
+    // Only the languages shown count, and the source: the filter follows them.
+    explicit ReviewFilter(const ShownLanguages *languages, QObject *parent = nullptr);
 
     Mode mode() const { return m_mode; }
     bool active() const { return m_mode != Off; }
     // What the toggle says: the mode it shows in, "missing" while off.
-    QString label() const { return m_mode == Problems ? QStringLiteral("problems") : QStringLiteral("missing"); }
+    QString label() const { return m_mode == Problems ? tr("problems") : tr("missing"); }
     // Off, missing, problems, and round again.
     Q_INVOKABLE void cycle();
     void reset();
-    void setShownFiles(const QList<int> &files);
 
     // The strings of the group list the mode lets through, and with a
     // typed search only those it finds too; none while off.
@@ -53,6 +54,7 @@ signals:
 
 private:
     void setMode(Mode mode);
+    void setShownFiles(const QList<int> &files);
 
     Mode m_mode = Off;
     // Shared with the filters made, which read it as it is when they run.

@@ -1,13 +1,15 @@
 #include "SearchState.h"
 
+#include "state/files/CloseGuard.h"
 #include "state/text/TextController.h"
 
 namespace tessaly {
 
-SearchState::SearchState(QObject *parent)
+SearchState::SearchState(const CloseGuard *guard, QObject *parent)
     : QObject(parent)
     , m_searchController(new TextController(this))
 {
+    connect(guard, &CloseGuard::resetStarted, this, &SearchState::reset);
     // Only what the user types sets the needle; the program's own changes
     // to the field (turning search off, a reset) do not.
     connect(m_searchController, &TextController::edited, this, [this](const QString &text) {

@@ -6,6 +6,7 @@
 
 namespace tessaly {
 
+class CloseGuard;
 class TextController;
 
 Q_MOC_INCLUDE("state/text/TextController.h")
@@ -22,7 +23,8 @@ class SearchState : public QObject {
 public:
     static inline const QString SEARCH_NONE = QStringLiteral("---**");
 
-    explicit SearchState(QObject *parent = nullptr);
+    // A reset of the guard turns search off.
+    explicit SearchState(const CloseGuard *guard, QObject *parent = nullptr);
 
     bool searchMode() const { return m_searchMode; }
     QString searchText() const { return m_searchText; }

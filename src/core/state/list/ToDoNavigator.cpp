@@ -8,19 +8,21 @@
 #include "state/set/SetLanguages.h"
 #include "state/set/TranslationSet.h"
 #include "state/view/GridColumns.h"
+#include "state/view/ShownLanguages.h"
 
 #include <optional>
 
 namespace tessaly {
 
-ToDoNavigator::ToDoNavigator(
-    const TranslationSet *set, GroupListController *list, ListKeyboard *keyboard, GridColumns *grid, QObject *parent)
+ToDoNavigator::ToDoNavigator(const TranslationSet *set, const ShownLanguages *languages, GroupListController *list,
+    ListKeyboard *keyboard, GridColumns *grid, QObject *parent)
     : QObject(parent)
     , m_set(set)
     , m_list(list)
     , m_keyboard(keyboard)
     , m_grid(grid)
 {
+    connect(languages, &ShownLanguages::shownChanged, this, [this, languages] { m_shownFiles = languages->shownFiles(); });
 }
 
 bool ToDoNavigator::go(bool backwards)

@@ -9,6 +9,7 @@ namespace tessaly {
 class GridColumns;
 class GroupListController;
 class ListKeyboard;
+class ShownLanguages;
 class TranslationSet;
 
 // F8 and Shift+F8: the list's current row moves to the next (or previous)
@@ -19,10 +20,8 @@ class ToDoNavigator : public QObject {
     Q_OBJECT
 
 public:
-    ToDoNavigator(const TranslationSet *set, GroupListController *list, ListKeyboard *keyboard, GridColumns *grid,
-        QObject *parent = nullptr);
-
-    void setShownFiles(const QList<int> &files) { m_shownFiles = files; }
+    ToDoNavigator(const TranslationSet *set, const ShownLanguages *languages, GroupListController *list,
+        ListKeyboard *keyboard, GridColumns *grid, QObject *parent = nullptr);
 
     // Whether there was a string to go to; a message says so when there is none.
     Q_INVOKABLE bool next() { return go(false); }

@@ -4,6 +4,7 @@
 #include "state/editing/SetEditor.h"
 #include "state/set/SnapshotWork.h"
 #include "state/set/TranslationSet.h"
+#include "state/view/ShownLanguages.h"
 
 #include <QFutureWatcher>
 
@@ -18,12 +19,14 @@ constexpr int previewDelayMs = 150;
 
 }  // namespace
 
-ReplaceController::ReplaceController(const TranslationSet *set, SetEditor *editor, QObject *parent)
+ReplaceController::ReplaceController(
+    const TranslationSet *set, const ShownLanguages *languages, SetEditor *editor, QObject *parent)
     : QObject(parent)
     , m_set(set)
     , m_editor(editor)
     , m_preview(new ReplacePreview(this))
 {
+    connect(languages, &ShownLanguages::shownChanged, this, [this, languages] { m_shownFiles = languages->shownFiles(); });
     m_previewDelay.setSingleShot(true);
     m_previewDelay.setInterval(previewDelayMs);
     connect(&m_previewDelay, &QTimer::timeout, this, &ReplaceController::updatePreview);

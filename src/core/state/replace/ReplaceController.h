@@ -13,6 +13,7 @@ namespace tessaly {
 
 class ReplacePreview;
 class SetEditor;
+class ShownLanguages;
 class TranslationSet;
 
 Q_MOC_INCLUDE("state/replace/ReplacePreview.h")
@@ -48,7 +49,8 @@ public:
     // 34,000 texts, take 18-20 ms to plan.
     static constexpr std::size_t defaultSynchronousTexts = 10'000;
 
-    ReplaceController(const TranslationSet *set, SetEditor *editor, QObject *parent = nullptr);
+    ReplaceController(const TranslationSet *set, const ShownLanguages *languages, SetEditor *editor,
+        QObject *parent = nullptr);
 
     QString needle() const { return m_query.needle; }
     void setNeedle(const QString &needle);
@@ -76,7 +78,6 @@ public:
     void settle();
     void setSynchronousTexts(std::size_t texts) { m_synchronousTexts = texts; }
 
-    void setShownFiles(const QList<int> &files) { m_shownFiles = files; }
 
     // Ctrl+H: the sheet opens on the given text (the search's), over the
     // translations shown, or the source when it is the only file shown.

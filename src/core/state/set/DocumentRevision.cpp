@@ -1,5 +1,7 @@
 #include "DocumentRevision.h"
 
+#include <QTimer>
+
 namespace tessaly {
 
 template <typename Change>
@@ -26,6 +28,12 @@ quint64 DocumentRevision::bump(bool showMark)
         m_current = ++m_last;
         m_delayed = showMark ? none : m_current;
     });
+    if (!showMark) {
+        QTimer::singleShot(markDelayMs, this, [this, revision = m_current, restarts = m_restarts] {
+            if (restarts == m_restarts)
+                show(revision);
+        });
+    }
     return m_current;
 }
 
@@ -67,6 +75,7 @@ void DocumentRevision::restart()
     change([&] {
         m_current = m_saved = m_inSources = m_last = 0;
         m_delayed = none;
+        ++m_restarts;
     });
 }
 

@@ -21,6 +21,9 @@ class DocumentRevision : public QObject {
 public:
     using QObject::QObject;
 
+    // How long after a change made with its mark delayed the mark shows.
+    static constexpr int markDelayMs = 500;
+
     quint64 current() const { return m_current; }
     bool isModified() const { return m_current != m_saved; }
     // The mark shows a change that is not saved yet, unless its showing is delayed.
@@ -31,7 +34,7 @@ public:
     quint64 savedRevision() const { return m_saved; }
 
     // A document changed: a new revision. With `showMark` false the mark
-    // waits for show() with it.
+    // shows markDelayMs later, unless another set (or none) is open by then.
     quint64 bump(bool showMark = true);
     // An undo or redo returned the documents to this revision.
     void moveTo(quint64 revision);
@@ -69,6 +72,7 @@ private:
     static constexpr quint64 none = ~quint64(0);
     quint64 m_delayed = none;  // the revision whose mark waits
     quint64 m_last = 0;     // the newest revision handed out
+    quint64 m_restarts = 0; // a delayed mark belongs to the set it was made in
 };
 
 }  // namespace tessaly

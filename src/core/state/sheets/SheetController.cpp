@@ -11,13 +11,13 @@
 #include "state/sheets/PluralFields.h"
 #include "state/text/TextController.h"
 #include "state/sheets/ValueRowsModel.h"
+#include "state/view/ShownLanguages.h"
 #include "translate/ProjectSuggestions.h"
 
-#include <QTimer>
 
 namespace tessaly {
 
-SheetController::SheetController(TranslationSet *set, SetEditor *editor, QObject *parent)
+SheetController::SheetController(TranslationSet *set, const ShownLanguages *languages, SetEditor *editor, QObject *parent)
     : QObject(parent)
     , m_set(set)
     , m_editor(editor)
@@ -43,6 +43,7 @@ SheetController::SheetController(TranslationSet *set, SetEditor *editor, QObject
     connect(m_set, &TranslationSet::filesJoined, this, &SheetController::onFilesJoined);
     // A sheet is never open while the files take another order: the fields start afresh.
     connect(m_set, &TranslationSet::filesReordered, this, &SheetController::onDocumentsReplaced);
+    connect(languages, &ShownLanguages::shownChanged, this, [this, languages] { setShownFiles(languages->shownFiles()); });
 }
 
 QList<TextController *> SheetController::newControllers(qsizetype count)
@@ -324,12 +325,6 @@ bool SheetController::saveChanges()
         m_path.back() = wtf8FromQString(key);
         emit sheetChanged();
     }
-    // The mark belongs to the set the texts went into: a reset or another
-    // set opened meanwhile leaves nothing to mark.
-    QTimer::singleShot(saveMarkDelayMs, this, [this, revision = m_set->revision()->current(), serial = m_set->serial()] {
-        if (serial == m_set->serial())
-            m_set->revision()->show(revision);
-    });
     return true;
 }
 

@@ -16,6 +16,7 @@ namespace tessaly {
 class PluralFields;
 class ProjectSuggestions;
 class SetEditor;
+class ShownLanguages;
 class TextController;
 class TranslationSet;
 class ValueRowsModel;
@@ -54,10 +55,8 @@ public:
     enum SheetKind { EditString, AddGroup, AddString, Download, RenameGroup };
     Q_ENUM(SheetKind)
 
-    // How long after "Save changes" the set is marked as changed.
-    static constexpr int saveMarkDelayMs = 500;
-
-    SheetController(TranslationSet *set, SetEditor *editor, QObject *parent = nullptr);
+    // The sheets show a field for each language shown, the source first.
+    SheetController(TranslationSet *set, const ShownLanguages *languages, SetEditor *editor, QObject *parent = nullptr);
 
     TextController *groupKeyController() const { return m_groupKeyController; }
     TextController *stringKeyController() const { return m_stringKeyController; }
@@ -102,7 +101,7 @@ public:
     Q_INVOKABLE void clearEditTexts();
     // "Save changes" of the edit sheet: the value fields' texts go into the
     // documents at once, with the string renamed where another key was typed;
-    // saveMarkDelayMs later the mark shows, if the same set is still open.
+    // the unsaved mark shows a moment later (see DocumentRevision::bump).
     // Of a plural: each form's text into its key in its file, a form a file
     // lacked created beside its siblings, as one step; a changed key is refused.
     // Of the rename sheet: the group takes the typed key. False, with the
@@ -116,8 +115,6 @@ public:
     Q_INVOKABLE QString formPlaceholderNote(const QString &text) const;
     // The file's field takes the project's suggestion at this place of its list.
     Q_INVOKABLE void takeSuggestion(int file, int suggestion);
-    // Which files the sheets show a field for: those the grid shows, the source first.
-    void setShownFiles(const QList<int> &files);
 
 signals:
     // A sheet is to open over the screen.
@@ -128,6 +125,7 @@ signals:
     void messageShown(const QString &text);
 
 private:
+    void setShownFiles(const QList<int> &files);
     void request(SheetKind kind, int groupIndex, const KeyPath &path);
     QStringList valueTexts() const;
     // The fields' texts into the value fields, in file order; with

@@ -1,10 +1,18 @@
 #include "ColorScheme.h"
 
+#include "state/set/TranslationSet.h"
 #include "state/view/Palette.h"
 
 namespace tessaly {
 
 using palette::color;
+
+ColorScheme::ColorScheme(const TranslationSet *set, QObject *parent)
+    : QObject(parent)
+{
+    connect(set, &TranslationSet::hasUnsavedChangesChanged, this,
+        [this, set] { setUnsavedShown(set->hasUnsavedChanges()); });
+}
 
 void ColorScheme::toggleDarkMode()
 {

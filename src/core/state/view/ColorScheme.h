@@ -5,6 +5,8 @@
 
 namespace tessaly {
 
+class TranslationSet;
+
 // The dark or light palette in use and every colour the screen derives
 // from it; the palette's own colours, which never change, with them.
 class ColorScheme : public QObject {
@@ -31,6 +33,8 @@ class ColorScheme : public QObject {
 
 public:
     using QObject::QObject;
+    // The file strip follows the set's unsaved mark.
+    explicit ColorScheme(const TranslationSet *set, QObject *parent = nullptr);
 
     bool darkMode() const { return m_darkMode; }
     Q_INVOKABLE void toggleDarkMode();
@@ -54,7 +58,6 @@ public:
     QColor focusColor() const;
     // The file strip, in its unsaved colour while the set shows its mark.
     QColor stripColor() const;
-    void setUnsavedShown(bool shown);
     // A string row, matching the search or not.
     QColor rowColor(bool matched) const;
     // Light against the matching row's red, in either mode, so that the texts'
@@ -69,6 +72,8 @@ signals:
     void stripColorChanged();
 
 private:
+    void setUnsavedShown(bool shown);
+
     bool m_darkMode = true;
     bool m_unsavedShown = false;
 };

@@ -50,8 +50,9 @@ ColumnWidthMemory::ColumnWidthMemory(const TranslationSet *set, GridColumns *gri
 {
     connect(m_set, &TranslationSet::filesChanged, this, &ColumnWidthMemory::restore);
     connect(m_set, &TranslationSet::filesJoined, this, &ColumnWidthMemory::restore);
-    // The files moved, their paths with them; the grid moved their widths itself.
+    // The files moved, their paths and their widths with them.
     connect(m_set, &TranslationSet::filesReordered, this, &ColumnWidthMemory::findProject);
+    connect(m_set, &TranslationSet::filesReordered, this, &ColumnWidthMemory::moveWidths);
     connect(m_grid, &GridColumns::resized, this, &ColumnWidthMemory::store);
 }
 
@@ -68,6 +69,19 @@ void ColumnWidthMemory::findProject()
     const QDir folder(m_project);
     for (const QString &path : paths)
         m_relativePaths.append(folder.relativeFilePath(QFileInfo(path).absoluteFilePath()));
+}
+
+void ColumnWidthMemory::moveWidths(const std::vector<std::size_t> &order)
+{
+    const QHash<int, double> before = m_grid->widths();
+    QHash<int, double> after;
+    for (std::size_t to = 0; to < order.size(); ++to) {
+        if (const auto width = before.constFind(int(order[to])); width != before.constEnd())
+            after.insert(int(to), *width);
+    }
+    if (before.contains(GridColumns::keyColumn))
+        after.insert(GridColumns::keyColumn, before.value(GridColumns::keyColumn));
+    m_grid->setWidths(after);
 }
 
 void ColumnWidthMemory::restore()

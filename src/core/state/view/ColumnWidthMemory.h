@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cstddef>
+#include <vector>
+
 namespace tessaly {
 
 class GridColumns;
@@ -24,6 +27,8 @@ public:
 
 private:
     void findProject();
+    // The widths the user gave the columns go with their files to their new places.
+    void moveWidths(const std::vector<std::size_t> &order);
     void restore();
     void store();
 

@@ -1,5 +1,7 @@
 #include "GridColumns.h"
 
+#include "state/view/ShownLanguages.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,12 @@ namespace tessaly {
 GridColumns::GridColumns(QObject *parent)
     : QObject(parent)
 {
+}
+
+GridColumns::GridColumns(const ShownLanguages *languages, QObject *parent)
+    : GridColumns(parent)
+{
+    connect(languages, &ShownLanguages::shownChanged, this, [this, languages] { setShownFiles(languages->shownFiles()); });
 }
 
 void GridColumns::changeLayout(const std::function<void()> &change)

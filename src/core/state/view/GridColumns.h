@@ -21,6 +21,8 @@ namespace tessaly {
 //
 // Every x here is in the grid's own coordinates, the key column's left edge
 // at 0, with the scrolled columns where the offset puts them.
+class ShownLanguages;
+
 class GridColumns : public QObject {
     Q_OBJECT
     Q_PROPERTY(double viewportWidth READ viewportWidth WRITE setViewportWidth NOTIFY layoutChanged)
@@ -60,6 +62,8 @@ public:
     static constexpr int keyColumn = KeyColumn;
 
     explicit GridColumns(QObject *parent = nullptr);
+    // Columns for the files the languages show, following them.
+    explicit GridColumns(const ShownLanguages *languages, QObject *parent = nullptr);
 
     double viewportWidth() const { return m_viewportWidth; }
     void setViewportWidth(double width);

@@ -3,6 +3,8 @@
 #include "language/LanguageTag.h"
 #include "state/set/TranslationSet.h"
 
+#include <utility>
+
 namespace tessaly {
 
 ShownLanguages::ShownLanguages(const TranslationSet *set, QObject *parent)
@@ -12,10 +14,14 @@ ShownLanguages::ShownLanguages(const TranslationSet *set, QObject *parent)
     connect(m_set, &TranslationSet::documentsReplaced, this, &ShownLanguages::onDocumentsReplaced);
     connect(m_set, &TranslationSet::filesJoined, this, &ShownLanguages::onFilesJoined);
     connect(m_set, &TranslationSet::filesReordered, this, &ShownLanguages::onFilesReordered);
-    // A joining file named like an open one makes both names longer.
+    // A joining file named like an open one makes both names longer. The set
+    // announces its files last, once every model has taken the new ones: what
+    // follows the languages shown reads those models afresh.
     connect(m_set, &TranslationSet::filesChanged, this, [this] {
         if (rowCount() > 0)
             emit dataChanged(index(0), index(rowCount() - 1), {FileNameRole});
+        if (std::exchange(m_shownPending, false))
+            emit shownChanged();
     });
 }
 
@@ -97,14 +103,14 @@ void ShownLanguages::showAll()
 void ShownLanguages::showOnly(const QStringList &languages)
 {
     m_wanted = languages;
-    if (m_set->isOpen())
-        applyWanted();
+    if (m_set->isOpen() && applyWanted())
+        emit shownChanged();
 }
 
-void ShownLanguages::applyWanted()
+bool ShownLanguages::applyWanted()
 {
     if (m_wanted.isEmpty())
-        return;
+        return false;
     std::vector<std::optional<LanguageTag>> wanted;
     for (const QString &language : m_wanted)
         wanted.push_back(parseLanguageTag(language));
@@ -116,7 +122,7 @@ void ShownLanguages::applyWanted()
     m_wanted.clear();
     if (rowCount() > 0)
         emit dataChanged(index(0), index(rowCount() - 1), {ShownRole});
-    emit shownChanged();
+    return true;
 }
 
 void ShownLanguages::onDocumentsReplaced()
@@ -130,7 +136,7 @@ void ShownLanguages::onDocumentsReplaced()
     endResetModel();
     refilter();
     applyWanted();
-    emit shownChanged();
+    m_shownPending = true;
 }
 
 void ShownLanguages::onFilesJoined(int count)
@@ -140,7 +146,7 @@ void ShownLanguages::onFilesJoined(int count)
     for (int file = m_set->fileCount() - count; file < m_set->fileCount(); ++file)
         m_languageNames.append(languageName(file));
     refilter();
-    emit shownChanged();
+    m_shownPending = true;
 }
 
 void ShownLanguages::onFilesReordered(const std::vector<std::size_t> &order)
@@ -160,7 +166,7 @@ void ShownLanguages::onFilesReordered(const std::vector<std::size_t> &order)
     m_listed.clear();
     endResetModel();
     refilter();
-    emit shownChanged();
+    m_shownPending = true;
 }
 
 void ShownLanguages::setFilter(const QString &filter)

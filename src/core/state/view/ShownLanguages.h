@@ -59,6 +59,7 @@ public:
     void showOnly(const QStringList &languages);
 
 signals:
+    // Also when the set's files change, once it has announced them.
     void shownChanged();
     void filterChanged();
 
@@ -66,7 +67,8 @@ private:
     void onDocumentsReplaced();
     void onFilesJoined(int count);
     void onFilesReordered(const std::vector<std::size_t> &order);
-    void applyWanted();
+    // Whether --show's languages were waiting and now are the ones shown.
+    bool applyWanted();
     void refilter();
     QString languageName(int file) const;
 
@@ -76,6 +78,7 @@ private:
     QStringList m_languageNames;   // by file
     QString m_filter;
     QStringList m_wanted;          // --show's languages, while they wait for a set
+    bool m_shownPending = false;   // the files changed the languages shown, to be announced with them
 };
 
 }  // namespace tessaly

@@ -6,6 +6,7 @@
 #include "StateTestSupport.h"
 
 #include "TestSupport.h"
+#include "state/notices/Notices.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -40,7 +41,7 @@ struct OpenPair {
         state.loader()->openFiles({write("en.json", en), write("es.json", es)});
         EXPECT_TRUE(test::waitForSignal(loaded));
         EXPECT_TRUE(state.set()->isOpen());
-        QObject::connect(&state, &MyHomePageState::messageShown, [this](const QString &text) { messages.append(text); });
+        QObject::connect(state.notices(), &Notices::messageShown, [this](const QString &text) { messages.append(text); });
     }
 
     QString write(const QString &name, const QByteArray &content) const
@@ -102,14 +103,14 @@ TEST(AddLanguage, FilesThatPassTheCheckJoinAsNewColumnsWithoutMarkingTheSet)
     EXPECT_EQ(set.output, checkLines);
     EXPECT_EQ(set.state.set()->fileNameList(), (QStringList{"en.json", "es.json", "de.json", "fr.json"}));
     EXPECT_EQ(set.state.set()->filePaths().mid(2), (QStringList{dePath, frPath}));
-    ASSERT_EQ(set.state.documents()->size(), 4u);
-    EXPECT_EQ((*set.state.documents())[2].size(), 3u) << "a later file keeps its extra group";
+    ASSERT_EQ(set.state.set()->documents()->size(), 4u);
+    EXPECT_EQ((*set.state.set()->documents())[2].size(), 3u) << "a later file keeps its extra group";
     EXPECT_EQ(set.state.sheets()->valueControllerList().size(), 4);
     EXPECT_EQ(set.state.grid()->shownFiles(), (QList<int>{0, 1, 2, 3}));
     EXPECT_EQ(set.state.sheets()->valueRows()->rowCount(), 4);
     EXPECT_EQ(rowsInserted.count(), 1);
     EXPECT_EQ(rowsReset.count(), 0);
-    EXPECT_FALSE(set.state.hasUnsavedChanges());
+    EXPECT_FALSE(set.state.set()->hasUnsavedChanges());
     EXPECT_TRUE(set.state.loader()->addLanguageEnabled());
     EXPECT_EQ(set.titleCells(), (QStringList{"Hello", "Hola", "Hallo", "Bonjour"}));
 }
@@ -152,7 +153,7 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
         EXPECT_EQ(set.output, refusal.checkRan ? checkLines : std::string()) << refusal.name;
         EXPECT_EQ(set.state.set()->filePaths(), pathsBefore) << refusal.name;
         EXPECT_EQ(set.state.set()->fileNameList().size(), 2) << refusal.name;
-        EXPECT_EQ(set.state.documents()->size(), 2u) << refusal.name;
+        EXPECT_EQ(set.state.set()->documents()->size(), 2u) << refusal.name;
         EXPECT_EQ(set.state.sheets()->valueControllerList().size(), 2) << refusal.name;
         EXPECT_EQ(set.state.sheets()->valueRows()->rowCount(), 2) << refusal.name;
         EXPECT_FALSE(set.state.loader()->loading()) << refusal.name;
@@ -162,19 +163,19 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
 TEST(AddLanguage, AJoiningFileShowsItsTextInAnOpenEditSheetSoSaveChangesKeepsIt)
 {
     OpenPair set;
-    set.state.editItemDialog(0, {QStringLiteral("title")});
+    set.state.sheets()->editItemDialog(0, {QStringLiteral("title")});
     set.addLanguage({set.write("de.json", de)});
     ASSERT_EQ(set.state.sheets()->valueControllerList().size(), 3);
     EXPECT_EQ(set.state.sheets()->valueControllerList()[2]->text(), QStringLiteral("Hallo"));
 
     set.state.sheets()->saveChanges();
-    EXPECT_EQ((*set.state.documents())[2].find("menu")->asObject().find("title")->scalar(), "Hallo");
+    EXPECT_EQ((*set.state.set()->documents())[2].find("menu")->asObject().find("title")->scalar(), "Hallo");
 }
 
 TEST(AddLanguage, IsOffWhileASaveRunsAndAResetDuringTheReadDropsTheFiles)
 {
     OpenPair set;
-    set.state.deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("open")});
+    set.state.editor()->deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("open")});
     QSignalSpy saved(set.state.saver(), &SaveController::saveFinished);
     set.state.saver()->save();
     EXPECT_FALSE(set.state.loader()->addLanguageEnabled());
@@ -185,7 +186,7 @@ TEST(AddLanguage, IsOffWhileASaveRunsAndAResetDuringTheReadDropsTheFiles)
     QSignalSpy finished(set.state.loader(), &LoadController::addLanguageFinished);
     set.state.loader()->addLanguage();
     EXPECT_FALSE(set.state.loader()->addLanguageEnabled()) << "one load at a time";
-    set.state.reset();
+    set.state.closeGuard()->reset();
     ASSERT_TRUE(test::waitForSignal(finished));
     EXPECT_FALSE(set.state.set()->isOpen());
     EXPECT_FALSE(set.state.loader()->loading());

@@ -120,12 +120,12 @@ TEST(AlignedSet, ANestedStringIsEditedAndDeletedLikeAnyOther)
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
     set.expandAll();
-    set.state.editItemDialog(0, {"link", "edit", "title"});
+    set.state.sheets()->editItemDialog(0, {"link", "edit", "title"});
     EXPECT_EQ(set.state.sheets()->stringKey(), "link › edit › title");
     EXPECT_EQ(set.state.sheets()->valueControllerList()[1]->text(), "Link bearbeiten");
 
-    set.state.deleteItem(0, {"link", "edit", "title"});
-    EXPECT_TRUE(set.state.hasUnsavedChanges());
+    set.state.editor()->deleteItem(0, {"link", "edit", "title"});
+    EXPECT_TRUE(set.state.set()->hasUnsavedChanges());
     EXPECT_EQ(set.rows().mid(0, 5), (QStringList{
                                         "H:menu",
                                         "S:open|Open|Öffnen",
@@ -135,7 +135,7 @@ TEST(AlignedSet, ANestedStringIsEditedAndDeletedLikeAnyOther)
                                     }));
     // de's emptied object stays, and shows nothing of its own.
     EXPECT_TRUE(set.saved(1).contains("\"edit\": {}"));
-    set.state.deleteItem(0, {"link", "edit", "hint"});
+    set.state.editor()->deleteItem(0, {"link", "edit", "hint"});
     EXPECT_EQ(set.rows()[3], "S:link › edit|-|-") << "an emptied object of the source stays as a read-only string";
 
     // A dot is part of a key, never a separator.

@@ -21,7 +21,7 @@ struct Picture {
 Picture pictureOf(AlignedSet &set)
 {
     Picture picture;
-    for (int file = 0; file < int(set.state.documents()->size()); ++file)
+    for (int file = 0; file < int(set.state.set()->documents()->size()); ++file)
         picture.files.push_back(set.saved(file));
     picture.rows = set.rows();
     return picture;
@@ -45,14 +45,14 @@ TEST(Undo, EveryChangeUndoesAndRedoesToTheSameBytesAndRows)
         std::function<void(AlignedSet &)> change;
         QString undone;  // the message of its undo
     } changes[] = {
-        {"delete a string", [](AlignedSet &set) { set.state.deleteItem(0, {"open"}); },
+        {"delete a string", [](AlignedSet &set) { set.state.editor()->deleteItem(0, {"open"}); },
             R"(Undid: deleted "open" from "menu")"},
-        {"delete a nested string", [](AlignedSet &set) { set.state.deleteItem(0, {"link", "edit", "title"}); },
+        {"delete a nested string", [](AlignedSet &set) { set.state.editor()->deleteItem(0, {"link", "edit", "title"}); },
             R"(Undid: deleted "link › edit › title" from "menu")"},
         {"edit texts", [](AlignedSet &set) { set.type(0, {"close"}, {"Close!", "Zu", ""}); },
             R"(Undid: edited "close" in "menu")"},
         {"edit and rename", [](AlignedSet &set) {
-             set.state.editItemDialog(0, {"close"});
+             set.state.sheets()->editItemDialog(0, {"close"});
              set.state.sheets()->stringKeyController()->setText("quit");
              set.state.sheets()->valueControllerList()[1]->setText("Beenden");
              set.state.sheets()->saveChanges();
@@ -116,30 +116,30 @@ TEST(Undo, TheMarkFollowsTheRevisionAcrossASave)
 {
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
-    set.state.deleteItem(0, {"open"});
-    set.state.deleteItem(0, {"close"});
-    ASSERT_TRUE(set.state.hasUnsavedChanges());
+    set.state.editor()->deleteItem(0, {"open"});
+    set.state.editor()->deleteItem(0, {"close"});
+    ASSERT_TRUE(set.state.set()->hasUnsavedChanges());
     QSignalSpy saved(set.state.saver(), &SaveController::saveFinished);
     set.state.saver()->save();
     ASSERT_TRUE(test::waitForSignal(saved));
-    EXPECT_FALSE(set.state.hasUnsavedChanges());
+    EXPECT_FALSE(set.state.set()->hasUnsavedChanges());
 
     set.state.editor()->undo();
-    EXPECT_TRUE(set.state.hasUnsavedChanges()) << "undone past the save";
+    EXPECT_TRUE(set.state.set()->hasUnsavedChanges()) << "undone past the save";
     EXPECT_TRUE(set.state.set()->isModified());
     set.state.editor()->redo();
-    EXPECT_FALSE(set.state.hasUnsavedChanges()) << "redone to the saved revision";
+    EXPECT_FALSE(set.state.set()->hasUnsavedChanges()) << "redone to the saved revision";
     set.state.editor()->undo();
     set.state.editor()->undo();
-    EXPECT_TRUE(set.state.hasUnsavedChanges());
+    EXPECT_TRUE(set.state.set()->hasUnsavedChanges());
 
     // A new change after undoing drops what could be redone.
-    set.state.deleteItem(0, {"link", "create"});
+    set.state.editor()->deleteItem(0, {"link", "create"});
     EXPECT_FALSE(set.state.editor()->canRedo());
     EXPECT_TRUE(set.state.editor()->canUndo());
 
     // Reset and a new set start without a history.
-    set.state.reset();
+    set.state.closeGuard()->reset();
     EXPECT_FALSE(set.state.editor()->canUndo());
     EXPECT_FALSE(set.state.editor()->canRedo());
 }
@@ -149,7 +149,7 @@ TEST(Undo, AnUndoBringsItsRowIntoView)
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
     set.state.list()->toggleGroup(0);
-    set.state.deleteItem(0, {"close"});
+    set.state.editor()->deleteItem(0, {"close"});
     set.state.list()->toggleGroup(0);
     ASSERT_FALSE(set.state.list()->model()->isGroupExpanded(0));
     QSignalSpy revealed(set.state.list(), &GroupListController::rowRevealRequested);
@@ -177,7 +177,7 @@ TEST(Undo, AnUndoBringsItsRowIntoViewWhileTheListIsFiltered)
     ASSERT_LT(redo, rows.rowCount());
     const int group = rows.data(rows.index(redo), GroupListModel::GroupIndexRole).toInt();
     const QStringList path = rows.data(rows.index(redo), GroupListModel::StringPathRole).toStringList();
-    set.state.editItemDialog(group, path);
+    set.state.sheets()->editItemDialog(group, path);
     set.state.sheets()->valueControllerList()[0]->setText("Changed");
     set.state.sheets()->saveChanges();
     QSignalSpy revealed(set.state.list(), &GroupListController::rowRevealRequested);
@@ -201,7 +201,7 @@ TEST(Undo, RefusedRenamesChangeNothingAndPushNothing)
         AlignedSet set;
         set.openAnyway({"en.json", "de.json"});
         const Picture before = pictureOf(set);
-        set.state.editItemDialog(0, {"close"});
+        set.state.sheets()->editItemDialog(0, {"close"});
         set.state.sheets()->stringKeyController()->setText(refusal.newKey);
         EXPECT_FALSE(set.state.sheets()->saveChanges()) << refusal.name;
         EXPECT_EQ(set.messages.last(), refusal.message) << refusal.name;

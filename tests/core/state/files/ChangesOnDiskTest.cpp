@@ -8,6 +8,7 @@
 #include "save/save_all.h"
 
 #include "TestSupport.h"
+#include "state/notices/Notices.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -38,14 +39,14 @@ void replaceFile(const QString &path, const QByteArray &content)
 
 struct Window {
     MyHomePageState state;
-    QSignalSpy messages{&state, &MyHomePageState::messageShown};
+    QSignalSpy messages{state.notices(), &Notices::messageShown};
 
     explicit Window(const QStringList &paths) { EXPECT_TRUE(test::openFromDisk(state, paths)); }
 
     int menu() const { return state.set()->groupIndex(QStringLiteral("menu")); }
     QString text(int file, const char *key) const
     {
-        const JsonValue *value = valueAt((*state.documents())[std::size_t(file)], {"menu", key});
+        const JsonValue *value = valueAt((*state.set()->documents())[std::size_t(file)], {"menu", key});
         return value ? qStringFromWtf8(value->scalar()) : QStringLiteral("<none>");
     }
     bool edit(const char *key, const QStringList &texts)

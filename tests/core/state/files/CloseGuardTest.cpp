@@ -5,6 +5,7 @@
 
 #include "DocumentBuilder.h"
 #include "TestSupport.h"
+#include "state/notices/Notices.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -31,8 +32,8 @@ struct Fixture {
         QSignalSpy loaded(state.loader(), &LoadController::loadFinished);
         state.loader()->open();
         ASSERT_TRUE(test::waitForSignal(loaded));
-        state.deleteItem(state.set()->groupIndex("menu"), {"open"});
-        ASSERT_TRUE(state.hasUnsavedChanges());
+        state.editor()->deleteItem(state.set()->groupIndex("menu"), {"open"});
+        ASSERT_TRUE(state.set()->hasUnsavedChanges());
     }
 };
 
@@ -69,7 +70,7 @@ TEST(CloseGuard, AnswersToThePrompt)
         QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
         QSignalSpy approved(&f.guard, &CloseGuard::closeApproved);
         QSignalSpy saved(f.state.saver(), &SaveController::saveFinished);
-        QSignalSpy message(&f.state, &MyHomePageState::messageShown);
+        QSignalSpy message(f.state.notices(), &Notices::messageShown);
         EXPECT_FALSE(f.guard.mayClose()) << c.name;
         EXPECT_EQ(prompt.count(), 1) << c.name;
 
@@ -83,7 +84,7 @@ TEST(CloseGuard, AnswersToThePrompt)
             ASSERT_EQ(message.count(), 1) << c.name;
             const QString expected = "Could not save " + f.folder.path("en.json.1.json");
             EXPECT_TRUE(message.first().first().toString().startsWith(expected)) << c.name;
-            EXPECT_TRUE(f.state.hasUnsavedChanges()) << c.name;
+            EXPECT_TRUE(f.state.set()->hasUnsavedChanges()) << c.name;
         }
     }
 }
@@ -96,10 +97,10 @@ TEST(CloseGuard, AsksRightAfterSaveChangesBeforeTheMarkShows)
     Fixture f;
     const QString path = f.folder.write("en.json", R"({"menu": {"open": "Open"}})");
     test::openDocuments(f.state, {path}, {test::makeDocument({{"menu", {{"open", test::text("Open")}}}})});
-    f.state.editItemDialog(0, {"open"});
+    f.state.sheets()->editItemDialog(0, {"open"});
     f.state.sheets()->valueControllerList()[0]->setText("Öffnen");
     f.state.sheets()->saveChanges();
-    ASSERT_FALSE(f.state.hasUnsavedChanges()) << "the mark has not come yet";
+    ASSERT_FALSE(f.state.set()->hasUnsavedChanges()) << "the mark has not come yet";
 
     QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);
     QSignalSpy approved(&f.guard, &CloseGuard::closeApproved);
@@ -109,8 +110,8 @@ TEST(CloseGuard, AsksRightAfterSaveChangesBeforeTheMarkShows)
     ASSERT_TRUE(test::waitForSignal(approved));
     EXPECT_TRUE(f.folder.read("en.json.1.json").contains("Öffnen"));
 
-    QTest::qWait(SheetController::saveMarkDelayMs + 100);
-    EXPECT_FALSE(f.state.hasUnsavedChanges()) << "the saved edit shows no mark when its moment comes";
+    QTest::qWait(DocumentRevision::markDelayMs + 100);
+    EXPECT_FALSE(f.state.set()->hasUnsavedChanges()) << "the saved edit shows no mark when its moment comes";
     EXPECT_FALSE(f.state.set()->isModified());
 }
 

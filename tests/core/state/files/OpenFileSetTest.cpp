@@ -4,6 +4,7 @@
 #include "StateTestSupport.h"
 
 #include "TestSupport.h"
+#include "state/notices/Notices.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -35,7 +36,7 @@ Outcome openThroughHandler(MyHomePageState &state, const QStringList &paths)
     Outcome outcome;
     test::StdoutCapture capture;
     QSignalSpy finished(state.loader(), &LoadController::loadFinished);
-    const auto connection = QObject::connect(&state, &MyHomePageState::messageShown, [&](const QString &text) {
+    const auto connection = QObject::connect(state.notices(), &Notices::messageShown, [&](const QString &text) {
         outcome.messages.append(text);
         outcome.outputAtMessage = capture.text();
     });
@@ -48,10 +49,10 @@ Outcome openThroughHandler(MyHomePageState &state, const QStringList &paths)
 
 void expectNothingOpen(const MyHomePageState &state, const std::string &context)
 {
-    EXPECT_FALSE(state.files().has_value()) << context;
+    EXPECT_FALSE(state.set()->files().has_value()) << context;
     EXPECT_FALSE(state.set()->fileNames().has_value()) << context;
     EXPECT_FALSE(state.sheets()->valueControllers().has_value()) << context;
-    EXPECT_EQ(state.documents(), nullptr) << context;
+    EXPECT_EQ(state.set()->documents(), nullptr) << context;
     EXPECT_FALSE(state.list()->model()->flags().flags().has_value()) << context;
     EXPECT_TRUE(state.loader()->openEnabled()) << context;
 }
@@ -113,7 +114,7 @@ TEST(OpenFileSet, GroupCheckDecidesWhetherTheSetOpens)
         if (c.difference.isEmpty()) {
             EXPECT_TRUE(outcome.messages.isEmpty()) << c.name << ": " << outcome.messages.value(0).toStdString();
             ASSERT_TRUE(state.set()->isOpen()) << c.name;
-            EXPECT_EQ(state.documents()->size(), c.files.size()) << c.name;
+            EXPECT_EQ(state.set()->documents()->size(), c.files.size()) << c.name;
         } else {
             EXPECT_EQ(outcome.messages, QStringList{mismatchMessage + '\n' + c.difference}) << c.name;
             EXPECT_EQ(outcome.outputAtMessage, checking) << c.name << ": the message comes between the lines";
@@ -142,20 +143,20 @@ TEST(OpenFileSet, ALoadLeavesAlignedListsAndKeepsLaterFilesExtraGroups)
     ASSERT_EQ(state.sheets()->valueControllerList().size(), 3);
     for (const TextController *controller : state.sheets()->valueControllerList())
         EXPECT_TRUE(controller->text().isEmpty());
-    ASSERT_EQ(state.documents()->size(), 3u);
+    ASSERT_EQ(state.set()->documents()->size(), 3u);
     const char *const opened[] = {"Open", "Abrir", "Öffnen"};
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ((*state.documents())[i].find("menu")->asObject().find("open")->scalar(), opened[i]);
-    const Document &spanish = (*state.documents())[1];
+        EXPECT_EQ((*state.set()->documents())[i].find("menu")->asObject().find("open")->scalar(), opened[i]);
+    const Document &spanish = (*state.set()->documents())[1];
     ASSERT_EQ(spanish.size(), 3u) << "a later file keeps the groups beyond the first file's";
     EXPECT_EQ(spanish.at(2).key, "help");
     EXPECT_EQ(spanish.at(2).value.asObject().find("h")->scalar(), "Ayuda");
 
     ASSERT_TRUE(state.list()->model()->flags().flags().has_value());
     EXPECT_TRUE(state.list()->model()->flags().flags()->empty());
-    EXPECT_FALSE(state.hasUnsavedChanges());
-    EXPECT_FALSE(state.darkMode()) << "the load leaves the palette alone";
-    EXPECT_TRUE(state.searchMode()) << "the load leaves search mode alone";
+    EXPECT_FALSE(state.set()->hasUnsavedChanges());
+    EXPECT_FALSE(state.theme()->darkMode()) << "the load leaves the palette alone";
+    EXPECT_TRUE(state.search()->searchMode()) << "the load leaves search mode alone";
     EXPECT_FALSE(state.loader()->openEnabled());
 }
 
@@ -230,7 +231,7 @@ TEST(OpenFileSet, ABadFileDropsTheSetWithItsReasonAndAGoodSetOpensAfterwards)
         EXPECT_TRUE(outcome.messages.isEmpty()) << context;
         EXPECT_TRUE(state.set()->isOpen()) << context;
         EXPECT_EQ(outcome.output, checking + checked) << context;
-        state.reset();
+        state.closeGuard()->reset();
     };
 
     MyHomePageState state;
@@ -297,5 +298,5 @@ TEST(OpenFileSet, ALargeSetShowsItsProgressAndNothingBeforeItIsComplete)
     ASSERT_FALSE(progress.isEmpty());
     EXPECT_EQ(progress.front(), QStringLiteral("Loading file 1 of 2"));
     EXPECT_EQ(progress.back(), QString());
-    EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 40000u);
+    EXPECT_EQ((*state.set()->documents())[1].find("menu")->asObject().size(), 40000u);
 }

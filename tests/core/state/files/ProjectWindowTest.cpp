@@ -6,6 +6,7 @@
 #include "state/platform/FilePicker.h"
 
 #include "TestSupport.h"
+#include "state/notices/Notices.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -21,7 +22,7 @@ QString project(const char *name) { return QDir(TESSALY_FIXTURES_DIR).filePath(Q
 struct Window {
     Window()
     {
-        QObject::connect(&state, &MyHomePageState::messageShown, [this](const QString &text) { messages.append(text); });
+        QObject::connect(state.notices(), &Notices::messageShown, [this](const QString &text) { messages.append(text); });
     }
 
     // Opens the paths as the command line or a drop does, and waits for the load.
@@ -63,7 +64,7 @@ TEST(ProjectWindow, AFolderOpensWithItsSourceFirstAndSaysWhatItLeftOut)
     // After a reset, the next folder says what it left out as the first did.
     Window again;
     ASSERT_TRUE(again.open({project("two-level")}));
-    again.state.reset();
+    again.state.closeGuard()->reset();
     again.messages.clear();
     ASSERT_TRUE(again.open({project("stray")}));
     ASSERT_FALSE(again.messages.isEmpty());
@@ -102,7 +103,7 @@ TEST(ProjectWindow, AnotherNamespaceOpensOnceUnsavedWorkIsAskedAbout)
     EXPECT_EQ(window.names().front(), "en/admin/users.json");
 
     // Unsaved work holds the switch back until the user answers.
-    window.state.deleteItem(0, {"title"});
+    window.state.editor()->deleteItem(0, {"title"});
     QSignalSpy prompt(window.state.closeGuard(), &CloseGuard::promptRequested);
     QSignalSpy finished(window.state.loader(), &LoadController::loadFinished);
     window.state.closeGuard()->requestNamespace(1);
@@ -130,7 +131,7 @@ TEST(ProjectWindow, AnotherNamespaceOpensOnceUnsavedWorkIsAskedAbout)
     }
     EXPECT_EQ(prompt.count(), 2) << "asked once for each switch over unsaved work";
     EXPECT_EQ(window.state.loader()->currentNamespace(), 0);
-    window.state.reset();
+    window.state.closeGuard()->reset();
     ASSERT_TRUE(window.open({project("two-level") + "/en.json", project("two-level") + "/de.json"}));
     EXPECT_TRUE(window.state.loader()->namespaces().isEmpty());
 }

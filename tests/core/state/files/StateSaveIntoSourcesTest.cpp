@@ -6,6 +6,7 @@
 #include "save/save_all.h"
 
 #include "TestSupport.h"
+#include "state/notices/Notices.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -25,7 +26,7 @@ const QByteArray de = "{\r\n\t\"menu\": {\r\n\t\t\"open\": \"\\u00d6ffnen\",\r\n
 struct OpenSet {
     test::TempFolder folder;
     MyHomePageState state;
-    QSignalSpy messages{&state, &MyHomePageState::messageShown};
+    QSignalSpy messages{state.notices(), &Notices::messageShown};
 
     OpenSet()
     {
@@ -217,13 +218,13 @@ TEST(StateSaveIntoSources, TheDotOneSaveAsksBeforeWritingOverAnOutputChangedOnDi
             + " changed on disk since it was last read or saved; no file was changed");
     EXPECT_EQ(saver.overwriteQuestion(), QString());
     EXPECT_EQ(set.folder.read("de.json.1.json"), "{\"menu\": {}}");
-    EXPECT_TRUE(set.state.hasUnsavedChanges());
+    EXPECT_TRUE(set.state.set()->hasUnsavedChanges());
 
     ASSERT_TRUE(save());
     saver.overwrite();
     ASSERT_TRUE(test::waitForSignal(finished));
     EXPECT_EQ(finished.takeFirst().first().toString(), QString());
     EXPECT_EQ(set.folder.read("de.json.1.json"), "{\n    \"menu\": {}\n}");
-    EXPECT_FALSE(set.state.hasUnsavedChanges());
+    EXPECT_FALSE(set.state.set()->hasUnsavedChanges());
     EXPECT_EQ(set.folder.read("de.json"), de) << "the sources are left alone";
 }

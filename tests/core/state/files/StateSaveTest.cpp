@@ -4,6 +4,7 @@
 
 #include "DocumentBuilder.h"
 #include "TestSupport.h"
+#include "state/notices/Notices.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ struct OpenSet {
         test::openDocuments(state, {folder.write("en.json", "{}"), folder.write("es.json", "{}")},
             {makeDocument({{"menu", {{"open", text("Open")}, {"close", text("Close")}, {"quit", text("Quit")}}}}),
                 makeDocument({{"menu", {{"open", text("Abrir")}, {"close", text("Cerrar")}, {"quit", text("Salir")}}}})});
-        state.deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("quit")});
+        state.editor()->deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("quit")});
     }
 
     QString save()
@@ -42,7 +43,7 @@ struct OpenSet {
         return finished.isEmpty() ? QStringLiteral("<no end>") : finished.first().first().toString();
     }
 
-    QByteArray expectedOutput(int file) const { return encodeDocument((*state.documents())[std::size_t(file)]); }
+    QByteArray expectedOutput(int file) const { return encodeDocument((*state.set()->documents())[std::size_t(file)]); }
 };
 
 const QStringList allFour = {"en.json", "en.json.1.json", "es.json", "es.json.1.json"};
@@ -53,10 +54,10 @@ TEST(StateSave, ClearsTheMarkWhenEveryFileIsWrittenAndRewritesTheSameFiles)
 {
     OpenSet set;
     ASSERT_TRUE(set.state.saver()->saveEnabled());
-    QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
+    QSignalSpy messages(set.state.notices(), &Notices::messageShown);
 
     EXPECT_EQ(set.save(), QString());
-    EXPECT_FALSE(set.state.hasUnsavedChanges());
+    EXPECT_FALSE(set.state.set()->hasUnsavedChanges());
     EXPECT_FALSE(set.state.saver()->saveEnabled());
     EXPECT_TRUE(set.state.set()->isOpen()) << "the set stays open";
     EXPECT_EQ(set.folder.read("en.json.1.json"),
@@ -66,7 +67,7 @@ TEST(StateSave, ClearsTheMarkWhenEveryFileIsWrittenAndRewritesTheSameFiles)
     ASSERT_EQ(messages.count(), 1) << "a save says what it wrote";
     EXPECT_EQ(messages[0][0].toString(), QString::fromUtf8("Saved 2 files as \u2026.1.json"));
 
-    set.state.deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("close")});
+    set.state.editor()->deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("close")});
     EXPECT_EQ(set.save(), QString());
     EXPECT_EQ(set.folder.entries(), allFour) << "a second save replaces the same files";
     EXPECT_EQ(set.folder.read("es.json.1.json"), "{\n    \"menu\": {\n        \"open\": \"Abrir\"\n    }\n}");
@@ -78,11 +79,11 @@ TEST(StateSave, AnEditWhileTheSaveRunsKeepsTheMark)
     QSignalSpy finished(set.state.saver(), &SaveController::saveFinished);
     set.state.saver()->save();
     ASSERT_TRUE(set.state.saver()->saving());
-    set.state.deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("close")});
+    set.state.editor()->deleteItem(set.state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("close")});
     ASSERT_TRUE(test::waitForSignal(finished));
 
     EXPECT_EQ(finished.first().first().toString(), QString());
-    EXPECT_TRUE(set.state.hasUnsavedChanges());
+    EXPECT_TRUE(set.state.set()->hasUnsavedChanges());
     EXPECT_TRUE(set.state.saver()->saveEnabled());
 }
 
@@ -90,20 +91,20 @@ TEST(StateSave, AFailedWriteShowsWhyKeepsTheMarkAndTheNextSaveCanSucceed)
 {
     OpenSet set;
     ASSERT_TRUE(QDir(set.folder.root()).mkdir("es.json.1.json"));
-    QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
+    QSignalSpy messages(set.state.notices(), &Notices::messageShown);
 
     const QString message =
         "Could not save " + set.folder.path("es.json.1.json") + ": Is a directory; no file was changed";
     EXPECT_EQ(set.save(), message);
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.first().first().toString(), message);
-    EXPECT_TRUE(set.state.hasUnsavedChanges());
+    EXPECT_TRUE(set.state.set()->hasUnsavedChanges());
     EXPECT_TRUE(set.state.saver()->saveEnabled());
     EXPECT_FALSE(QFile::exists(set.folder.path("en.json.1.json"))) << "all files or none";
 
     ASSERT_TRUE(QDir(set.folder.root()).rmdir("es.json.1.json"));
     EXPECT_EQ(set.save(), QString());
-    EXPECT_FALSE(set.state.hasUnsavedChanges());
+    EXPECT_FALSE(set.state.set()->hasUnsavedChanges());
     EXPECT_EQ(set.folder.entries(), allFour);
 }
 
@@ -113,11 +114,11 @@ TEST(StateSave, AResetWhileTheSaveRunsStillWritesTheDocumentsAndOpensNothing)
     const QByteArray expected = set.expectedOutput(1);
     QSignalSpy finished(set.state.saver(), &SaveController::saveFinished);
     set.state.saver()->save();
-    set.state.reset();
+    set.state.closeGuard()->reset();
     ASSERT_TRUE(test::waitForSignal(finished));
 
     EXPECT_FALSE(set.state.set()->isOpen());
-    EXPECT_FALSE(set.state.hasUnsavedChanges());
+    EXPECT_FALSE(set.state.set()->hasUnsavedChanges());
     EXPECT_FALSE(set.state.saver()->saveEnabled());
     EXPECT_EQ(set.folder.read("es.json.1.json"), expected);
 }

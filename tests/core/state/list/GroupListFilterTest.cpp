@@ -85,19 +85,19 @@ TEST(GroupListFilter, EveryChangeMovesOnlyTheRowsItTouches)
         QStringList rows;
     } cases[] = {
         {"delete a shown string",
-            [](MyHomePageState &state) { state.deleteItem(state.set()->groupIndex("menu"), {"open"}); },
+            [](MyHomePageState &state) { state.editor()->deleteItem(state.set()->groupIndex("menu"), {"open"}); },
             {"H:menu", "title", "H:errors", "e2"}},
         {"delete a group's last shown string, its header with it",
-            [](MyHomePageState &state) { state.deleteItem(state.set()->groupIndex("errors"), {"e2"}); },
+            [](MyHomePageState &state) { state.editor()->deleteItem(state.set()->groupIndex("errors"), {"e2"}); },
             {"H:menu", "title", "open"}},
         {"delete a shown string before another",
-            [](MyHomePageState &state) { state.deleteItem(state.set()->groupIndex("menu"), {"title"}); },
+            [](MyHomePageState &state) { state.editor()->deleteItem(state.set()->groupIndex("menu"), {"title"}); },
             {"H:menu", "open", "H:errors", "e2"}},
         {"delete a string the filter passes by, before a shown one",
-            [](MyHomePageState &state) { state.deleteItem(state.set()->groupIndex("errors"), {"e1"}); },
+            [](MyHomePageState &state) { state.editor()->deleteItem(state.set()->groupIndex("errors"), {"e1"}); },
             {"H:menu", "title", "open", "H:errors", "e2"}},
         {"delete a string the filter passes by",
-            [](MyHomePageState &state) { state.deleteItem(state.set()->groupIndex("menu"), {"close"}); },
+            [](MyHomePageState &state) { state.editor()->deleteItem(state.set()->groupIndex("menu"), {"close"}); },
             {"H:menu", "title", "open", "H:errors", "e2"}},
         {"add a string a file lacks",
             [](MyHomePageState &state) { state.editor()->addString(state.set()->groupIndex("menu"), {"help"}, {"Help", "Hilfe", ""}); },
@@ -119,7 +119,7 @@ TEST(GroupListFilter, EveryChangeMovesOnlyTheRowsItTouches)
             {"H:menu", "title", "open", "H:errors", "e2"}},
         {"undo a deletion",
             [](MyHomePageState &state) {
-                state.deleteItem(state.set()->groupIndex("menu"), {"title"});
+                state.editor()->deleteItem(state.set()->groupIndex("menu"), {"title"});
                 state.editor()->undo();
             },
             {"H:menu", "title", "open", "H:errors", "e2"}},

@@ -231,7 +231,7 @@ TEST_F(GroupListModelTest, RowTopsAddUpTheHeightsOfTheRowsAboveThem)
     const double emptyTop = 3 * 48 + 4 * 45 + 15 - 48;
     EXPECT_EQ(state.list()->rowAt(emptyTop + 47, header, strip, string), model->headerRow(2));
     EXPECT_DOUBLE_EQ(state.list()->rowTop(model->rowCount(), header, strip, string), emptyTop + 48);
-    state.reset();
+    state.closeGuard()->reset();
     EXPECT_EQ(state.list()->rowAt(0, header, strip, string), -1);
 }
 
@@ -241,22 +241,22 @@ TEST_F(GroupListModelTest, DeletingAStringRemovesItsOneRowFromAnExpandedGroup)
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
 
-    state.deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("open")});
+    state.editor()->deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("open")});
     ASSERT_EQ(removed.count(), 1);
     EXPECT_EQ(removed[0][1].toInt(), 2);
     EXPECT_EQ(removed[0][2].toInt(), 2);
     EXPECT_EQ(reset.count(), 0);
-    EXPECT_TRUE(state.hasUnsavedChanges());
+    EXPECT_TRUE(state.set()->hasUnsavedChanges());
     EXPECT_EQ(layout(*model).mid(0, 5), (QStringList{"H:0", "S:0:title", "S:0:HALT", "S:0:count", "H:1"}));
-    for (const Document &document : *state.documents())
+    for (const Document &document : *state.set()->documents())
         EXPECT_FALSE(document.find("menu")->asObject().contains("open"));
-    EXPECT_EQ((*state.documents())[1].find("menu")->asObject().size(), 3u) << "the file that lacked it keeps the rest";
+    EXPECT_EQ((*state.set()->documents())[1].find("menu")->asObject().size(), 3u) << "the file that lacked it keeps the rest";
 
     // A collapsed group shows no rows: the documents change, the rows do not.
-    state.deleteItem(state.set()->groupIndex(QStringLiteral("errors")), {QStringLiteral("e1")});
+    state.editor()->deleteItem(state.set()->groupIndex(QStringLiteral("errors")), {QStringLiteral("e1")});
     EXPECT_EQ(removed.count(), 1);
     EXPECT_EQ(layout(*model).mid(4), (QStringList{"H:1", "strip:1", "H:2", "strip:2"}));
-    for (const Document &document : *state.documents())
+    for (const Document &document : *state.set()->documents())
         EXPECT_TRUE(document.find("errors")->asObject().empty()) << "the group stays, empty";
 }
 
@@ -283,7 +283,7 @@ TEST_F(GroupListModelTest, TurningSearchOnLaysTheListOutAgainWithTheBuiltGroupsE
 TEST_F(GroupListModelTest, ResetEmptiesTheList)
 {
     state.list()->toggleGroup(0);
-    state.reset();
+    state.closeGuard()->reset();
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_EQ(model->groupCount(), 0);
 }

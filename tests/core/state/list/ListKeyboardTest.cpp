@@ -103,7 +103,7 @@ TEST(ListKeyboard, TheCurrentRowFollowsChangesAboveIt)
     EXPECT_EQ(currentOf(set), "H:help");
     set.state.list()->toggleGroup(0);
     EXPECT_EQ(currentOf(set), "H:help");
-    set.state.deleteItem(0, {"close"});
+    set.state.editor()->deleteItem(0, {"close"});
     EXPECT_EQ(currentOf(set), "H:help");
     set.state.list()->toggleGroup(0);
     EXPECT_EQ(currentOf(set), "H:help");

@@ -3,6 +3,7 @@
 #include "StateTestSupport.h"
 
 #include "TestSupport.h"
+#include "state/notices/Notices.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -96,7 +97,7 @@ TEST(MissingView, EditingKeepsTheRowAndTheShareOfEachFileFollows)
     EXPECT_EQ(set.state.progress()->labels(), (QStringList{"source", "80%", "40%"}));
 
     set.state.review()->cycle();
-    set.state.editItemDialog(0, {"title"});
+    set.state.sheets()->editItemDialog(0, {"title"});
     set.state.sheets()->valueControllerList()[1]->setText("Titel");
     set.state.sheets()->saveChanges();
     EXPECT_EQ(set.rows(), (QStringList{"H:menu", "count", "title", "H:help", "about"}))
@@ -124,7 +125,7 @@ TEST(MissingView, CountsTheLanguagesShownAndF8GoesToWhatIsLeftInThem)
     ASSERT_FALSE(set.state.review()->active());
 
     // F8 and Shift+F8 walk the grid's order, round past the ends, opening the groups.
-    QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
+    QSignalSpy messages(set.state.notices(), &Notices::messageShown);
     const auto current = [&] {
         const StringRowContent row = set.state.list()->model()->stringRow(set.state.keyboard()->currentRow());
         return row.stringKey;

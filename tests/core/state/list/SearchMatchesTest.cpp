@@ -164,7 +164,7 @@ struct SearchedState : ::testing::Test {
 
     void search(const char *needle)
     {
-        if (!state.searchMode())
+        if (!state.search()->searchMode())
             state.search()->toggle();
         state.search()->searchController()->edit(QString::fromUtf8(needle));
     }

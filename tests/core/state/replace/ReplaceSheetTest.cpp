@@ -5,6 +5,7 @@
 #include "StateTestSupport.h"
 
 #include "DocumentBuilder.h"
+#include "state/notices/Notices.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -47,7 +48,7 @@ struct ReplaceSet {
 
     QString textAt(int file, const char *key) const
     {
-        const JsonValue *menu = (*state.documents())[std::size_t(file)].find("menu");
+        const JsonValue *menu = (*state.set()->documents())[std::size_t(file)].find("menu");
         return QString::fromStdString(std::string(menu->asObject().find(key)->scalar()));
     }
 };
@@ -74,7 +75,7 @@ TEST(ReplaceSheet, PreviewsThenReplacesInTheChosenLanguagesAsOneStep)
     EXPECT_EQ(set.preview(), QStringList{"de.json|menu › open|Datei öffnen → Dokument öffnen"});
     EXPECT_EQ(set.textAt(1, "open"), "Datei öffnen");
 
-    QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
+    QSignalSpy messages(set.state.notices(), &Notices::messageShown);
     ASSERT_TRUE(set.replacer.canReplace());
     ASSERT_TRUE(set.replacer.replace());
     EXPECT_EQ(set.textAt(1, "open"), "Dokument öffnen");
@@ -103,7 +104,7 @@ TEST(ReplaceSheet, KeysAreEveryFilesAndAClashIsRefused)
     set.replacer.setReplacement("openFile");
     set.replacer.updatePreview();
     ASSERT_TRUE(set.replacer.replace());
-    const JsonObject &menu = (*set.state.documents())[2].find("menu")->asObject();
+    const JsonObject &menu = (*set.state.set()->documents())[2].find("menu")->asObject();
     EXPECT_TRUE(menu.contains("openFile"));
     EXPECT_FALSE(menu.contains("open"));
 }

@@ -32,9 +32,9 @@ TEST(SetOnDisk, KeepsTheStampsAndTheDocumentsAsReadForEveryFile)
     EXPECT_EQ(disk.file(1).output, stampOfFile(QFile::encodeName(de + ".1.json")));
 
     // An edit changes the documents, not what the files hold.
-    state.deleteItem(state.set()->groupIndex("menu"), {"open"});
+    state.editor()->deleteItem(state.set()->groupIndex("menu"), {"open"});
     EXPECT_TRUE(disk.file(0).saved.find("menu")->asObject().contains("open"));
-    EXPECT_FALSE((*state.documents())[0].find("menu")->asObject().contains("open"));
+    EXPECT_FALSE((*state.set()->documents())[0].find("menu")->asObject().contains("open"));
 
     QSignalSpy joined(state.loader(), &LoadController::addLanguageFinished);
     state.loader()->addFiles(fileSetOf({fr}));
@@ -51,7 +51,7 @@ TEST(SetOnDisk, KeepsTheStampsAndTheDocumentsAsReadForEveryFile)
     EXPECT_EQ(disk.file(1).source, stampOfFile(QFile::encodeName(en)));
     EXPECT_EQ(disk.file(1).saved.find("menu")->asObject().at(0).value.scalar(), "Open");
 
-    state.reset();
+    state.closeGuard()->reset();
     EXPECT_EQ(disk.size(), 0u);
 }
 

@@ -6,6 +6,7 @@
 #include "save/JsonWriter.h"
 #include "state/exchange/ExchangeController.h"
 #include "state/platform/ExchangeFilePicker.h"
+#include "state/notices/Notices.h"
 
 #include <QAbstractItemModelTester>
 
@@ -131,7 +132,7 @@ TEST(PluralWindow, TheSheetGivesEachLanguageTheFormsItNeedsAndSavesThemAsOneStep
 
     // Opened on any form's row, it edits the plural; Japanese's "one" is no field.
     for (const QString &row : {QStringLiteral("items_one"), QStringLiteral("items_other")}) {
-        set.state.editItemDialog(0, {row});
+        set.state.sheets()->editItemDialog(0, {row});
         EXPECT_TRUE(sheets.pluralMode());
         EXPECT_EQ(sheets.stringKeyController()->text(), "items");
         EXPECT_EQ(sheetRows(rows), (QStringList{"0:one={{count}} item", "0:other={{count}} items",
@@ -145,7 +146,7 @@ TEST(PluralWindow, TheSheetGivesEachLanguageTheFormsItNeedsAndSavesThemAsOneStep
     fieldOf(rows, 1, 2)->setText("{{count}} товаров!");
     fieldOf(rows, 2, 0)->setText("{{count}} 個の商品");
     ASSERT_TRUE(sheets.saveChanges());
-    const auto saved = [&](int file) { return encodeDocument((*set.state.documents())[std::size_t(file)]); };
+    const auto saved = [&](int file) { return encodeDocument((*set.state.set()->documents())[std::size_t(file)]); };
     QByteArray ru = test::PluralWindowSet::fixture("ru.json");
     ru.replace("        \"items_other\"", "        \"items_many\": \"{{count}} товаров!\",\n        \"items_other\"");
     EXPECT_EQ(saved(1), ru) << "the new form stands beside its siblings, in CLDR's order";
@@ -162,17 +163,17 @@ TEST(PluralWindow, TheSheetGivesEachLanguageTheFormsItNeedsAndSavesThemAsOneStep
     EXPECT_EQ(saved(1), ru);
 
     // A language that joins while the sheet is open gets its forms too: Polish one, few, many, other.
-    set.state.editItemDialog(0, {"items_one"});
+    set.state.sheets()->editItemDialog(0, {"items_one"});
     set.state.set()->join(fileSetOf({set.folder.path("pl.json")}),
         {test::decoded(R"({"cart": {"items_one": "{{count}} produkt"}})")});
     EXPECT_EQ(sheetRows(rows).mid(7), (QStringList{"3:one={{count}} produkt", "3:few=", "3:many=", "3:other="}));
 
     // The plural's name is no key to rename: refused, and the sheet stays.
-    set.state.editItemDialog(0, {"items_one"});
+    set.state.sheets()->editItemDialog(0, {"items_one"});
     sheets.stringKeyController()->setText("goods");
     EXPECT_FALSE(sheets.saveChanges());
     // Any other string's sheet is as before: one field per file.
-    set.state.editItemDialog(0, {"title"});
+    set.state.sheets()->editItemDialog(0, {"title"});
     EXPECT_FALSE(sheets.pluralMode());
     EXPECT_EQ(sheetRows(rows), (QStringList{"0:=Cart", "1:=Корзина", "2:=カート", "3:="}));
 }
@@ -188,11 +189,11 @@ struct Exchange : test::PluralWindowSet {
         auto given = std::make_unique<GivenExchangePaths>();
         picker = given.get();
         ExchangeFilePicker::setProvider(std::move(given));
-        QObject::connect(&state, &MyHomePageState::messageShown, [this](const QString &text) { messages.append(text); });
+        QObject::connect(state.notices(), &Notices::messageShown, [this](const QString &text) { messages.append(text); });
     }
     ~Exchange() { ExchangeFilePicker::setProvider(nullptr); }
 
-    QByteArray saved(int file) const { return encodeDocument((*state.documents())[std::size_t(file)]); }
+    QByteArray saved(int file) const { return encodeDocument((*state.set()->documents())[std::size_t(file)]); }
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "DocumentBuilder.h"
 #include "TestSupport.h"
+#include "state/notices/Notices.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -70,7 +71,7 @@ struct OpenSheets {
 
     const JsonObject &group(int file, const char *key) const
     {
-        return (*state.documents())[std::size_t(file)].find(key)->asObject();
+        return (*state.set()->documents())[std::size_t(file)].find(key)->asObject();
     }
 
     std::vector<std::string> keys(int file, const char *groupKey) const
@@ -84,7 +85,7 @@ struct OpenSheets {
     std::vector<std::string> groupKeys(int file) const
     {
         std::vector<std::string> result;
-        for (const auto &member : (*state.documents())[std::size_t(file)])
+        for (const auto &member : (*state.set()->documents())[std::size_t(file)])
             result.emplace_back(member.key);
         return result;
     }
@@ -123,7 +124,7 @@ TEST(EditSheet, OpeningFillsEveryFieldFromItsFileWhateverWasTypedBefore)
     set.type(0, QStringLiteral("typed before"));
     QSignalSpy requested(set.state.sheets(), &SheetController::sheetRequested);
 
-    set.state.editItemDialog(0, {QStringLiteral("open")});
+    set.state.sheets()->editItemDialog(0, {QStringLiteral("open")});
     EXPECT_EQ(set.valueTexts(), (QStringList{"Open", "", "Abrir"}));
     EXPECT_FALSE(set.state.sheets()->valueControllerList()[0]->hasSelection());
     EXPECT_TRUE(set.valueRow(1, ValueRowsModel::MissingRole).toBool()) << "de lacks the string";
@@ -132,7 +133,7 @@ TEST(EditSheet, OpeningFillsEveryFieldFromItsFileWhateverWasTypedBefore)
     EXPECT_EQ(set.state.sheets()->stringKey(), QStringLiteral("open"));
     ASSERT_EQ(requested.count(), 1);
 
-    set.state.editItemDialog(0, {QStringLiteral("count")});
+    set.state.sheets()->editItemDialog(0, {QStringLiteral("count")});
     EXPECT_EQ(set.valueTexts(), (QStringList{"Count", "Anzahl", "5"}));
     EXPECT_TRUE(set.valueRow(2, ValueRowsModel::ReadOnlyRole).toBool()) << "a number is shown, not edited";
     EXPECT_FALSE(set.valueRow(1, ValueRowsModel::MissingRole).toBool());
@@ -147,7 +148,7 @@ TEST(EditSheet, SaveChangesStoresInPlaceShowsTheRowAndMarksHalfASecondLater)
     QSignalSpy reset(set.state.list()->model(), &QAbstractItemModel::modelReset);
     QSignalSpy marked(set.state.set(), &TranslationSet::hasUnsavedChangesChanged);
 
-    set.state.editItemDialog(0, {QStringLiteral("title")});
+    set.state.sheets()->editItemDialog(0, {QStringLiteral("title")});
     set.type(0, QStringLiteral("Hello!"));
     set.type(1, QString());
     set.state.sheets()->saveChanges();
@@ -164,25 +165,25 @@ TEST(EditSheet, SaveChangesStoresInPlaceShowsTheRowAndMarksHalfASecondLater)
     EXPECT_EQ(rowChanged[0][0].toModelIndex(), titleRow);
     EXPECT_EQ(reset.count(), 0);
 
-    EXPECT_FALSE(set.state.hasUnsavedChanges()) << "the mark waits";
+    EXPECT_FALSE(set.state.set()->hasUnsavedChanges()) << "the mark waits";
     ASSERT_TRUE(test::waitForSignal(marked));
-    EXPECT_TRUE(set.state.hasUnsavedChanges());
+    EXPECT_TRUE(set.state.set()->hasUnsavedChanges());
     EXPECT_TRUE(set.state.saver()->saveEnabled());
 }
 
 TEST(EditSheet, SaveChangesKeepsMissingStringsMissingAndNumbersNumbers)
 {
     OpenSheets set;
-    set.state.editItemDialog(0, {QStringLiteral("open")});
+    set.state.sheets()->editItemDialog(0, {QStringLiteral("open")});
     set.state.sheets()->saveChanges();
     EXPECT_FALSE(set.group(1, "menu").contains("open")) << "an untouched empty field adds nothing";
 
-    set.state.editItemDialog(0, {QStringLiteral("open")});
+    set.state.sheets()->editItemDialog(0, {QStringLiteral("open")});
     set.type(1, QStringLiteral("Öffnen"));
     set.state.sheets()->saveChanges();
     EXPECT_EQ(set.keys(1, "menu"), (std::vector<std::string>{"title", "count", "open"}));
 
-    set.state.editItemDialog(0, {QStringLiteral("count")});
+    set.state.sheets()->editItemDialog(0, {QStringLiteral("count")});
     set.type(2, QStringLiteral("typed over"));
     set.state.sheets()->saveChanges();
     EXPECT_EQ(set.group(2, "menu").find("count")->kind(), JsonValue::Kind::Literal);
@@ -193,13 +194,13 @@ TEST(EditSheet, TheDelayedMarkIsDroppedWhenTheSetIsResetOrReplacedMeanwhile)
 {
     for (const bool reopen : {false, true}) {
         OpenSheets set;
-        set.state.editItemDialog(0, {QStringLiteral("title")});
+        set.state.sheets()->editItemDialog(0, {QStringLiteral("title")});
         set.state.sheets()->saveChanges();
-        set.state.reset();
+        set.state.closeGuard()->reset();
         if (reopen)
             test::openDocuments(set.state, {set.folder.path("en.json")}, {threeLanguages().front()});
-        QTest::qWait(SheetController::saveMarkDelayMs * 2);
-        EXPECT_FALSE(set.state.hasUnsavedChanges()) << (reopen ? "another set opened" : "reset");
+        QTest::qWait(DocumentRevision::markDelayMs * 2);
+        EXPECT_FALSE(set.state.set()->hasUnsavedChanges()) << (reopen ? "another set opened" : "reset");
         EXPECT_FALSE(set.state.saver()->saveEnabled());
     }
 }
@@ -207,7 +208,7 @@ TEST(EditSheet, TheDelayedMarkIsDroppedWhenTheSetIsResetOrReplacedMeanwhile)
 TEST(AddSheet, OpensEmptiedInEitherModeAndLeavesTheGroupKeyToItsCaller)
 {
     OpenSheets set;
-    set.state.editItemDialog(0, {QStringLiteral("count")});
+    set.state.sheets()->editItemDialog(0, {QStringLiteral("count")});
     set.state.sheets()->stringKeyController()->edit(QStringLiteral("typed"));
 
     set.state.sheets()->openAddStringSheet(1);
@@ -236,7 +237,7 @@ TEST(AddSheet, AddingAStringAppendsItsRowMarksTheSetAndEmptiesTheFields)
     set.state.list()->toggleGroup(0);
     QSignalSpy inserted(set.state.list()->model(), &QAbstractItemModel::rowsInserted);
     QSignalSpy reset(set.state.list()->model(), &QAbstractItemModel::modelReset);
-    QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
+    QSignalSpy messages(set.state.notices(), &Notices::messageShown);
 
     set.state.sheets()->openAddStringSheet(0);
     set.state.sheets()->stringKeyController()->edit(QStringLiteral("quit"));
@@ -248,7 +249,7 @@ TEST(AddSheet, AddingAStringAppendsItsRowMarksTheSetAndEmptiesTheFields)
         EXPECT_EQ(set.keys(file, "menu").back(), "quit") << file;
     EXPECT_TRUE(set.group(1, "menu").find("quit")->isText()) << "an empty text is a text";
     EXPECT_EQ(set.group(2, "menu").find("quit")->scalar(), "Salir");
-    EXPECT_TRUE(set.state.hasUnsavedChanges());
+    EXPECT_TRUE(set.state.set()->hasUnsavedChanges());
     EXPECT_EQ(messages.value(0).value(0).toString(), QStringLiteral(R"(Added the string "quit" to "menu")"));
     EXPECT_TRUE(set.state.sheets()->stringKeyController()->text().isEmpty());
     EXPECT_EQ(set.valueTexts(), (QStringList{"", "", ""}));
@@ -271,7 +272,7 @@ TEST(AddSheet, AnAddedGroupFollowsTheFirstFilesGroupsAndTheSavedSetOpensAgain)
 {
     OpenSheets set;
     QSignalSpy inserted(set.state.list()->model(), &QAbstractItemModel::rowsInserted);
-    QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
+    QSignalSpy messages(set.state.notices(), &Notices::messageShown);
 
     set.state.sheets()->openAddGroupSheet();
     set.state.sheets()->groupKeyController()->edit(QStringLiteral("help"));
@@ -327,8 +328,8 @@ TEST(AddSheet, ARefusedAddSaysWhyAndChangesNothing)
     for (const auto &refusal : refusals) {
         OpenSheets set;
         set.state.list()->toggleGroup(0);
-        const std::vector<Document> before = *set.state.documents();
-        QSignalSpy messages(&set.state, &MyHomePageState::messageShown);
+        const std::vector<Document> before = *set.state.set()->documents();
+        QSignalSpy messages(set.state.notices(), &Notices::messageShown);
         QSignalSpy inserted(set.state.list()->model(), &QAbstractItemModel::rowsInserted);
         if (refusal.groupIndex < 0) {
             set.state.sheets()->openAddGroupSheet();
@@ -341,8 +342,8 @@ TEST(AddSheet, ARefusedAddSaysWhyAndChangesNothing)
         set.state.sheets()->addGroupOrString();
 
         EXPECT_EQ(messages.value(0).value(0).toString(), refusal.message) << refusal.name;
-        EXPECT_TRUE(*set.state.documents() == before) << refusal.name;
-        EXPECT_FALSE(set.state.hasUnsavedChanges()) << refusal.name;
+        EXPECT_TRUE(*set.state.set()->documents() == before) << refusal.name;
+        EXPECT_FALSE(set.state.set()->hasUnsavedChanges()) << refusal.name;
         EXPECT_EQ(inserted.count(), 0) << refusal.name;
         EXPECT_EQ(set.state.sheets()->stringKeyController()->text(), refusal.stringKey) << refusal.name << ": the typing stays";
         EXPECT_EQ(set.valueTexts().value(0), QStringLiteral("typed")) << refusal.name;

@@ -71,3 +71,27 @@ TEST(ShownLanguages, TheLanguagesAskedForAtStartShowWithTheSourceInAnySpelling)
     set.open(fileSetOf({"/l/en.json", "/l/it.json"}), documents(2));
     EXPECT_EQ(languages.shownFiles(), (QList<int>{0, 1}));
 }
+
+// What follows the languages shown reads models of the set: it hears of a
+// change of the files only once every model took the new ones, though the
+// languages were built, and heard of the set, first.
+TEST(ShownLanguages, AChangeOfTheFilesIsAnnouncedOnceTheSetHasAnnouncedItAll)
+{
+    TranslationSet set;
+    ShownLanguages languages(&set);
+    QStringList heard;
+    QObject::connect(&languages, &ShownLanguages::shownChanged, [&] {
+        heard.append(QStringLiteral("shown %1").arg(languages.shownFiles().size()));
+    });
+    QObject::connect(&set, &TranslationSet::documentsReplaced, [&] { heard.append("replaced"); });
+    QObject::connect(&set, &TranslationSet::filesJoined, [&] { heard.append("joined"); });
+    QObject::connect(&set, &TranslationSet::filesReordered, [&] { heard.append("reordered"); });
+
+    set.open(fileSetOf({"/l/en.json", "/l/de.json"}), documents(2));
+    set.join(fileSetOf({"/l/fr.json"}), documents(1));
+    set.reorderFiles({0, 2, 1});
+    languages.setShown(2, false);
+    set.drop();
+    EXPECT_EQ(heard, (QStringList{"replaced", "shown 2", "joined", "shown 3", "reordered", "shown 3", "shown 2",
+                         "replaced", "shown 0"}));
+}

@@ -3,6 +3,7 @@
 #include "document/KeyPath.h"
 #include "document/Section.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUndoCommand>
 
@@ -18,6 +19,8 @@ class TranslationSet;
 // before, redo() to the one after. Each command names the string or group
 // it changed, so that an undo can show it.
 class DocumentCommand : public QUndoCommand {
+    Q_DECLARE_TR_FUNCTIONS(DocumentCommand)
+
 public:
     // The first redo shows the unsaved mark at once unless `markDelayed`.
     // The command's text, set by its class, says what it did ("deleted ...").

@@ -10,8 +10,8 @@ namespace {
 QString describe(const KeyPath &path, const Section &section, const QString &newKey)
 {
     if (newKey.isEmpty())
-        return QStringLiteral("edited \"%1\" in %2").arg(displayPath(path), section.shown());
-    return QStringLiteral("renamed \"%1\" to \"%2\" in %3").arg(displayPath(path), newKey, section.shown());
+        return DocumentCommand::tr("edited \"%1\" in %2").arg(displayPath(path), section.shown());
+    return DocumentCommand::tr("renamed \"%1\" to \"%2\" in %3").arg(displayPath(path), newKey, section.shown());
 }
 
 }  // namespace

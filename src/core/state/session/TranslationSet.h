@@ -70,7 +70,7 @@ public:
     // The key of the group at this place of the grid, or empty (for the top level, too).
     QString groupKey(int group) const;
     // The group's place in the grid, or -1.
-    Q_INVOKABLE int groupIndex(const QString &groupKey) const;
+    int groupIndex(const QString &groupKey) const;
     // The section at this place of the grid (the top level or a group), or none.
     std::optional<Section> sectionAt(int group) const;
 

@@ -26,14 +26,11 @@ class GridColumns : public QObject {
     Q_PROPERTY(double viewportWidth READ viewportWidth WRITE setViewportWidth NOTIFY layoutChanged)
     // The files shown, in the grid's order; the first is pinned. Empty while nothing is open.
     Q_PROPERTY(QList<int> shownFiles READ shownFiles WRITE setShownFiles NOTIFY layoutChanged)
-    // The width a column has until the user resizes it.
-    Q_PROPERTY(double cellWidth READ cellWidth NOTIFY layoutChanged)
     Q_PROPERTY(double keyWidth READ keyWidth NOTIFY layoutChanged)
     // Where the scrolling columns' view starts: right of the key and the pinned column.
     Q_PROPERTY(double pinnedWidth READ pinnedWidth NOTIFY layoutChanged)
     // How far the scrolling columns are scrolled, from 0 to maxOffset.
     Q_PROPERTY(double offset READ offset WRITE setOffset NOTIFY offsetChanged)
-    Q_PROPERTY(double maxOffset READ maxOffset NOTIFY layoutChanged)
     Q_PROPERTY(bool scrolls READ scrolls NOTIFY layoutChanged)
     // The scroll bar under the scrolling columns: its thumb's share and position.
     Q_PROPERTY(double scrollBarSize READ scrollBarSize NOTIFY layoutChanged)
@@ -66,6 +63,7 @@ public:
     QList<int> shownFiles() const { return m_shownFiles; }
     void setShownFiles(const QList<int> &files);
 
+    // The width a column has until the user resizes it.
     double cellWidth() const;
     double keyWidth() const { return width(keyColumn); }
     double pinnedWidth() const;
@@ -84,16 +82,16 @@ public:
     // The column's width and its left edge, for a file shown or the key
     // column; 0 and -1 for a file not shown.
     Q_INVOKABLE double width(int file) const;
-    Q_INVOKABLE double left(int file) const;
+    double left(int file) const;
     // Whether the file's column scrolls (it is shown and not pinned).
-    Q_INVOKABLE bool scrollsSideways(int file) const;
+    bool scrollsSideways(int file) const;
     // The column under x: a file, keyColumn, or -2 for none.
-    Q_INVOKABLE int columnAt(double x) const;
+    int columnAt(double x) const;
     // The user dragged the column's right edge: it takes that width from now on.
     Q_INVOKABLE void resize(int file, double width);
     // Scrolls the least that brings the file's whole column into view.
     Q_INVOKABLE void reveal(int file);
-    Q_INVOKABLE void scrollBy(double delta);
+    void scrollBy(double delta);
     // A wheel turned or a touchpad swiped over the grid: the sideways part
     // scrolls it, and with verticalToo (Shift held, or over the file strip)
     // so does a vertical turn. Pixel deltas, where the device gives them, win.

@@ -2,10 +2,13 @@
 
 #include "row/StringRowItem.h"
 #include "state/list/GroupListModel.h"
+#include "state/list/SearchState.h"
 #include "state/list/StringRowContent.h"
 #include "state/session/LoadController.h"
+#include "state/session/SaveController.h"
 #include "state/session/TranslationSet.h"
 #include "state/view/GridColumns.h"
+#include "state/view/ShownLanguages.h"
 
 #include <QJSEngine>
 #include <QObject>
@@ -90,7 +93,26 @@ public:
     Q_INVOKABLE int columnAt(const tessaly::GridColumns *grid, double x) const { return given(grid) ? grid->columnAt(x) : -1; }
     Q_INVOKABLE double cellWidth(const tessaly::GridColumns *grid) const { return given(grid) ? grid->cellWidth() : 0; }
     Q_INVOKABLE double maxOffset(const tessaly::GridColumns *grid) const { return given(grid) ? grid->maxOffset() : 0; }
+    // The scrolling files some part of which is in view.
+    Q_INVOKABLE QList<int> visibleFiles(const tessaly::GridColumns *grid) const
+    {
+        return given(grid) ? grid->visibleFiles() : QList<int>();
+    }
+    // The files the languages' choice shows, in file order.
+    Q_INVOKABLE QList<int> shownFiles(const tessaly::ShownLanguages *languages) const
+    {
+        return given(languages) ? languages->shownFiles() : QList<int>();
+    }
 
+    // What the search looks for: the field's text, or the needle that finds nothing.
+    Q_INVOKABLE QString searchText(const tessaly::SearchState *search) const
+    {
+        return given(search) ? search->searchText() : QString();
+    }
+    // Whether a save runs.
+    Q_INVOKABLE bool saving(const tessaly::SaveController *saver) const { return given(saver) && saver->saving(); }
+    // Whether any change is not saved yet.
+    Q_INVOKABLE bool modified(const tessaly::TranslationSet *set) const { return given(set) && set->isModified(); }
     // The set's index of a group by its key, or -1.
     Q_INVOKABLE int groupIndex(const tessaly::TranslationSet *set, const QString &groupKey) const
     {

@@ -92,12 +92,12 @@ WindowTestCase {
         verify(!app.page.conflictSheet.visible, "nothing to pick")
         compare(shownText("open", 0), "Open…")
         compare(shownText("quit", 0), "Exit")
-        verify(state.set.modified, "the edit is still to be saved")
+        verify(Probe.modified(state.set), "the edit is still to be saved")
 
         // The review lists the edit alone: the pulled text is the file's own now.
         saveIntoSources(2)
         compare(TestSupport.readFile(paths[0]), '{\n  "menu": {\n    "open": "Open…",\n    "quit": "Exit"\n  }\n}\n')
-        verify(!state.set.modified)
+        verify(!Probe.modified(state.set))
         wait(500)
         verify(!bar.visible, "the window's own save is no change on disk")
     }

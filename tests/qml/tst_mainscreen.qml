@@ -116,15 +116,15 @@ WindowTestCase {
         mouseClick(field)
         keyClick(Qt.Key_H)
         keyClick(Qt.Key_A)
-        compare(state.search.searchText, "ha")
+        compare(Probe.searchText(state.search), "ha")
         keyClick(Qt.Key_Backspace)
         keyClick(Qt.Key_Backspace)
-        compare(state.search.searchText, "---**")
+        compare(Probe.searchText(state.search), "---**")
 
         keyClick(Qt.Key_X)
         mouseClick(find("searchButton"))
         verify(!find("searchBox").visible)
-        compare(state.search.searchText, "---**")
+        compare(Probe.searchText(state.search), "---**")
         compare(state.search.searchController.text, "")
         for (let g = 0; g < 4; ++g)
             verify(!Probe.isGroupExpanded(state.list.model, g), "group " + g + " closed")
@@ -537,7 +537,7 @@ WindowTestCase {
         compare(start.row, start.strip)
         compare(start.row, 2 * 160)
         compare(columnXs(row, 0).strip, 160)
-        compare(find("scrollingHeads").count, grid.visibleFiles.length, "the strip builds the heads in view only")
+        compare(find("scrollingHeads").count, Probe.visibleFiles(grid).length, "the strip builds the heads in view only")
 
         // The scroll bar's thumb dragged, Shift and the wheel, a sideways swipe.
         const moves = [
@@ -568,7 +568,7 @@ WindowTestCase {
         const last = columnXs(stringRow(0, 0), 59)
         fuzzyCompare(last.row + 160, app.width, 0.5)
         compare(last.strip, last.row, "the last file's head stands over its cells")
-        compare(find("scrollingHeads").count, grid.visibleFiles.length)
+        compare(find("scrollingHeads").count, Probe.visibleFiles(grid).length)
     }
 
     function test_namesTellFilesOfTheSameNameApart() {

@@ -106,7 +106,7 @@ WindowTestCase {
         openFourLanguages()
         state.languages.setShown(2, false)
         state.languages.setShown(3, false)
-        compare(state.languages.shownFiles, [0, 1])
+        compare(Probe.shownFiles(state.languages), [0, 1])
         list().forceActiveFocus()
 
         keyClick(Qt.Key_F8)

@@ -35,10 +35,8 @@ struct RowMarks {
 struct StringRowContent {
     Q_GADGET
     Q_PROPERTY(int groupIndex MEMBER groupIndex)
-    Q_PROPERTY(QString groupKey MEMBER groupKey)
     Q_PROPERTY(QString stringKey MEMBER stringKey)
     Q_PROPERTY(QStringList stringPath MEMBER stringPath)
-    Q_PROPERTY(QString context MEMBER context)
 
 public:
     int groupIndex = -1;

@@ -38,13 +38,10 @@ class SetOnDisk;
 class TranslationSet : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool open READ isOpen NOTIFY filesChanged)
-    Q_PROPERTY(int fileCount READ fileCount NOTIFY filesChanged)
     Q_PROPERTY(QStringList fileNames READ fileNameList NOTIFY filesChanged)
     Q_PROPERTY(QStringList filePaths READ filePaths NOTIFY filesChanged)
     // The mark the screen shows; it may follow an edit a moment later.
     Q_PROPERTY(bool hasUnsavedChanges READ hasUnsavedChanges NOTIFY hasUnsavedChangesChanged)
-    // Whether any change is not saved yet: what closing the window asks.
-    Q_PROPERTY(bool modified READ isModified NOTIFY modifiedChanged)
 
 public:
     explicit TranslationSet(QObject *parent = nullptr);
@@ -78,6 +75,7 @@ public:
     SetOnDisk *disk() const { return m_disk; }
     QUndoStack *history() { return &m_history; }
     bool hasUnsavedChanges() const;
+    // Whether any change is not saved yet: what closing the window asks.
     bool isModified() const;
     // Counts the sets opened and dropped: a continuation started for one set
     // tells by it whether that set is still open.

@@ -35,8 +35,6 @@ class GridColumns : public QObject {
     // The scroll bar under the scrolling columns: its thumb's share and position.
     Q_PROPERTY(double scrollBarSize READ scrollBarSize NOTIFY layoutChanged)
     Q_PROPERTY(double scrollBarPosition READ scrollBarPosition WRITE setScrollBarPosition NOTIFY offsetChanged)
-    // The scrolling files some part of which is in view, in order.
-    Q_PROPERTY(QList<int> visibleFiles READ visibleFiles NOTIFY visibleFilesChanged)
     // The same files as a model that changes a row at a time as the grid scrolls.
     Q_PROPERTY(QAbstractItemModel *columnsInView READ columnsInView CONSTANT)
     // For each file shown, in the grid's order: its left edge before the
@@ -74,6 +72,7 @@ public:
     double scrollBarSize() const;
     double scrollBarPosition() const;
     void setScrollBarPosition(double position);
+    // The scrolling files some part of which is in view, in order.
     QList<int> visibleFiles() const { return m_visibleFiles; }
     ColumnsInView *columnsInView() { return &m_columnsInView; }
     QList<double> lefts() const;

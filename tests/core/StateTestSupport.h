@@ -33,10 +33,14 @@
 #include "state/view/GridColumns.h"
 #include "state/view/ShownLanguages.h"
 
+#include <QColor>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace tessaly::test {
+
+// A colour as one number, for comparisons that print it.
+inline QRgb argb(const QColor &colour) { return colour.rgba(); }
 
 // Opens documents made in code as if read from the given paths (one
 // document per path), without reading anything.

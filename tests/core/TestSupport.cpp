@@ -24,6 +24,27 @@ Document decoded(std::string_view json)
 
 std::string encoded(const Document &document) { return encodeDocument(document).toStdString(); }
 
+std::string repeated(const std::string &piece, int times)
+{
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += piece;
+    return result;
+}
+
+void rename(JsonObject &object, const std::string &key, const std::string &newKey)
+{
+    const std::size_t position = object.indexOf(key);
+    JsonValue value = object.at(position).value;
+    object.remove(key);
+    object.insertAt(position, newKey, std::move(value));
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 QByteArray largeJson(int strings)
 {
     QByteArray json = R"({"menu":{)";

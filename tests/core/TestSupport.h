@@ -27,6 +27,13 @@ Document decoded(std::string_view json);
 // The document as the fixed layout writes it, for comparisons that show what differs.
 std::string encoded(const Document &document);
 
+// The piece `times` times over.
+std::string repeated(const std::string &piece, int times);
+// Gives a member another key where it stands, as the editor renames.
+void rename(JsonObject &object, const std::string &key, const std::string &newKey);
+// A folder's entries by name, hidden ones with them.
+QStringList entriesOf(const QString &folder);
+
 // A file of one group "menu" holding `strings` strings of 60 characters:
 // large enough that reading it takes a while.
 QByteArray largeJson(int strings);

@@ -1,4 +1,5 @@
 #include "AppIdentity.h"
+#include "Probe.h"
 #include "WindowLook.h"
 #include "state/MyHomePageState.h"
 #include "state/platform/FilePicker.h"
@@ -118,10 +119,13 @@ public slots:
         QObject::connect(engine, &QQmlEngine::warnings, engine,
             [](const QList<QQmlError> &warnings) { qmlWarnings += int(warnings.size()); });
         qmlRegisterSingletonInstance("TessalyTest", 1, 0, "TestSupport", &m_support);
+        m_probe.setEngine(engine);
+        qmlRegisterSingletonInstance("TessalyTest", 1, 0, "Probe", &m_probe);
     }
 
 private:
     TestSupport m_support;
+    tessaly::test::Probe m_probe;
 };
 
 }  // namespace

@@ -8,18 +8,9 @@ import TessalyTest
 // reload keeps the user's edits, and where a string changed on both sides
 // the conflict sheet asks which text stays. Then the save into the sources,
 // reviewed first, writes exactly that.
-TestCase {
+WindowTestCase {
     id: testCase
-
-    property var app
-    property var state
     property int run: 0
-
-    function find(name, within) {
-        const found = findChild(within ?? app.contentItem, name) ?? findChild(app.Overlay.overlay, name)
-        verify(found, name + " exists")
-        return found
-    }
 
     // en.json and de.json in a folder of their own, open in a new window.
     function openSet() {
@@ -41,7 +32,7 @@ TestCase {
 
     // The text the edit sheet shows for menu/`key` in file `file`, its sheet closed again.
     function shownText(key, file) {
-        state.sheets.editItemDialog(state.set.groupIndex("menu"), [key])
+        state.sheets.editItemDialog(Probe.groupIndex(state.set, "menu"), [key])
         const text = state.sheets.valueControllers[file].text
         app.page.editSheet.close()
         tryVerify(() => !app.page.editSheet.visible)
@@ -49,7 +40,7 @@ TestCase {
     }
 
     function editText(key, file, text) {
-        state.sheets.editItemDialog(state.set.groupIndex("menu"), [key])
+        state.sheets.editItemDialog(Probe.groupIndex(state.set, "menu"), [key])
         state.sheets.valueControllers[file].text = text
         verify(state.sheets.saveChanges())
         app.page.editSheet.close()
@@ -61,7 +52,7 @@ TestCase {
         keySequence("Ctrl+Shift+S")
         const sheet = app.page.saveReviewSheet
         tryVerify(() => sheet.opened, 5000, "the review opens")
-        const list = find("reviewList", sheet.contentItem)
+        const list = itemInWindow("reviewList", sheet.contentItem)
         compare(list.count, expectedRows)
         finished.clear()
         keySequence("Ctrl+Return")
@@ -86,27 +77,27 @@ TestCase {
 
     function test_aChangeOnDiskIsReloadedWithTheEditKept() {
         const paths = openSet()
-        const bar = find("diskChangeBar")
+        const bar = itemInWindow("diskChangeBar")
         verify(!bar.visible)
         editText("open", 0, "Open…")
 
         verify(TestSupport.replaceFile(paths[0], '{\n  "menu": {\n    "open": "Open",\n    "quit": "Exit"\n  }\n}\n'))
         tryVerify(() => bar.visible, 5000, "the window says so")
-        compare(find("diskChangeText").text,
+        compare(itemInWindow("diskChangeText").text,
             "en.json changed on disk since it was read. Reload it to see the change, with your edits kept.")
         verify(bar.height > 0)
 
-        mouseClick(find("reloadButton"))
+        mouseClick(itemInWindow("reloadButton"))
         tryVerify(() => !bar.visible, 5000)
         verify(!app.page.conflictSheet.visible, "nothing to pick")
         compare(shownText("open", 0), "Open…")
         compare(shownText("quit", 0), "Exit")
-        verify(state.set.modified, "the edit is still to be saved")
+        verify(Probe.modified(state.set), "the edit is still to be saved")
 
         // The review lists the edit alone: the pulled text is the file's own now.
         saveIntoSources(2)
         compare(TestSupport.readFile(paths[0]), '{\n  "menu": {\n    "open": "Open…",\n    "quit": "Exit"\n  }\n}\n')
-        verify(!state.set.modified)
+        verify(!Probe.modified(state.set))
         wait(500)
         verify(!bar.visible, "the window's own save is no change on disk")
     }
@@ -115,24 +106,24 @@ TestCase {
         const paths = openSet()
         editText("open", 1, "Öffnen…")
         verify(TestSupport.replaceFile(paths[1], '{"menu": {"open": "Datei öffnen", "quit": "Ende"}}'))
-        const bar = find("diskChangeBar")
+        const bar = itemInWindow("diskChangeBar")
         tryVerify(() => bar.visible, 5000)
 
         const sheet = app.page.conflictSheet
         for (const dismiss of [true, false]) {
-            mouseClick(find("reloadButton"))
+            mouseClick(itemInWindow("reloadButton"))
             tryVerify(() => sheet.opened, 5000, "the conflict sheet opens")
-            const list = find("conflictList", sheet.contentItem)
+            const list = itemInWindow("conflictList", sheet.contentItem)
             compare(list.count, 1)
             list.forceLayout()
             const row = list.itemAtIndex(0)
-            compare(find("conflictPath", row).text, 'de.json  \u00b7  "menu" \u203a "open"')
-            const mine = find("pickMine", row)
-            const theirs = find("pickTheirs", row)
+            compare(itemInWindow("conflictPath", row).text, 'de.json  \u00b7  "menu" \u203a "open"')
+            const mine = itemInWindow("pickMine", row)
+            const theirs = itemInWindow("pickTheirs", row)
             compare(mine.text, "Öffnen…")
             compare(theirs.text, "Datei öffnen")
             verify(!mine.checked && !theirs.checked, "nothing is picked for the user")
-            const reload = find("conflictReloadButton", sheet.contentItem)
+            const reload = itemInWindow("conflictReloadButton", sheet.contentItem)
             verify(!reload.enabled)
             if (dismiss) {
                 keyClick(Qt.Key_Escape)

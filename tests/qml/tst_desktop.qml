@@ -6,15 +6,8 @@ import TessalyTest
 
 // What a desktop editor does beyond its screen: files from the command line,
 // keyboard shortcuts, and no lost work when the window is closed.
-TestCase {
+WindowTestCase {
     id: testCase
-
-    property var app
-    property var state
-
-    function find(name) {
-        return findChild(app.contentItem, name) ?? findChild(app.Overlay.overlay, name)
-    }
 
     function tempSet(files) {
         return Object.keys(files).map(name => TestSupport.writeTempFile(name, files[name]))
@@ -35,7 +28,7 @@ TestCase {
         TestSupport.setLaunchFiles(tempSet({"en.json": '{"menu": {"open": "Open", "quit": "Quit"}}'}))
         createApp()
         tryVerify(() => state.set.open, 5000)
-        state.editor.deleteItem(state.set.groupIndex("menu"), ["open"])
+        state.editor.deleteItem(Probe.groupIndex(state.set, "menu"), ["open"])
         verify(state.set.hasUnsavedChanges)
     }
 
@@ -80,8 +73,8 @@ TestCase {
             return
         compare(messages.signalArguments[0][0], data.message(paths))
         // Both lines show whole in the message bar.
-        const bar = find("messageBar")
-        const text = find("messageText")
+        const bar = findInWindow("messageBar")
+        const text = findInWindow("messageText")
         verify(bar.visible)
         verify(text.lineCount >= 2)
         verify(!text.truncated)
@@ -97,7 +90,7 @@ TestCase {
         keySequence("Ctrl+F")
         verify(!state.search.searchMode, "search is disabled with nothing open")
         keySequence("Ctrl+S")
-        verify(!state.saver.saving)
+        verify(!Probe.saving(state.saver))
         keySequence("Ctrl+O")
         loaded.wait(5000)
         verify(state.set.open)
@@ -112,16 +105,16 @@ TestCase {
         verify(state.search.searchMode)
         keyClick(Qt.Key_H)
         keyClick(Qt.Key_A)
-        compare(state.search.searchText, "ha")
+        compare(Probe.searchText(state.search), "ha")
         // With search on, Ctrl+F brings the cursor back from elsewhere.
-        find("groupList").forceActiveFocus()
+        findInWindow("groupList").forceActiveFocus()
         keySequence("Ctrl+F")
         verify(state.search.searchMode, "a second Ctrl+F keeps search on")
-        verify(find("searchField").activeFocus)
+        verify(findInWindow("searchField").activeFocus)
         keyClick(Qt.Key_L)
-        compare(state.search.searchText, "hal")
+        compare(Probe.searchText(state.search), "hal")
 
-        state.editor.deleteItem(state.set.groupIndex("menu"), ["open"])
+        state.editor.deleteItem(Probe.groupIndex(state.set, "menu"), ["open"])
         keySequence("Ctrl+S")
         tryVerify(() => !state.set.hasUnsavedChanges, 5000)
         compare(TestSupport.readFile(state.set.filePaths[0] + ".1.json"), '{\n    "menu": {}\n}')
@@ -136,16 +129,16 @@ TestCase {
         openWithUnsavedChange()
         app.close()
         verify(app.visible)
-        const prompt = find("closePrompt")
+        const prompt = findInWindow("closePrompt")
         tryVerify(() => prompt.opened)
-        mouseClick(find("closePromptCancel"))
+        mouseClick(findInWindow("closePromptCancel"))
         tryVerify(() => !prompt.visible)
         verify(app.visible, "Cancel stays")
         verify(state.set.hasUnsavedChanges)
 
         app.close()
         tryVerify(() => prompt.opened)
-        mouseClick(find("closePromptSave"))
+        mouseClick(findInWindow("closePromptSave"))
         tryVerify(() => !app.visible, 5000)
         verify(TestSupport.exists(state.set.filePaths[0] + ".1.json"), "Save wrote the files before closing")
     }
@@ -174,7 +167,7 @@ TestCase {
         state.list.toggleGroup(0)
         const list = findChild(app.contentItem, "groupList")
         const rowOf = position => {
-            const row = state.list.model.headerRow(0) + 1 + position
+            const row = Probe.headerRow(state.list.model, 0) + 1 + position
             list.positionViewAtIndex(row, ListView.Contain)
             list.forceLayout()
             tryVerify(() => list.itemAtIndex(row), 10000)
@@ -189,7 +182,7 @@ TestCase {
         ]
         for (const c of cases) {
             const row = rowOf(c.position)
-            const part = c.part === "key" ? row.cellRect(-1) : row.cellRect(0)
+            const part = c.part === "key" ? Probe.cellRect(row, -1) : Probe.cellRect(row, 0)
             const tip = findChild(row, "rowTip")
             mouseMove(row, part.x + part.width / 2, part.y + part.height / 2)
             if (c.shows) {
@@ -212,18 +205,18 @@ TestCase {
         TestSupport.setLaunchFiles([])
         createApp()
         waitForRendering(app.contentItem)
-        const open = find("openButton")
+        const open = findInWindow("openButton")
         // The offscreen platform turns the controls' hover effects off.
         open.hoverEnabled = true
         mouseMove(open, open.width / 2, open.height / 2)
         tryVerify(() => open.ToolTip.visible, 3000)
-        state.loader.openFiles(tempSet({"en.json": '{"menu": {"open": "Open"}}'}))
+        Probe.openFiles(state.loader, tempSet({"en.json": '{"menu": {"open": "Open"}}'}))
         tryCompare(loaded, "count", 1, 5000)
         verify(!open.enabled)
         tryVerify(() => !open.ToolTip.toolTip.visible, 3000, "a disabled control shows no tooltip")
 
         waitForRendering(app.contentItem)
-        const name = findChild(find("fileStrip").headOf(0), "fileName")
+        const name = findChild(findInWindow("fileStrip").headOf(0), "fileName")
         mouseMove(name, name.width / 2, name.height / 2)
         tryVerify(() => name.ToolTip.visible, 3000)
         state.sheets.downloadDialog()
@@ -246,7 +239,7 @@ TestCase {
         waitForRendering(app.contentItem)
         const row = list.itemAtIndex(1)
         const tip = findChild(row, "rowTip")
-        const cell = row.cellRect(0)
+        const cell = Probe.cellRect(row, 0)
         mouseMove(row, cell.x + cell.width / 2, cell.y + cell.height / 2)
         tryVerify(() => tip.ToolTip.visible, 5000)
         state.list.toggleGroup(0)

@@ -6,20 +6,9 @@ import TessalyTest
 
 // The main screen driven as a user would: files opened through the real
 // open path, then taps and keys on the toolbar, the strip and the rows.
-TestCase {
+WindowTestCase {
     id: testCase
-
-    property var app
-    property var state
     property var paths: []
-
-    function find(name, within) {
-        return findChild(within ?? app.contentItem, name)
-    }
-
-    function list() {
-        return find("groupList")
-    }
 
     // Sheets open in the window's overlay.
     function sheetTitle() {
@@ -44,35 +33,15 @@ TestCase {
     }
 
     function openNumberedGroups(groupCount, stringsPerGroup) {
-        const groups = []
-        for (let g = 0; g < groupCount; ++g) {
-            const strings = []
-            for (let s = 0; s < stringsPerGroup; ++s)
-                strings.push('"key' + s + '": "text ' + g + "." + s + '"')
-            groups.push('"group' + g + '": {' + strings.join(",") + "}")
-        }
-        openFiles([TestSupport.writeTempFile("numbered.json", "{" + groups.join(",") + "}")])
-    }
-
-    // The delegate of a row of the group list, laid out in view.
-    function rowDelegate(row) {
-        list().positionViewAtIndex(row, ListView.Contain)
-        list().forceLayout()
-        const loader = list().itemAtIndex(row)
-        verify(loader, "row " + row + " is built")
-        return loader
-    }
-
-    function rowItem(row) {
-        return rowDelegate(row)
+        openFiles([TestSupport.writeTempFile("numbered.json", numberedGroups(groupCount, stringsPerGroup))])
     }
 
     function headerOf(group) {
-        return rowItem(state.list.model.headerRow(group))
+        return rowItem(Probe.headerRow(state.list.model, group))
     }
 
     function stringRow(group, position) {
-        return rowItem(state.list.model.headerRow(group) + 1 + position)
+        return rowItem(Probe.headerRow(state.list.model, group) + 1 + position)
     }
 
     // A tap in the middle of a part of a string row, given by its rect: the
@@ -121,7 +90,7 @@ TestCase {
         openThreeLanguages()
         compare(enabled(), [false, false, true, true], "loaded")
         mouseClick(headerOf(0))
-        tapIn(stringRow(0, 0), stringRow(0, 0).deleteButtonRect())
+        tapIn(stringRow(0, 0), Probe.deleteButtonRect(stringRow(0, 0)))
         compare(enabled(), [false, true, true, true], "unsaved changes")
         // Reset over unsaved work asks first; the label colours stay on the disabled buttons.
         mouseClick(find("resetButton"))
@@ -141,24 +110,24 @@ TestCase {
         verify(find("searchBox").visible)
         compare(find("searchField").text, "")
         for (let g = 0; g < 4; ++g)
-            verify(state.list.model.isGroupExpanded(g), "group " + g + " opened")
+            verify(Probe.isGroupExpanded(state.list.model, g), "group " + g + " opened")
 
         const field = find("searchField")
         mouseClick(field)
         keyClick(Qt.Key_H)
         keyClick(Qt.Key_A)
-        compare(state.search.searchText, "ha")
+        compare(Probe.searchText(state.search), "ha")
         keyClick(Qt.Key_Backspace)
         keyClick(Qt.Key_Backspace)
-        compare(state.search.searchText, "---**")
+        compare(Probe.searchText(state.search), "---**")
 
         keyClick(Qt.Key_X)
         mouseClick(find("searchButton"))
         verify(!find("searchBox").visible)
-        compare(state.search.searchText, "---**")
+        compare(Probe.searchText(state.search), "---**")
         compare(state.search.searchController.text, "")
         for (let g = 0; g < 4; ++g)
-            verify(!state.list.model.isGroupExpanded(g), "group " + g + " closed")
+            verify(!Probe.isGroupExpanded(state.list.model, g), "group " + g + " closed")
         mouseClick(find("searchButton"))
         compare(find("searchField").text, "")
     }
@@ -250,7 +219,7 @@ TestCase {
         const strip = find("fileStrip")
         const columns = find("fileStrip")
         compare(state.grid.shownFiles.length, 3)
-        compare(state.grid.cellWidth, app.width / 4)
+        compare(Probe.cellWidth(state.grid), app.width / 4)
         const second = columns.headOf(1)
         compare(second.width, app.width / 4)
         compare(second.mapToItem(null, 0, 0).x, 2 * app.width / 4)
@@ -260,7 +229,7 @@ TestCase {
         verify(!find("unsavedMark").visible)
 
         mouseClick(headerOf(1))
-        tapIn(stringRow(1, 0), stringRow(1, 0).deleteButtonRect())
+        tapIn(stringRow(1, 0), Probe.deleteButtonRect(stringRow(1, 0)))
         compare(strip.color, Qt.color("#b71c1c"))
         verify(find("unsavedMark").visible)
         mouseClick(find("darkModeLabel"))
@@ -271,52 +240,52 @@ TestCase {
     function test_headerLabelToggleAndBodyHeight() {
         openNumberedGroups(12, 3)
         compare(find("headerLabel", headerOf(11)).text, "(12)  group11")
-        const strip = rowItem(state.list.model.headerRow(11) + 1)
+        const strip = rowItem(Probe.headerRow(state.list.model, 11) + 1)
         compare(strip.objectName, "collapsedStrip")
         compare(find("groupArrow", headerOf(11)).source.toString().slice(-14), "arrow-down.svg")
 
         mouseClick(strip)
-        verify(state.list.model.isGroupExpanded(11))
-        const header = state.list.model.headerRow(11)
-        const last = rowDelegate(header + 3)
-        const body = last.y + last.height - (rowDelegate(header).y + rowDelegate(header).height)
+        verify(Probe.isGroupExpanded(state.list.model, 11))
+        const header = Probe.headerRow(state.list.model, 11)
+        const last = rowItem(header + 3)
+        const body = last.y + last.height - (rowItem(header).y + rowItem(header).height)
         compare(body, 3 * 45, "the body is 45 per string")
         compare(find("groupArrow", headerOf(11)).source.toString().slice(-12), "arrow-up.svg")
 
         mouseClick(headerOf(11), 200, 10)
-        verify(!state.list.model.isGroupExpanded(11))
-        compare(rowItem(state.list.model.headerRow(11) + 1).objectName, "collapsedStrip")
+        verify(!Probe.isGroupExpanded(state.list.model, 11))
+        compare(rowItem(Probe.headerRow(state.list.model, 11) + 1).objectName, "collapsedStrip")
 
         // "+ String" opens the add sheet for its group and leaves the panel as it was.
         mouseClick(find("addStringButton", headerOf(2)))
         compare(state.sheets.groupKeyController.text, "group2")
         compare(sheetTitle(), "ADD STRING")
-        verify(!state.list.model.isGroupExpanded(2))
+        verify(!Probe.isGroupExpanded(state.list.model, 2))
     }
 
     function test_flagsGrowWhenTheListJumpsToGroup40Of60() {
         openNumberedGroups(60, 3)
-        const builtBefore = state.list.model.flagCount()
+        const builtBefore = Probe.flagCount(state.list.model)
         verify(builtBefore < 40, "only the first screenful is built: " + builtBefore)
-        list().positionViewAtIndex(state.list.model.headerRow(40), ListView.Beginning)
+        list().positionViewAtIndex(Probe.headerRow(state.list.model, 40), ListView.Beginning)
         list().forceLayout()
-        verify(state.list.model.flagCount() >= 41)
+        verify(Probe.flagCount(state.list.model) >= 41)
         let highestBuilt = -1
         const built = list().contentItem.children
         for (let i = 0; i < built.length; ++i) {
             if (built[i].groupIndex !== undefined)
                 highestBuilt = Math.max(highestBuilt, built[i].groupIndex)
         }
-        compare(state.list.model.flagCount(), highestBuilt + 1, "flags reach the highest group built")
+        compare(Probe.flagCount(state.list.model), highestBuilt + 1, "flags reach the highest group built")
         for (let g = 10; g <= 40; ++g)
-            verify(!state.list.model.isGroupExpanded(g))
-        compare(rowItem(state.list.model.headerRow(40) + 1).objectName, "collapsedStrip")
+            verify(!Probe.isGroupExpanded(state.list.model, g))
+        compare(rowItem(Probe.headerRow(state.list.model, 40) + 1).objectName, "collapsedStrip")
     }
 
     function test_rowColoursFollowTheSearch() {
         openThreeLanguages()
         mouseClick(headerOf(0))
-        const colour = position => stringRow(0, position).content.rowColor
+        const colour = position => Probe.rowColor(stringRow(0, position).content)
         compare(colour(0), Qt.color("#9e9e9e"))
         mouseClick(find("searchButton"))
         mouseClick(find("searchField"))
@@ -371,9 +340,9 @@ TestCase {
         }
         const background = over(Qt.color(state.theme.screenBackground), Qt.rgba(1, 1, 1, 1))
         const band = Qt.color(data.band)
-        const cell = row.cellRect(1)
+        const cell = Probe.cellRect(row, 1)
         near(pixel(cell.x + cell.width - 3, 4), band, "band")
-        near(pixel(row.cellRect(-1).x + row.cellRect(-1).width - 3, 4), over(Qt.color(data.key), band), "key cell")
+        near(pixel(Probe.cellRect(row, -1).x + Probe.cellRect(row, -1).width - 3, 4), over(Qt.color(data.key), band), "key cell")
         near(pixel(cell.x + 2, 20), Qt.color(data.bar), "bar")
         near(pixel(cell.x + 2, 1), background, "the gap above the band")
     }
@@ -384,20 +353,20 @@ TestCase {
         const cellTexts = row => {
             const result = []
             for (let file = 0; file < 3; ++file) {
-                compare(row.cellRect(file).width, state.grid.cellWidth)
-                result.push(row.content.cells[file])
+                compare(Probe.cellRect(row, file).width, Probe.cellWidth(state.grid))
+                result.push(Probe.cells(row.content)[file])
             }
             return result
         }
         compare(cellTexts(stringRow(0, 0)), ["Hello", "Hallo", "Hola"])
         compare(cellTexts(stringRow(0, 1)), ["Open a file", null, "Abrir un archivo"], "de lacks open")
         compare(cellTexts(stringRow(0, 3)), ["Count", "Anzahl", null], "es holds a number")
-        compare(stringRow(0, 1).shownText(1), "missing")
-        compare(stringRow(0, 1).shownText(2), "Abrir un archivo")
+        compare(Probe.shownText(stringRow(0, 1), 1), "missing")
+        compare(Probe.shownText(stringRow(0, 1), 2), "Abrir un archivo")
         // The Spanish cell stands under the Spanish file's column.
         const row = stringRow(0, 1)
         const spanishColumn = find("fileStrip").headOf(2)
-        compare(row.mapToItem(null, row.cellRect(2).x, 0).x, spanishColumn.mapToItem(null, 0, 0).x)
+        compare(row.mapToItem(null, Probe.cellRect(row, 2).x, 0).x, spanishColumn.mapToItem(null, 0, 0).x)
     }
 
     // A key cut to one line and a text to two, each ending in an ellipsis; a text that fits shows whole.
@@ -408,23 +377,23 @@ TestCase {
         openFiles([TestSupport.writeTempFile("long.json", JSON.stringify({"menu": {
             "a.key.that.is.far.too.long.for.its.cell.so.it.is.cut": longText, "short": threeLines}}))])
         app.width = 640
-        tryCompare(state.grid, "cellWidth", 320)
+        tryVerify(() => Probe.cellWidth(state.grid) === 320)
         mouseClick(headerOf(0))
         const cut = stringRow(0, 0)
-        verify(cut.truncated(-1))
-        verify(cut.shownText(-1).endsWith("\u2026"), cut.shownText(-1))
-        verify(cut.shownText(-1).indexOf("\n") < 0, "one line")
-        verify(cut.truncated(0))
-        const lines = cut.shownText(0).split("\n")
+        verify(Probe.truncated(cut, -1))
+        verify(Probe.shownText(cut, -1).endsWith("\u2026"), Probe.shownText(cut, -1))
+        verify(Probe.shownText(cut, -1).indexOf("\n") < 0, "one line")
+        verify(Probe.truncated(cut, 0))
+        const lines = Probe.shownText(cut, 0).split("\n")
         compare(lines.length, 2)
         verify(lines[1].endsWith("\u2026"), lines[1])
         verify(longText.startsWith(lines[0]), lines[0])
 
         const three = stringRow(0, 1)
-        verify(!three.truncated(-1))
-        compare(three.shownText(-1), "short")
-        compare(three.shownText(0), "The first line of the text\nthe second line of it\u2026")
-        verify(three.truncated(0))
+        verify(!Probe.truncated(three, -1))
+        compare(Probe.shownText(three, -1), "short")
+        compare(Probe.shownText(three, 0), "The first line of the text\nthe second line of it\u2026")
+        verify(Probe.truncated(three, 0))
     }
 
     // Keys and texts are shown as typed, never as markup.
@@ -436,15 +405,15 @@ TestCase {
         metrics.text = "(1)  <b>g</b>"
         fuzzyCompare(header.implicitWidth - header.leftPadding - header.rightPadding, metrics.advanceWidth, 1)
         const row = stringRow(0, 0)
-        compare(row.shownText(-1), "<i>k</i>")
-        compare(row.shownText(0), "<u>t</u>")
+        compare(Probe.shownText(row, -1), "<i>k</i>")
+        compare(Probe.shownText(row, 0), "<u>t</u>")
         // Drawn as wide as the plain characters are, with the glyphs' margin of 3 at each side.
         metrics.font = Qt.font({family: row.font.family, pixelSize: row.font.pixelSize, bold: true, italic: true})
         metrics.text = "<i>k</i>"
-        fuzzyCompare(row.textRect(-1).width - 6, metrics.advanceWidth, 2)
+        fuzzyCompare(Probe.textRect(row, -1).width - 6, metrics.advanceWidth, 2)
         metrics.font = row.font
         metrics.text = "<u>t</u>"
-        fuzzyCompare(row.textRect(0).width - 6, metrics.advanceWidth, 2)
+        fuzzyCompare(Probe.textRect(row, 0).width - 6, metrics.advanceWidth, 2)
     }
 
     function test_deleteRemovesTheRowAndOpensNoSheet() {
@@ -452,7 +421,7 @@ TestCase {
         mouseClick(headerOf(0))
         sheetRequests.clear()
         const rowsBefore = list().count
-        tapIn(stringRow(0, 1), stringRow(0, 1).deleteButtonRect())
+        tapIn(stringRow(0, 1), Probe.deleteButtonRect(stringRow(0, 1)))
         compare(sheetRequests.count, 0)
         compare(sheetTitle(), "")
         compare(list().count, rowsBefore - 1)
@@ -461,7 +430,7 @@ TestCase {
         verify(find("unsavedMark").visible)
 
         // A tap on the row itself opens the edit sheet.
-        tapIn(stringRow(0, 1), stringRow(0, 1).cellRect(-1))
+        tapIn(stringRow(0, 1), Probe.cellRect(stringRow(0, 1), -1))
         compare(sheetRequests.count, 1)
         compare(state.sheets.stringKey, "HALT")
         compare(sheetTitle(), "EDIT STRING")
@@ -475,12 +444,12 @@ TestCase {
         fuzzyCompare(state.list.scrollPosition.offset, 400, 1)
         // Collapsed, a group is a header of 48 and a strip of 15: 400 is in the seventh header.
         const topRow = () => list().indexAt(0, list().contentY)
-        compare(topRow(), state.list.model.headerRow(6))
+        compare(topRow(), Probe.headerRow(state.list.model, 6))
         mouseClick(find("searchButton"))
         list().forceLayout()
         fuzzyCompare(state.list.scrollPosition.offset, 400, 1)
         // Expanded, a group is a header and three rows of 45: 400 is 34 into the third header.
-        compare(topRow(), state.list.model.headerRow(2))
+        compare(topRow(), Probe.headerRow(state.list.model, 2))
         fuzzyCompare(list().itemAtIndex(topRow()).y - list().contentY, -34, 1)
     }
 
@@ -517,9 +486,9 @@ TestCase {
     // The window's x of a file's column in the strip and in a row, and the row's key cell.
     function columnXs(row, file) {
         const stripCell = find("fileStrip").headOf(file)
-        const rowCell = row.cellRect(file)
+        const rowCell = Probe.cellRect(row, file)
         verify(stripCell && rowCell.width > 0, "file " + file + " is in view")
-        compare(row.shownText(file), "T" + file)
+        compare(Probe.shownText(row, file), "T" + file)
         return {strip: stripCell.mapToItem(null, 0, 0).x, row: row.mapToItem(null, rowCell.x, 0).x,
                 key: row.mapToItem(null, 0, 0).x}
     }
@@ -549,18 +518,18 @@ TestCase {
                 inView.push(loader)
         }
         verify(inView.length > 5, "the rows fill the view")
-        tryVerify(() => inView.every(row => row.textsShown), 5000, "every row in view shows all its texts")
+        tryVerify(() => inView.every(row => Probe.textsShown(row)), 5000, "every row in view shows all its texts")
         const row = inView[inView.length - 1]
         const position = inView.length - 1
-        verify(row.shownText(1).startsWith("1." + position + " "), row.shownText(1))
-        verify(row.truncated(1))
+        verify(Probe.shownText(row, 1).startsWith("1." + position + " "), Probe.shownText(row, 1))
+        verify(Probe.truncated(row, 1))
     }
 
     function test_manyFilesScrollSidewaysTogetherUnderThePinnedKeyColumn() {
         openManyLanguages(60)
         mouseClick(headerOf(0))
         const grid = state.grid
-        compare(state.grid.cellWidth, 160, "columns keep a readable width")
+        compare(Probe.cellWidth(state.grid), 160, "columns keep a readable width")
         const bar = find("gridScrollBar")
         verify(bar.visible)
         const row = stringRow(0, 0)
@@ -568,7 +537,7 @@ TestCase {
         compare(start.row, start.strip)
         compare(start.row, 2 * 160)
         compare(columnXs(row, 0).strip, 160)
-        compare(find("scrollingHeads").count, grid.visibleFiles.length, "the strip builds the heads in view only")
+        compare(find("scrollingHeads").count, Probe.visibleFiles(grid).length, "the strip builds the heads in view only")
 
         // The scroll bar's thumb dragged, Shift and the wheel, a sideways swipe.
         const moves = [
@@ -582,7 +551,7 @@ TestCase {
             moves[i]()
             verify(grid.offset > offsetBefore, "move " + i + " scrolls sideways")
             compare(list().contentY, listY, "move " + i + " leaves the list where it was")
-            const file = grid.columnAt(2 * 160 + 200)
+            const file = Probe.columnAt(grid, 2 * 160 + 200)
             const xs = columnXs(stringRow(0, 0), file)
             compare(xs.row, xs.strip, "move " + i + ": the row's cell stands under its file's name")
             fuzzyCompare(xs.row, 2 * 160 + (file - 1) * 160 - grid.offset, 0.5)
@@ -594,12 +563,12 @@ TestCase {
             compare(header.width, list().width)
         }
         // The far end shows the last file whole, right of the key column.
-        grid.offset = grid.maxOffset
+        grid.offset = Probe.maxOffset(grid)
         waitForRendering(app.contentItem)
         const last = columnXs(stringRow(0, 0), 59)
         fuzzyCompare(last.row + 160, app.width, 0.5)
         compare(last.strip, last.row, "the last file's head stands over its cells")
-        compare(find("scrollingHeads").count, grid.visibleFiles.length)
+        compare(find("scrollingHeads").count, Probe.visibleFiles(grid).length)
     }
 
     function test_namesTellFilesOfTheSameNameApart() {
@@ -626,8 +595,8 @@ TestCase {
         for (let f = 0; f < 3; ++f) {
             // Left to right, the text starts after the cell's padding of 9; right to left, it ends as far
             // from the cell's end as a text starts from the bar (9 - 5).
-            const cell = row.cellRect(f)
-            const text = row.textRect(f)
+            const cell = Probe.cellRect(row, f)
+            const text = Probe.textRect(row, f)
             const rightToLeft = aligned[f] === Text.AlignRight
             const gap = rightToLeft ? cell.x + cell.width - 4 - (text.x + text.width) : text.x - (cell.x + 9)
             verify(Math.abs(gap + 3) <= 2, texts[f][0] + " cell: " + gap)
@@ -635,7 +604,7 @@ TestCase {
                 texts[f][0] + " cell stands at its side")
         }
 
-        tapIn(row, row.cellRect(0))
+        tapIn(row, Probe.cellRect(row, 0))
         compare(sheetTitle(), "EDIT STRING")
         const rows = find("valueRows", app.page.editSheet.contentItem)
         tryVerify(() => rows.height > 1, 1000, "the rows are laid out")
@@ -660,7 +629,7 @@ TestCase {
         openThreeLanguages()
         mouseClick(headerOf(0))
         const row = stringRow(0, 0)
-        const target = data.file === undefined ? row.cellRect(-1) : row.cellRect(data.file)
+        const target = data.file === undefined ? Probe.cellRect(row, -1) : Probe.cellRect(row, data.file)
         mouseClick(row, target.x + target.width - 12, target.y + target.height - 1)
         compare(sheetRequests.count, 1)
         compare(sheetTitle(), "EDIT STRING")
@@ -671,7 +640,7 @@ TestCase {
         openThreeLanguages()
         mouseClick(headerOf(0))
         const row = stringRow(0, 0)
-        const cell = row.cellRect(0)
+        const cell = Probe.cellRect(row, 0)
         mouseClick(row, cell.x + 20, cell.y - 1)
         mouseClick(row, cell.x + 20, cell.y + cell.height + 1)
         compare(sheetRequests.count, 0)
@@ -705,13 +674,13 @@ TestCase {
 
         const open = stringRow(0, 0)
         compare(open.content.stringKey, "open")
-        verify(open.content.cellNotes[1] !== "", "de names {datei} where en has {file}")
-        compare(open.content.cellNotes[2], "", "fr keeps {file}")
-        const cell = open.cellRect(1)
+        verify(Probe.cellNotes(open.content)[1] !== "", "de names {datei} where en has {file}")
+        compare(Probe.cellNotes(open.content)[2], "", "fr keeps {file}")
+        const cell = Probe.cellRect(open, 1)
         mouseMove(open, cell.x + cell.width / 2, cell.y + cell.height / 2)
-        tryCompare(open, "hoveredText", open.content.cellNotes[1])
-        mouseMove(open, open.cellRect(2).x + 20, cell.y + cell.height / 2)
-        tryCompare(open, "hoveredText", "")
+        tryVerify(() => Probe.hoveredText(open) === Probe.cellNotes(open.content)[1])
+        mouseMove(open, Probe.cellRect(open, 2).x + 20, cell.y + cell.height / 2)
+        tryVerify(() => Probe.hoveredText(open) === "")
 
         mouseClick(button)
         verify(!state.review.active)

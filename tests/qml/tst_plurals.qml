@@ -7,21 +7,12 @@ import TessalyTest
 // The edit sheet on a plural's row, on the real window: a field per form
 // each language needs, labelled with its category; Tab walks them and
 // Ctrl+Enter saves them.
-TestCase {
+WindowTestCase {
     id: testCase
-
-    property var app
-    property var state
-
-    function item(name, within) {
-        const found = findChild(within ?? app.contentItem, name)
-        verify(found, name + " exists")
-        return found
-    }
 
     function open(languages) {
         loaded.clear()
-        state.loader.openFiles(languages.map(language => TestSupport.writeTempFile("plurals/" + language + ".json",
+        Probe.openFiles(state.loader, languages.map(language => TestSupport.writeTempFile("plurals/" + language + ".json",
             TestSupport.readFile(TestSupport.fixture("pluralwin/" + language + ".json")))))
         loaded.wait(10000)
         verify(state.set.open)

@@ -7,19 +7,12 @@ import TessalyTest
 // What a drawn string row tells beyond its pixels: the tooltip over a cell,
 // the room around a text whichever side it reads from, and what a screen
 // reader hears of a row whose key or texts show cut short.
-TestCase {
+WindowTestCase {
     id: testCase
-
-    property var app
-    property var state
 
     readonly property string longText: "A text far too long for its cell, so that the cell cuts it with an "
         + "ellipsis and the whole of it shows only when asked for"
     readonly property string longKey: "a.key.that.is.far.too.long.for.its.cell.so.that.the.cell.cuts.it.with.an.ellipsis"
-
-    function list() {
-        return findChild(app.contentItem, "groupList")
-    }
 
     // Opens the files (name: content) and the first group, in a narrow window.
     function openGroup(files) {
@@ -34,12 +27,12 @@ TestCase {
     }
 
     function stringRow(position) {
-        const row = state.list.model.headerRow(0) + 1 + position
+        const row = Probe.headerRow(state.list.model, 0) + 1 + position
         list().positionViewAtIndex(row, ListView.Contain)
         list().forceLayout()
         tryVerify(() => list().itemAtIndex(row), 5000)
         const item = list().itemAtIndex(row)
-        tryVerify(() => item.textsShown, 5000)
+        tryVerify(() => Probe.textsShown(item), 5000)
         return item
     }
 
@@ -89,20 +82,20 @@ TestCase {
         })
         const row = stringRow(data.row ?? 0)
         const tip = findChild(row, "rowTip")
-        const expected = data.to === 0 ? longText : row.content.cellNotes[data.to]
+        const expected = data.to === 0 ? longText : Probe.cellNotes(row.content)[data.to]
         verify(expected !== "")
         if (data.from === "outside")
             mouseMove(app.contentItem, 1, 1)
         else
-            moveInto(row, row.cellRect(data.from === "key" ? -1 : data.from))
-        if (typeof data.from === "number" && row.content.cellNotes[data.from] !== "") {
+            moveInto(row, Probe.cellRect(row, data.from === "key" ? -1 : data.from))
+        if (typeof data.from === "number" && Probe.cellNotes(row.content)[data.from] !== "") {
             tryVerify(() => tip.ToolTip.toolTip.visible, 5000, "the first note's tooltip shows")
-            compare(tip.ToolTip.toolTip.text, row.content.cellNotes[data.from])
+            compare(tip.ToolTip.toolTip.text, Probe.cellNotes(row.content)[data.from])
         } else {
             wait(700)
         }
-        moveInto(row, row.cellRect(data.to))
-        tryCompare(row, "hoveredText", expected)
+        moveInto(row, Probe.cellRect(row, data.to))
+        tryVerify(() => Probe.hoveredText(row) === expected)
         // What the shared tooltip shows, not only what it was told.
         tryVerify(() => tip.ToolTip.toolTip.visible && tip.ToolTip.toolTip.text === expected, 5000,
             "the tooltip shows \"" + expected + "\", not \"" + tip.ToolTip.toolTip.text + "\"")
@@ -120,13 +113,13 @@ TestCase {
             "ar.json": JSON.stringify({"menu": {"open": "فتح ملف"}}),
         })
         const row = stringRow(0)
-        const cellOf = file => row.cellRect(file)
+        const cellOf = file => Probe.cellRect(row, file)
         // StringRowItem::barWidth
         const barWidth = 5
-        const leftRoom = row.textRect(0).x - (cellOf(0).x + barWidth)
+        const leftRoom = Probe.textRect(row, 0).x - (cellOf(0).x + barWidth)
         verify(leftRoom > 0, "a left-to-right text stands clear of its bar")
         for (const file of [1, 2]) {
-            const text = row.textRect(file)
+            const text = Probe.textRect(row, file)
             verify(text.width > 0)
             const rightRoom = cellOf(file).x + cellOf(file).width - (text.x + text.width)
             fuzzyCompare(rightRoom, leftRoom, 1, "file " + file + " keeps the same room at its right")
@@ -141,7 +134,7 @@ TestCase {
             "de.json": JSON.stringify({"menu": {[longKey]: "Kurz", "short": longText + " (de)"}}),
         })
         const cut = stringRow(0)
-        verify(cut.truncated(-1) && cut.truncated(0) && !cut.truncated(1))
+        verify(Probe.truncated(cut, -1) && Probe.truncated(cut, 0) && !Probe.truncated(cut, 1))
         tryVerify(() => cut.Accessible.description !== "", 5000, "the row is described once it stands")
         const described = cut.Accessible.description
         verify(described.indexOf(longKey) >= 0, "the whole key: " + described)
@@ -149,7 +142,7 @@ TestCase {
         verify(described.indexOf("Kurz") < 0, "a text shown whole is not repeated: " + described)
 
         const fits = stringRow(1)
-        verify(!fits.truncated(-1) && !fits.truncated(0) && fits.truncated(1))
+        verify(!Probe.truncated(fits, -1) && !Probe.truncated(fits, 0) && Probe.truncated(fits, 1))
         tryCompare(fits.Accessible, "description", longText + " (de)")
     }
 }

@@ -7,19 +7,8 @@ import TessalyTest
 // A search in the real window: the count beside the field, Enter and
 // Shift+Enter in it, F3 anywhere, the match's row made current and its
 // column scrolled into view, its text marked, a closed group's count.
-TestCase {
+WindowTestCase {
     id: testCase
-
-    property var app
-    property var state
-
-    function find(name, within) {
-        return findChild(within ?? app.contentItem, name)
-    }
-
-    function list() {
-        return find("groupList")
-    }
 
     // en, de, fr and es; fr, hidden, holds a match that does not count.
     function openFourLanguages() {
@@ -39,25 +28,12 @@ TestCase {
         waitForRendering(app.contentItem)
     }
 
-    function rowItem(row) {
-        list().positionViewAtIndex(row, ListView.Contain)
-        list().forceLayout()
-        const loader = list().itemAtIndex(row)
-        verify(loader, "row " + row + " is built")
-        return loader
-    }
-
-    function currentKey() {
-        const row = state.keyboard.currentRow
-        return row < 0 ? "none" : rowItem(row).content.stringKey
-    }
-
     // Whether the file's whole column shows between the pinned columns and the window's right edge.
     function columnInView(file) {
         const grid = state.grid
-        if (!grid.scrollsSideways(file))
+        if (!Probe.scrollsSideways(grid, file))
             return true
-        const left = grid.left(file) - grid.offset
+        const left = Probe.left(grid, file) - grid.offset
         return left >= grid.pinnedWidth - 0.5 && left + grid.width(file) <= grid.viewportWidth + 0.5
     }
 
@@ -114,8 +90,8 @@ TestCase {
         tryVerify(() => columnInView(3), 1000, "es scrolled into view")
         // The current match is marked in the es text of the current row.
         const row = rowItem(state.keyboard.currentRow)
-        tryVerify(() => row.textsShown)
-        compare(row.markRects(3).length, 1)
+        tryVerify(() => Probe.textsShown(row))
+        compare(Probe.markRects(row, 3).length, 1)
         keyClick(Qt.Key_F3, Qt.ShiftModifier)
         compare(count.text, "3 of 4")
         keyClick(Qt.Key_F3)
@@ -134,8 +110,8 @@ TestCase {
         openFourLanguages()
         mouseClick(find("searchButton"))
         typeNeedle("find")
-        const help = state.list.model.headerRow(1)
-        verify(state.list.model.isGroupExpanded(1), "search opened the built groups")
+        const help = Probe.headerRow(state.list.model, 1)
+        verify(Probe.isGroupExpanded(state.list.model, 1), "search opened the built groups")
         verify(!badgeShown(rowItem(help)), "an open group shows its rows instead")
         mouseClick(rowItem(help))
         tryVerify(() => badgeShown(rowItem(help)))

@@ -7,17 +7,8 @@ import TessalyTest
 // The three sheets and "+ lang", driven with clicks and keys on the real
 // window: what the sheets show, what their buttons store, and that every
 // dismissal stores nothing.
-TestCase {
+WindowTestCase {
     id: testCase
-
-    property var app
-    property var state
-
-    function item(name, within) {
-        const found = findChild(within ?? app.contentItem, name)
-        verify(found, name + " exists")
-        return found
-    }
 
     function sheet(name) {
         return app.page[name]
@@ -31,27 +22,19 @@ TestCase {
 
     function open(languages) {
         loaded.clear()
-        state.loader.openFiles(languages.map(languageFile))
+        Probe.openFiles(state.loader, languages.map(languageFile))
         loaded.wait(10000)
         verify(state.set.open)
     }
 
     // The string row at `position` of group 0, expanded and built.
     function menuRow(position) {
-        if (!state.list.model.isGroupExpanded(0))
+        if (!Probe.isGroupExpanded(state.list.model, 0))
             state.list.toggleGroup(0)
         const list = item("groupList")
         list.positionViewAtIndex(1 + position, ListView.Contain)
         list.forceLayout()
         return list.itemAtIndex(1 + position)
-    }
-
-    function waitOpen(popup) {
-        tryVerify(() => popup.opened, 3000, popup.objectName + " opens")
-    }
-
-    function waitClosed(popup) {
-        tryVerify(() => !popup.visible, 3000, popup.objectName + " closes")
     }
 
     // The value fields of an open sheet, in file order.
@@ -75,12 +58,12 @@ TestCase {
 
     // The first file's text that a string row of group 0 shows.
     function firstCell(position) {
-        return menuRow(position).content.cells[0]
+        return Probe.cells(menuRow(position).content)[0]
     }
 
     // A tap on a string row's key opens its edit sheet.
     function tapKey(row) {
-        const key = row.cellRect(-1)
+        const key = Probe.cellRect(row, -1)
         mouseClick(row, key.x + key.width / 2, key.y + key.height / 2)
     }
 
@@ -127,7 +110,7 @@ TestCase {
         }
         state.loader.loadFinished.connect(countBuilt)
         loaded.clear()
-        state.loader.openFiles(languages.map(language => TestSupport.writeTempFile("ahead/" + language + ".json",
+        Probe.openFiles(state.loader, languages.map(language => TestSupport.writeTempFile("ahead/" + language + ".json",
             JSON.stringify({"menu": {"open": "Open in " + language}}))))
         loaded.wait(10000)
         state.loader.loadFinished.disconnect(countBuilt)
@@ -240,7 +223,7 @@ TestCase {
         compare(valueAreas(add).map(area => area.text), ["", "", ""])
         compare(groupKey.text, "help")
         verify(state.set.hasUnsavedChanges)
-        compare(state.list.model.headerRow(4), state.list.model.rowCount() - 2, "the new group is the last")
+        compare(Probe.headerRow(state.list.model, 4), state.list.model.rowCount() - 2, "the new group is the last")
         mouseClick(item("sheetCloseButton", add.contentItem))
         waitClosed(add)
     }
@@ -310,7 +293,7 @@ TestCase {
         const columns = item("fileStrip")
         tryVerify(() => state.grid.shownFiles.length === 3)
         compare(item("fileName", columns.headOf(2)).text, "es.json")
-        compare([0, 1, 2].map(file => menuRow(0).content.cells[file]), ["Hello", "Hallo", "Hola"])
+        compare([0, 1, 2].map(file => Probe.cells(menuRow(0).content)[file]), ["Hello", "Hallo", "Hola"])
         verify(!state.set.hasUnsavedChanges)
 
         TestSupport.setPickedFiles([languageFile("en")])
@@ -328,7 +311,7 @@ TestCase {
         const paths = ["en", "de"].map(language => TestSupport.writeTempFile("aligned\\" + language + ".json",
             TestSupport.readFile(TestSupport.fixture("aligned/" + language + ".json"))))
         loaded.clear()
-        state.loader.openFiles(paths)
+        Probe.openFiles(state.loader, paths)
         loaded.wait(10000)
         verify(!state.set.open)
         const action = item("messageAction", app.Overlay.overlay)
@@ -339,7 +322,7 @@ TestCase {
         loaded.wait(10000)
         verify(state.set.open)
         verify(!action.visible, "the action went with its use")
-        verify(state.list.model.headerRow(2) > 0, "the source's third group shows")
+        verify(Probe.headerRow(state.list.model, 2) > 0, "the source's third group shows")
 
         tapKey(menuRow(2))
         const edit = sheet("editSheet")
@@ -353,7 +336,7 @@ TestCase {
         const paths = ["en", "de"].map(language => TestSupport.writeTempFile("aligned\\" + language + ".json",
             TestSupport.readFile(TestSupport.fixture("aligned/" + language + ".json"))))
         loaded.clear()
-        state.loader.openFiles(paths)
+        Probe.openFiles(state.loader, paths)
         loaded.wait(10000)
         const action = item("messageAction", app.Overlay.overlay)
         tryVerify(() => action.visible, 2000)
@@ -380,7 +363,7 @@ TestCase {
         compare(state.set.fileNames, ["es.json", "en.json", "de.json"])
         tryCompare(item("fileProgress", strip.headOf(0)), "text", "Spanish \u00b7 source")
         compare(item("fileName", strip.headOf(0)).text, "es.json")
-        compare(menuRow(0).content.cells[0], "Hola")
+        compare(Probe.cells(menuRow(0).content)[0], "Hola")
         keySequence(StandardKey.Undo)
         compare(state.set.fileNames, ["en.json", "de.json", "es.json"])
     }
@@ -391,7 +374,7 @@ TestCase {
     function test_aSetIsEditedAndSavedWithTheKeyboardAlone() {
         const paths = ["en", "de", "es"].map(languageFile)
         loaded.clear()
-        state.loader.openFiles(paths)
+        Probe.openFiles(state.loader, paths)
         loaded.wait(10000)
         const list = item("groupList")
         tryVerify(() => list.activeFocus, 2000, "the list has the keys")
@@ -399,7 +382,7 @@ TestCase {
         keyClick(Qt.Key_Down)
         compare(state.keyboard.currentRow, 0)
         keyClick(Qt.Key_Right)
-        verify(state.list.model.isGroupExpanded(0))
+        verify(Probe.isGroupExpanded(state.list.model, 0))
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         compare(list.itemAtIndex(state.keyboard.currentRow).content.stringKey, "open")
@@ -441,7 +424,7 @@ TestCase {
     function test_aRowsMenuDuplicatesAndAHeadersPencilRenames() {
         open(["en", "de", "es"])
         const row = menuRow(1)
-        const key = row.cellRect(-1)
+        const key = Probe.cellRect(row, -1)
         mouseClick(row, key.x + 20, key.y + 10, Qt.RightButton)
         const menu = item("rowMenu", item("groupList"))
         tryVerify(() => menu.opened, 3000, "the row's menu opens")

@@ -7,27 +7,14 @@ import TessalyTest
 // A translator's work in the real window, from the keyboard: the languages
 // shown, the next string left to do, the edit sheet, find and replace, the
 // messages that say what happened, and the list's own keys and scrolling.
-TestCase {
+WindowTestCase {
     id: testCase
-
-    property var app
-    property var state
     property var paths: []
-
-    function find(name, within) {
-        const found = findChild(within ?? app.contentItem, name)
-        verify(found, name + " exists")
-        return found
-    }
-
-    function list() {
-        return find("groupList")
-    }
 
     function open(files) {
         paths = Object.keys(files).map(name => TestSupport.writeTempFile(name + ".json", files[name]))
         loaded.clear()
-        state.loader.openFiles(paths)
+        Probe.openFiles(state.loader, paths)
         loaded.wait(10000)
         verify(state.set.open, "the set opened")
         tryVerify(() => list().activeFocus, 2000, "the list has the keys")
@@ -46,50 +33,22 @@ TestCase {
 
     // Groups of strings, the same in two files, all closed.
     function openManyGroups(groupCount, stringsPerGroup) {
-        const groups = []
-        for (let g = 0; g < groupCount; ++g) {
-            const strings = []
-            for (let s = 0; s < stringsPerGroup; ++s)
-                strings.push('"key' + s + '": "text ' + g + "." + s + '"')
-            groups.push('"group' + g + '": {' + strings.join(",") + "}")
-        }
-        const content = "{" + groups.join(",") + "}"
+        const content = numberedGroups(groupCount, stringsPerGroup)
         open({en: content, de: content})
-    }
-
-    function rowItem(row) {
-        list().positionViewAtIndex(row, ListView.Contain)
-        list().forceLayout()
-        const loader = list().itemAtIndex(row)
-        verify(loader, "row " + row + " is built")
-        return loader
     }
 
     // The file's text of the group's string as its row shows it; undefined
     // when the group has no such row.
     function cell(group, key, file) {
-        if (!state.list.model.isGroupExpanded(group))
+        if (!Probe.isGroupExpanded(state.list.model, group))
             state.list.toggleGroup(group)
-        const header = state.list.model.headerRow(group)
-        for (let row = header + 1; row < list().count && state.list.model.groupOfRow(row) === group; ++row) {
+        const header = Probe.headerRow(state.list.model, group)
+        for (let row = header + 1; row < list().count && Probe.groupOfRow(state.list.model, row) === group; ++row) {
             const content = rowItem(row).content
             if (content.stringKey === key)
-                return content.cells[file]
+                return Probe.cells(content)[file]
         }
         return undefined
-    }
-
-    function currentKey() {
-        const row = state.keyboard.currentRow
-        return row < 0 ? "none" : rowItem(row).content.stringKey
-    }
-
-    function waitOpen(popup) {
-        tryVerify(() => popup.opened, 3000, popup.objectName + " opens")
-    }
-
-    function waitClosed(popup) {
-        tryVerify(() => !popup.visible, 3000, popup.objectName + " closes")
     }
 
     function typeText(text) {
@@ -99,7 +58,7 @@ TestCase {
 
     // A quick drag of the thumb to the bottom: the list jumps over rows it has never built.
     function dragToTheEnd(bar) {
-        const thumb = find("scrollThumb", bar)
+        const thumb = item("scrollThumb", bar)
         const start = thumb.mapToItem(bar, thumb.width / 2, thumb.height / 2)
         mousePress(bar, start.x, start.y)
         mouseMove(bar, start.x, bar.height + 40)
@@ -108,8 +67,8 @@ TestCase {
     }
 
     function messageText() {
-        const bar = find("messageBar", app.Overlay.overlay)
-        return bar.visible ? find("messageText", bar).text : ""
+        const bar = item("messageBar", app.Overlay.overlay)
+        return bar.visible ? item("messageText", bar).text : ""
     }
 
     function init() {
@@ -147,7 +106,7 @@ TestCase {
         openFourLanguages()
         state.languages.setShown(2, false)
         state.languages.setShown(3, false)
-        compare(state.languages.shownFiles, [0, 1])
+        compare(Probe.shownFiles(state.languages), [0, 1])
         list().forceActiveFocus()
 
         keyClick(Qt.Key_F8)
@@ -155,7 +114,7 @@ TestCase {
         keyClick(Qt.Key_Return)
         const edit = app.page.editSheet
         waitOpen(edit)
-        const rows = find("valueRows", edit.contentItem)
+        const rows = item("valueRows", edit.contentItem)
         tryVerify(() => {
             const area = app.activeFocusItem
             return area && area.objectName === "valueArea" && area.text === ""
@@ -199,16 +158,16 @@ TestCase {
         keyClick(Qt.Key_H, Qt.ControlModifier)
         const sheet = app.page.replaceSheet
         waitOpen(sheet)
-        tryVerify(() => find("replaceNeedle", sheet.contentItem).activeFocus, 2000, "the needle has the cursor")
+        tryVerify(() => item("replaceNeedle", sheet.contentItem).activeFocus, 2000, "the needle has the cursor")
         typeText("Questions")
         keyClick(Qt.Key_Tab)
         typeText("FAQ")
-        const preview = find("replacePreview", sheet.contentItem)
+        const preview = item("replacePreview", sheet.contentItem)
         // The preview follows the fields after a short pause: en and fr hold the word.
         // The source is left out unless ticked: French alone holds the word.
         tryCompare(preview, "count", 1, 3000)
         compare(state.editor.canUndo, false, "nothing changed yet")
-        mouseClick(find("replaceButton", sheet.contentItem))
+        mouseClick(item("replaceButton", sheet.contentItem))
         waitClosed(sheet)
         compare(cell(1, "faq", 0), "Questions")
         compare(cell(1, "faq", 2), "FAQ")
@@ -253,8 +212,8 @@ TestCase {
         openFourLanguages()
         verify(state.theme.darkMode)
         for (const name of ["resetButton", "searchButton", "missingButton", "addLanguageButton"]) {
-            const button = find(name)
-            const frame = find("buttonFocusFrame", button)
+            const button = item(name)
+            const frame = item("buttonFocusFrame", button)
             verify(!frame.visible, name + " shows no frame before it has the keys")
             for (let step = 0; step < 20 && app.activeFocusItem !== button; ++step)
                 keyClick(Qt.Key_Tab)
@@ -272,7 +231,7 @@ TestCase {
     function test_theScrollBarDraggedToTheEndLeavesNoBlankBand() {
         openManyGroups(40, 15)
         const view = list()
-        dragToTheEnd(find("groupScrollBar"))
+        dragToTheEnd(item("groupScrollBar"))
         verify(view.atYEnd, "the list is at its end")
         const last = view.itemAtIndex(view.count - 1)
         verify(last, "the last row is built")
@@ -283,8 +242,8 @@ TestCase {
     // "search" shows the field with the cursor in it: what is typed next is searched for.
     function test_theSearchButtonPutsTheCursorInTheField() {
         openFourLanguages()
-        mouseClick(find("searchButton"))
-        const field = find("searchField")
+        mouseClick(item("searchButton"))
+        const field = item("searchField")
         tryVerify(() => field.activeFocus, 2000, "the field has the cursor")
         typeText("Quit")
         compare(state.search.searchController.text, "Quit")
@@ -298,7 +257,7 @@ TestCase {
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Delete)
         compare(messageText(), 'Deleted "open" from 4 files')
-        const action = find("messageAction", app.Overlay.overlay)
+        const action = item("messageAction", app.Overlay.overlay)
         verify(action.visible)
         compare(action.text, "Undo")
         verify(list().activeFocus, "the list keeps the keys for the next deletion")
@@ -329,17 +288,17 @@ TestCase {
         view.positionViewAtEnd()
         waitForRendering(app.contentItem)
         const last = rowItem(view.count - 1)
-        const strip = find("fileStrip")
+        const strip = item("fileStrip")
         for (let file = 0; file < 2; ++file) {
             const head = strip.headOf(file)
-            const cell = last.cellRect(file)
+            const cell = Probe.cellRect(last, file)
             compare(head.mapToItem(null, 0, 0).x, last.mapToItem(null, cell.x, 0).x, "file " + file + "'s head stands over its cells")
         }
-        dragToTheEnd(find("groupScrollBar"))
+        dragToTheEnd(item("groupScrollBar"))
         verify(view.atYEnd, "the list is at its end")
         waitForRendering(app.contentItem)
         const bottom = last.mapToItem(null, 0, last.height).y
-        const plus = find("addButton")
+        const plus = item("addButton")
         verify(bottom <= plus.mapToItem(null, 0, plus.topInset).y, "the last row ends above the \"+\"")
     }
 
@@ -351,18 +310,18 @@ TestCase {
         state.sheets.editItemDialog(0, ["big"])
         const edit = app.page.editSheet
         waitOpen(edit)
-        const rows = find("valueRows", edit.contentItem)
+        const rows = item("valueRows", edit.contentItem)
         rows.forceLayout()
         const source = rows.itemAtIndex(0)
-        verify(find("largeTextNotice", source).visible, "the source's text says it is too large")
-        verify(!find("valueField", source).visible)
-        compare(find("valueArea", source).length, 0, "the field holds none of it")
+        verify(item("largeTextNotice", source).visible, "the source's text says it is too large")
+        verify(!item("valueField", source).visible)
+        compare(item("valueArea", source).length, 0, "the field holds none of it")
 
         // The source is read until asked for: so it is in the plain view.
-        find("plainViewButton", source).clicked()
-        const readOnlyView = find("plainTextView", rows)
+        item("plainViewButton", source).clicked()
+        const readOnlyView = item("plainTextView", rows)
         tryVerify(() => readOnlyView.opened, 3000, "the plain view opens")
-        verify(find("plainTextLines", readOnlyView.contentItem).itemAtIndex(0).readOnly)
+        verify(item("plainTextLines", readOnlyView.contentItem).itemAtIndex(0).readOnly)
         keyClick(Qt.Key_Escape)
         tryVerify(() => !readOnlyView.visible, 3000)
         edit.close()
@@ -374,11 +333,11 @@ TestCase {
         state.sheets.valueControllers[1].text = big
         rows.forceLayout()
         const german = rows.itemAtIndex(1)
-        verify(find("largeTextNotice", german).visible)
-        mouseClick(find("plainViewButton", german))
-        const view = find("plainTextView", rows)
+        verify(item("largeTextNotice", german).visible)
+        mouseClick(item("plainViewButton", german))
+        const view = item("plainTextView", rows)
         tryVerify(() => view.opened, 3000, "the plain view opens")
-        const lines = find("plainTextLines", view.contentItem)
+        const lines = item("plainTextLines", view.contentItem)
         compare(lines.count, 300)
         lines.forceLayout()
         const first = lines.itemAtIndex(0)

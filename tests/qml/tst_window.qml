@@ -22,7 +22,7 @@ TestCase {
         const state = app.state
         verify(state.theme.darkMode)
         verify(!state.set.open)
-        compare(state.search.searchText, "---**")
+        compare(Probe.searchText(state.search), "---**")
         const open = findChild(app.contentItem, "openButton")
         verify(open.enabled)
         compare(open.text, "open")

@@ -141,7 +141,7 @@ void StringRowItem::cellsDirty()
 void StringRowItem::viewDirty()
 {
     m_drawPending = true;
-    setTextsShown(false);
+    m_textsShown = false;
     polish();
 }
 
@@ -201,7 +201,7 @@ void StringRowItem::drawCells(Drawing drawing)
         m_key = {};
         m_keyDrawn = false;
         m_cells.clear();
-        setTextsShown(true);
+        m_textsShown = true;
         updateDescription();
         return;
     }
@@ -243,7 +243,7 @@ void StringRowItem::drawCells(Drawing drawing)
         cells.push_back({file, isMissing, drawn.has_value(), drawn.value_or(CellText())});
     }
     m_cells = std::move(cells);
-    setTextsShown(!m_drawPending);
+    m_textsShown = !m_drawPending;
     updateDescription();
 }
 
@@ -270,14 +270,6 @@ void StringRowItem::updateDescription()
         m_descriptionTimer.stop();
     else
         m_descriptionTimer.start(descriptionDelay, this);
-}
-
-void StringRowItem::setTextsShown(bool shown)
-{
-    if (shown == m_textsShown)
-        return;
-    m_textsShown = shown;
-    emit textsShownChanged();
 }
 
 void StringRowItem::updatePolish()

@@ -54,16 +54,13 @@ class StringRowItem : public QQuickItem {
     // For the tap feedback: a press on the band, and whether it began on the delete button.
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
     Q_PROPERTY(bool deletePressed READ deletePressed NOTIFY pressedChanged)
-    // The whole key or text that the pointer rests on when it shows cut
-    // short, and where it stands; empty otherwise.
-    Q_PROPERTY(QString hoveredText READ hoveredText NOTIFY hoverChanged)
+    // Where the key or text that the pointer rests on stands when it shows
+    // cut short (hoveredText); empty otherwise.
     Q_PROPERTY(QRectF hoveredRect READ hoveredRect NOTIFY hoverChanged)
     // The hovered text once the pointer has rested on it for tipDelay, for
     // the tooltip: rows that a scroll moves under a still pointer tell the
     // tooltip nothing, and one that shows starts afresh over another part.
     Q_PROPERTY(QString tipText READ tipText NOTIFY tipTextChanged)
-    // Whether the key and every text in view show; false while some wait for a later frame.
-    Q_PROPERTY(bool textsShown READ textsShown NOTIFY textsShownChanged)
     // What a screen reader hears of the row beside its key: what the source
     // says of the string, then the key and each text in view that shows cut
     // short, whole, a line each. Empty from a change of what the row shows
@@ -108,23 +105,26 @@ public:
 
     bool pressed() const { return m_press != Press::None; }
     bool deletePressed() const { return m_press == Press::Delete; }
-    QString hoveredText() const { return m_hoveredText; }
     QRectF hoveredRect() const { return m_hoveredRect; }
     QString tipText() const { return m_tipText; }
-    bool textsShown() const { return m_textsShown; }
     QString description() const { return m_description; }
 
+    // What the row shows, for the tests' probe. The whole key or text that
+    // the pointer rests on when it shows cut short; empty otherwise.
+    QString hoveredText() const { return m_hoveredText; }
+    // Whether the key and every text in view show; false while some wait for a later frame.
+    bool textsShown() const { return m_textsShown; }
     // Where the parts stand in the item and what they show, for a file's
     // cell while it is in view (empty otherwise) or for the key (keyCell):
     // the cell's box, the lines as they show ("\n" between them), where
     // their glyphs stand, and whether the text shows cut short.
-    Q_INVOKABLE QRectF deleteButtonRect() const;
-    Q_INVOKABLE QRectF cellRect(int file) const;
-    Q_INVOKABLE QString shownText(int file) const;
-    Q_INVOKABLE QRectF textRect(int file) const;
-    Q_INVOKABLE bool truncated(int file) const;
+    QRectF deleteButtonRect() const;
+    QRectF cellRect(int file) const;
+    QString shownText(int file) const;
+    QRectF textRect(int file) const;
+    bool truncated(int file) const;
     // Where the search's marks stand in the item, for a file's cell in view or the key.
-    Q_INVOKABLE QList<QRectF> markRects(int file) const;
+    QList<QRectF> markRects(int file) const;
 
 signals:
     void contentChanged();
@@ -134,7 +134,6 @@ signals:
     void pressedChanged();
     void hoverChanged();
     void tipTextChanged();
-    void textsShownChanged();
     void descriptionChanged();
     void deleteRequested();
     void editRequested();
@@ -182,7 +181,6 @@ private:
     CellTextStyle keyStyle() const;
     // What the search marks in the key (keyCell) or a file's text.
     TextMarks marksOf(int file) const;
-    void setTextsShown(bool shown);
     void updateDescription();
     void setPress(Press press);
     void updateHover();

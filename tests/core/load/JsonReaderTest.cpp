@@ -1,6 +1,7 @@
 #include "load/JsonReader.h"
 
 #include "DocumentPicture.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,10 @@
 
 using namespace tessaly;
 using tessaly::test::picture;
+using tessaly::test::repeated;
 using Kind = DecodeError::Kind;
 
 namespace {
-
-std::string repeated(const std::string &piece, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += piece;
-    return out;
-}
 
 std::string nested(const std::string &open, const std::string &close, std::size_t levels)
 {

@@ -1,5 +1,7 @@
 #include "save/JsonWriter.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,8 @@
 #include <vector>
 
 using namespace tessaly;
+using test::encoded;
+using test::repeated;
 
 namespace {
 
@@ -23,20 +27,6 @@ JsonObject objectOf(Members members)
 JsonValue object(Members members) { return JsonValue::object(objectOf(std::move(members))); }
 JsonValue text(std::string wtf8) { return JsonValue::text(std::move(wtf8)); }
 JsonValue literal(std::string spelling) { return JsonValue::literal(std::move(spelling)); }
-
-std::string repeated(const std::string &piece, int times)
-{
-    std::string result;
-    for (int i = 0; i < times; ++i)
-        result += piece;
-    return result;
-}
-
-std::string encoded(const Document &document)
-{
-    const QByteArray bytes = encodeDocument(document);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 }  // namespace
 

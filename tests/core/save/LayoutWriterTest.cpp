@@ -1,6 +1,6 @@
 #include "save/LayoutWriter.h"
 
-#include "load/JsonReader.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +13,8 @@
 #include <string>
 
 using namespace tessaly;
+using test::decoded;
+using test::rename;
 
 namespace {
 
@@ -25,29 +27,12 @@ std::string readFixture(const QString &path)
     return file.readAll().toStdString();
 }
 
-Document decoded(std::string_view bytes)
-{
-    JsonReader reader;
-    DecodedDocument result = reader.decode(bytes);
-    EXPECT_FALSE(result.error) << "not a document: " << bytes;
-    return std::move(result.document);
-}
-
 JsonObject &objectAt(JsonObject &object, std::initializer_list<const char *> path)
 {
     JsonObject *level = &object;
     for (const char *key : path)
         level = &level->find(key)->asObject();
     return *level;
-}
-
-// Gives a member another key where it stands, as the editor renames.
-void rename(JsonObject &object, const std::string &key, const std::string &newKey)
-{
-    const std::size_t position = object.indexOf(key);
-    JsonValue value = object.at(position).value;
-    object.remove(key);
-    object.insertAt(position, newKey, std::move(value));
 }
 
 JsonValue objectOf(std::initializer_list<std::pair<const char *, JsonValue>> members)

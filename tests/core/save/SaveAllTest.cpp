@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 using namespace tessaly;
+using test::entriesOf;
 
 namespace {
 
@@ -37,10 +38,6 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // Saves through the asynchronous saveData and waits for its end.
 QString saveAndWait(const FileSet &files, std::vector<Document> documents)

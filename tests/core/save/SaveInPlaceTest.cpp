@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 using namespace tessaly;
+using test::entriesOf;
 
 namespace {
 
@@ -55,10 +56,6 @@ struct stat statOf(const QString &path)
 
 FileStamp stampOnDisk(const QString &path, const QByteArray &bytes) { return stampOf(bytes.toStdString(), statOf(path)); }
 
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 }  // namespace
 

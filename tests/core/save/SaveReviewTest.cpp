@@ -1,30 +1,16 @@
 #include "save/SaveReview.h"
 
-#include "load/JsonReader.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace tessaly;
+using test::decoded;
+using test::rename;
 
 namespace {
 
-Document decoded(std::string_view bytes)
-{
-    JsonReader reader;
-    DecodedDocument result = reader.decode(bytes);
-    EXPECT_FALSE(result.error) << bytes;
-    return std::move(result.document);
-}
-
 JsonObject &group(Document &document, const char *key) { return document.find(key)->asObject(); }
-
-void rename(JsonObject &object, const std::string &key, const std::string &newKey)
-{
-    const std::size_t position = object.indexOf(key);
-    JsonValue value = object.at(position).value;
-    object.remove(key);
-    object.insertAt(position, newKey, std::move(value));
-}
 
 }  // namespace
 

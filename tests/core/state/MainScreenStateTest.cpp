@@ -11,11 +11,10 @@
 #include <gtest/gtest.h>
 
 using namespace tessaly;
+using test::argb;
 using test::text;
 
 namespace {
-
-QRgb argb(const QColor &colour) { return colour.rgba(); }
 
 void openTwoFiles(MyHomePageState &state)
 {

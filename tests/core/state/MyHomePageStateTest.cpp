@@ -9,12 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace tessaly;
-
-namespace {
-
-QRgb argb(const QColor &colour) { return colour.rgba(); }
-
-}  // namespace
+using test::argb;
 
 TEST(MyHomePageState, StartsWithNothingOpenInTheDarkPalette)
 {

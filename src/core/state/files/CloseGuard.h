@@ -14,7 +14,6 @@ class TranslationSet;
 // whether the mark shows, which may follow an edit a moment later.
 class CloseGuard : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool savingBeforeClose READ savingBeforeClose NOTIFY savingBeforeCloseChanged)
 
 public:
     enum Answer { Save, Discard, Cancel };

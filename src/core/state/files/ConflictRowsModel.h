@@ -16,7 +16,6 @@ namespace tessaly {
 // conflict has its pick, so that no text is dropped unseen.
 class ConflictRowsModel : public QAbstractListModel {
     Q_OBJECT
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool allPicked READ allPicked NOTIFY picksChanged)
 
 public:

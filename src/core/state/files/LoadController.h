@@ -56,7 +56,7 @@ public:
     // Opens the given files through the same load path as files picked in
     // the dialog, or the one folder given as a project: from the command
     // line or dropped onto the window.
-    Q_INVOKABLE void openFiles(const QStringList &paths);
+    void openFiles(const QStringList &paths);
     // Finds the folder's translation files, then opens its first namespace.
     void openProject(const PickedFile &folder);
     // Opens another namespace of the folder open; the close guard asks first over unsaved work.

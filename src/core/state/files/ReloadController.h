@@ -32,7 +32,6 @@ class ReloadController : public QObject {
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
     // "Reload": while a source changed, and neither a reload nor a save runs.
     Q_PROPERTY(bool reloadEnabled READ reloadEnabled NOTIFY reloadEnabledChanged)
-    Q_PROPERTY(bool reloading READ reloading NOTIFY reloadingChanged)
     Q_PROPERTY(tessaly::ConflictRowsModel *conflicts READ conflicts CONSTANT)
 
 public:

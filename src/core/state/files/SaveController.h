@@ -30,7 +30,6 @@ class TranslationSet;
 // refuses, and the files count as changed on disk, for the reload to offer.
 class SaveController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     // The toolbar's "save": while the mark shows and no save runs.
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY saveEnabledChanged)
     // "save into the sources": while the documents differ from what the

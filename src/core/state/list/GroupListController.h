@@ -45,7 +45,7 @@ public:
     Q_INVOKABLE bool toggleGroup(int groupIndex);
     // A string row's background: red when the search is on and the key or
     // one of the texts the row shows holds the search text, ignoring case.
-    Q_INVOKABLE QColor getRowColor(const QString &stringKey, const QStringList &texts) const;
+    QColor getRowColor(const QString &stringKey, const QStringList &texts) const;
     // The string's row (or the group's header, for an empty path), its group
     // opened first; the view is asked to show it. -1 when there is none.
     int revealRow(int groupIndex, const QStringList &path);

@@ -64,9 +64,9 @@ public:
     // The expanded flags, by group index; see GroupFlags.
     const GroupFlags &flags() const { return m_rows.flags(); }
     Q_INVOKABLE void ensureGroupFlag(int groupIndex) { m_rows.flags().ensure(groupIndex); }
-    Q_INVOKABLE bool isGroupExpanded(int groupIndex) const { return flags().isExpanded(groupIndex); }
+    bool isGroupExpanded(int groupIndex) const { return flags().isExpanded(groupIndex); }
     // How many groups have their flag: those the view has built rows of so far.
-    Q_INVOKABLE int flagCount() const { return int(flags().count()); }
+    int flagCount() const { return int(flags().count()); }
     // The group's strip gives way to its rows, or back.
     void setGroupExpanded(int groupIndex, bool expanded);
     // Every existing flag, and the rows with them; whether any flag changed.
@@ -88,9 +88,9 @@ public:
     int shownStringCount() const { return m_rows.shownStringCount(); }
 
     // The row of a group's header, or -1.
-    Q_INVOKABLE int headerRow(int groupIndex) const { return m_rows.headerRow(groupIndex); }
+    int headerRow(int groupIndex) const { return m_rows.headerRow(groupIndex); }
     // The group a row belongs to, or -1.
-    Q_INVOKABLE int groupOfRow(int row) const { return m_rows.positionOf(row).group; }
+    int groupOfRow(int row) const { return m_rows.positionOf(row).group; }
     // How many rows the group shows, its header with them.
     int rowsOfGroup(int groupIndex) const { return m_rows.rowsOfGroup(groupIndex); }
     // Whether the group shows its strings rather than a strip.

@@ -34,11 +34,6 @@ class TranslationSet;
 // highlights, and how many of a collapsed group's strings hold the needle.
 class SearchMatches : public QObject {
     Q_OBJECT
-    Q_PROPERTY(int matchCount READ matchCount NOTIFY changed)
-    // The current match's number among them, from 1; 0 while there is none.
-    Q_PROPERTY(int currentNumber READ currentNumber NOTIFY changed)
-    // A count is under way: the figures above are not those of the search yet.
-    Q_PROPERTY(bool counting READ counting NOTIFY changed)
     // What the search field shows beside it: "3 of 12", "12 matches", "no match",
     // a step that went round an end saying so; empty while nothing is searched.
     Q_PROPERTY(QString countLabel READ countLabel NOTIFY changed)
@@ -56,7 +51,9 @@ public:
     ~SearchMatches() override;
 
     int matchCount() const;
+    // The current match's number among them, from 1; 0 while there is none.
     int currentNumber() const { return m_current ? int(m_current->number) : 0; }
+    // A count is under way: the figures above are not those of the search yet.
     bool counting() const { return m_counting; }
     QString countLabel() const;
     bool canStep() const { return matchCount() > 0 || m_counting; }

@@ -17,7 +17,6 @@ Q_MOC_INCLUDE("state/text/TextController.h")
 class SearchState : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool searchMode READ searchMode NOTIFY searchModeChanged)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged)
     Q_PROPERTY(tessaly::TextController *searchController READ searchController CONSTANT)
 
 public:

@@ -35,14 +35,8 @@ struct RowMarks {
 struct StringRowContent {
     Q_GADGET
     Q_PROPERTY(int groupIndex MEMBER groupIndex)
-    Q_PROPERTY(QString groupKey MEMBER groupKey)
     Q_PROPERTY(QString stringKey MEMBER stringKey)
     Q_PROPERTY(QStringList stringPath MEMBER stringPath)
-    Q_PROPERTY(QVariantList cells MEMBER cells)
-    Q_PROPERTY(QVariantList cellNotes MEMBER cellNotes)
-    Q_PROPERTY(QColor rowColor MEMBER rowColor)
-    Q_PROPERTY(QString context MEMBER context)
-    Q_PROPERTY(bool valid READ valid)
 
 public:
     int groupIndex = -1;

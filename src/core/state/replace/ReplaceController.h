@@ -39,8 +39,6 @@ class ReplaceController : public QObject {
     // Why the changes cannot be made, such as keys that would clash; empty when they can.
     Q_PROPERTY(QString refusal READ refusal NOTIFY previewChanged)
     Q_PROPERTY(bool canReplace READ canReplace NOTIFY previewChanged)
-    // The changes are being worked out behind the window; the preview shows the last ones meanwhile.
-    Q_PROPERTY(bool planning READ planning NOTIFY previewChanged)
 
 public:
     // Up to this many texts (strings times the files chosen), the changes
@@ -71,6 +69,7 @@ public:
     QString summary() const;
     QString refusal() const;
     bool canReplace() const;
+    // The changes are being worked out behind the window; the preview shows the last ones meanwhile.
     bool planning() const { return m_planning; }
     // Whether the worker's plan is there to be shown.
     bool planReady() const { return !m_planning || m_future.isFinished(); }
@@ -87,7 +86,7 @@ public:
     // replace nobody is looking at.
     Q_INVOKABLE void finish();
     // The preview follows the query a moment after the last key; this brings it up to date now.
-    Q_INVOKABLE void updatePreview();
+    void updatePreview();
     // Makes the previewed changes, as one step; whether it did. A message
     // says what was done or why not. A query changed since the preview
     // only brings the preview up to date.

@@ -38,13 +38,10 @@ class SetOnDisk;
 class TranslationSet : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool open READ isOpen NOTIFY filesChanged)
-    Q_PROPERTY(int fileCount READ fileCount NOTIFY filesChanged)
     Q_PROPERTY(QStringList fileNames READ fileNameList NOTIFY filesChanged)
     Q_PROPERTY(QStringList filePaths READ filePaths NOTIFY filesChanged)
     // The mark the screen shows; it may follow an edit a moment later.
     Q_PROPERTY(bool hasUnsavedChanges READ hasUnsavedChanges NOTIFY hasUnsavedChangesChanged)
-    // Whether any change is not saved yet: what closing the window asks.
-    Q_PROPERTY(bool modified READ isModified NOTIFY modifiedChanged)
 
 public:
     explicit TranslationSet(QObject *parent = nullptr);
@@ -70,7 +67,7 @@ public:
     // The key of the group at this place of the grid, or empty (for the top level, too).
     QString groupKey(int group) const;
     // The group's place in the grid, or -1.
-    Q_INVOKABLE int groupIndex(const QString &groupKey) const;
+    int groupIndex(const QString &groupKey) const;
     // The section at this place of the grid (the top level or a group), or none.
     std::optional<Section> sectionAt(int group) const;
 
@@ -78,6 +75,7 @@ public:
     SetOnDisk *disk() const { return m_disk; }
     QUndoStack *history() { return &m_history; }
     bool hasUnsavedChanges() const;
+    // Whether any change is not saved yet: what closing the window asks.
     bool isModified() const;
     // Counts the sets opened and dropped: a continuation started for one set
     // tells by it whether that set is still open.

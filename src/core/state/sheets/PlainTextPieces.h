@@ -39,7 +39,7 @@ public:
     Q_INVOKABLE void edit(tessaly::TextController *controller);
     // A piece's new text, as typed (a line break typed in it stays in it).
     Q_INVOKABLE void setPiece(int row, const QString &text);
-    Q_INVOKABLE QString text() const;
+    QString text() const;
     // The edited text goes to the controller; cancel() drops it.
     Q_INVOKABLE void done();
     Q_INVOKABLE void cancel();

@@ -26,7 +26,6 @@ class SourceSaveReview : public QObject {
     Q_PROPERTY(tessaly::ReviewRowsModel *rows READ rows CONSTANT)
     // "3 changes in 2 files", for the sheet's head.
     Q_PROPERTY(QString summary READ summary NOTIFY reviewChanged)
-    Q_PROPERTY(bool preparing READ preparing NOTIFY preparingChanged)
 
 public:
     SourceSaveReview(TranslationSet *set, SaveController *saver, QObject *parent = nullptr);

@@ -11,10 +11,6 @@ namespace tessaly {
 class TextController : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(int selectionStart READ selectionStart NOTIFY selectionChanged)
-    Q_PROPERTY(int selectionEnd READ selectionEnd NOTIFY selectionChanged)
-    Q_PROPERTY(int composingStart READ composingStart NOTIFY composingChanged)
-    Q_PROPERTY(int composingEnd READ composingEnd NOTIFY composingChanged)
     Q_PROPERTY(int length READ length NOTIFY textChanged)
     // Too long for a text field to stay responsive: see largeTextLength.
     Q_PROPERTY(bool large READ isLarge NOTIFY textChanged)
@@ -41,7 +37,7 @@ public:
 
     // What the user did in the field: its new text, selection and preedit range.
     Q_INVOKABLE void edit(const QString &text, int selectionStart = -1, int selectionEnd = -1);
-    Q_INVOKABLE void setComposing(int start, int end);
+    void setComposing(int start, int end);
     // A paste into the field over [start, end): when the clipboard's text
     // would make the text large, it goes into the text here, not through
     // the field, and true says so; otherwise the field pastes as usual.

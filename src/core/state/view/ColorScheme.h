@@ -12,12 +12,7 @@ class TranslationSet;
 class ColorScheme : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool darkMode READ darkMode NOTIFY darkModeChanged)
-    Q_PROPERTY(QColor accentLight READ accentLight CONSTANT)
     Q_PROPERTY(QColor accentDark READ accentDark CONSTANT)
-    Q_PROPERTY(QColor buttonLight READ buttonLight CONSTANT)
-    Q_PROPERTY(QColor panelLight READ panelLight CONSTANT)
-    Q_PROPERTY(QColor panelDark READ panelDark CONSTANT)
-    Q_PROPERTY(QColor unsavedDark READ unsavedDark CONSTANT)
     Q_PROPERTY(QColor accent READ accent NOTIFY darkModeChanged)
     Q_PROPERTY(QColor buttonBackground READ buttonBackground NOTIFY darkModeChanged)
     Q_PROPERTY(QColor panelBackground READ panelBackground NOTIFY darkModeChanged)
@@ -65,7 +60,7 @@ public:
     QColor matchMarkColor() const;
     QColor currentMatchMarkColor() const;
     // The colour with its alpha byte set to 200.
-    Q_INVOKABLE static QColor withAlpha200(const QColor &colour);
+    static QColor withAlpha200(const QColor &colour);
 
 signals:
     void darkModeChanged();

@@ -28,20 +28,15 @@ class GridColumns : public QObject {
     Q_PROPERTY(double viewportWidth READ viewportWidth WRITE setViewportWidth NOTIFY layoutChanged)
     // The files shown, in the grid's order; the first is pinned. Empty while nothing is open.
     Q_PROPERTY(QList<int> shownFiles READ shownFiles WRITE setShownFiles NOTIFY layoutChanged)
-    // The width a column has until the user resizes it.
-    Q_PROPERTY(double cellWidth READ cellWidth NOTIFY layoutChanged)
     Q_PROPERTY(double keyWidth READ keyWidth NOTIFY layoutChanged)
     // Where the scrolling columns' view starts: right of the key and the pinned column.
     Q_PROPERTY(double pinnedWidth READ pinnedWidth NOTIFY layoutChanged)
     // How far the scrolling columns are scrolled, from 0 to maxOffset.
     Q_PROPERTY(double offset READ offset WRITE setOffset NOTIFY offsetChanged)
-    Q_PROPERTY(double maxOffset READ maxOffset NOTIFY layoutChanged)
     Q_PROPERTY(bool scrolls READ scrolls NOTIFY layoutChanged)
     // The scroll bar under the scrolling columns: its thumb's share and position.
     Q_PROPERTY(double scrollBarSize READ scrollBarSize NOTIFY layoutChanged)
     Q_PROPERTY(double scrollBarPosition READ scrollBarPosition WRITE setScrollBarPosition NOTIFY offsetChanged)
-    // The scrolling files some part of which is in view, in order.
-    Q_PROPERTY(QList<int> visibleFiles READ visibleFiles NOTIFY visibleFilesChanged)
     // The same files as a model that changes a row at a time as the grid scrolls.
     Q_PROPERTY(QAbstractItemModel *columnsInView READ columnsInView CONSTANT)
     // For each file shown, in the grid's order: its left edge before the
@@ -70,6 +65,7 @@ public:
     QList<int> shownFiles() const { return m_shownFiles; }
     void setShownFiles(const QList<int> &files);
 
+    // The width a column has until the user resizes it.
     double cellWidth() const;
     double keyWidth() const { return width(keyColumn); }
     double pinnedWidth() const;
@@ -80,6 +76,7 @@ public:
     double scrollBarSize() const;
     double scrollBarPosition() const;
     void setScrollBarPosition(double position);
+    // The scrolling files some part of which is in view, in order.
     QList<int> visibleFiles() const { return m_visibleFiles; }
     ColumnsInView *columnsInView() { return &m_columnsInView; }
     QList<double> lefts() const;
@@ -88,16 +85,16 @@ public:
     // The column's width and its left edge, for a file shown or the key
     // column; 0 and -1 for a file not shown.
     Q_INVOKABLE double width(int file) const;
-    Q_INVOKABLE double left(int file) const;
+    double left(int file) const;
     // Whether the file's column scrolls (it is shown and not pinned).
-    Q_INVOKABLE bool scrollsSideways(int file) const;
+    bool scrollsSideways(int file) const;
     // The column under x: a file, keyColumn, or -2 for none.
-    Q_INVOKABLE int columnAt(double x) const;
+    int columnAt(double x) const;
     // The user dragged the column's right edge: it takes that width from now on.
     Q_INVOKABLE void resize(int file, double width);
     // Scrolls the least that brings the file's whole column into view.
     Q_INVOKABLE void reveal(int file);
-    Q_INVOKABLE void scrollBy(double delta);
+    void scrollBy(double delta);
     // A wheel turned or a touchpad swiped over the grid: the sideways part
     // scrolls it, and with verticalToo (Shift held, or over the file strip)
     // so does a vertical turn. Pixel deltas, where the device gives them, win.

@@ -18,8 +18,6 @@ class NamedColors : public QObject {
     Q_PROPERTY(QColor red READ red CONSTANT)
     Q_PROPERTY(QColor orange READ orange CONSTANT)
     Q_PROPERTY(QColor blue READ blue CONSTANT)
-    Q_PROPERTY(QColor grey400 READ grey400 CONSTANT)
-    Q_PROPERTY(QColor grey500 READ grey500 CONSTANT)
     Q_PROPERTY(QColor scrollThumb READ scrollThumb CONSTANT)
     Q_PROPERTY(QColor themeSeed READ themeSeed CONSTANT)
 
@@ -34,8 +32,6 @@ public:
     static QColor red() { return palette::color(palette::red); }
     static QColor orange() { return palette::color(palette::orange); }
     static QColor blue() { return palette::color(palette::blue); }
-    static QColor grey400() { return palette::color(palette::grey400); }
-    static QColor grey500() { return palette::color(palette::grey500); }
     static QColor scrollThumb() { return palette::color(palette::scrollThumb); }
     static QColor themeSeed() { return palette::color(palette::themeSeed); }
 };

@@ -20,8 +20,6 @@ class TranslationSet;
 // languages asked for before it opened (tessaly --show de-DE,fr-FR).
 class ShownLanguages : public QAbstractListModel {
     Q_OBJECT
-    // The files shown, in file order, the source first.
-    Q_PROPERTY(QList<int> shownFiles READ shownFiles NOTIFY shownChanged)
     Q_PROPERTY(int hiddenCount READ hiddenCount NOTIFY shownChanged)
     // Each file's language in English ("German (Germany)"), or empty where its name tells none.
     Q_PROPERTY(QStringList languageNames READ languageNames NOTIFY shownChanged)
@@ -44,6 +42,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // The files shown, in file order, the source first.
     QList<int> shownFiles() const;
     int hiddenCount() const;
     QStringList languageNames() const { return m_languageNames; }

@@ -2,7 +2,6 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
 
 // The floating "+": a raised pill outlined in the dark accent, with the
@@ -49,11 +48,11 @@ T.Button {
         layer.enabled: root.windowShown
         layer.effect: root.windowShown ? Qt.createComponent("AddButtonShadow.qml") : null
 
-        Ripple {
+        RippleInk {
             anchors.fill: parent
             clipRadius: height / 2
             pressed: root.pressed
-            anchor: root
+            pressPoint: Qt.point(root.pressX - parent.x, root.pressY - parent.y)
             active: root.down || root.hovered
             color: root.Material.rippleColor
         }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 
 // A tappable area with the theme's tap feedback, kept inside its corners.
 MouseArea {
@@ -8,12 +7,11 @@ MouseArea {
 
     property real clipRadius: 0
 
-    Ripple {
+    RippleInk {
         anchors.fill: parent
-        clip: root.clipRadius === 0
         clipRadius: root.clipRadius
         pressed: root.pressed
-        anchor: root
+        pressPoint: Qt.point(root.mouseX, root.mouseY)
         active: root.pressed
         color: root.Material.rippleColor
     }

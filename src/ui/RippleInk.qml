@@ -1,8 +1,9 @@
 import QtQuick
 
 // Material's ink over a pressed or hovered surface, out of plain items: a
-// tint while active, and while pressed a wave spreading from the press to
-// the far corner, both within the surface's rounded corners.
+// tint within the surface's rounded corners while active, and while
+// pressed a wave spreading from the press across the surface's box, as
+// Material's ripple spreads it, corners included.
 Item {
     id: root
 
@@ -12,8 +13,6 @@ Item {
     property point pressPoint: Qt.point(width / 2, height / 2)
     property real clipRadius: 0
     property color color
-
-    clip: clipRadius === 0
 
     Rectangle {
         anchors.fill: parent
@@ -25,26 +24,31 @@ Item {
             NumberAnimation { duration: 150 }
         }
     }
-    Rectangle {
-        id: wave
+    // The wave: a circle from the press, cut to the surface's box.
+    Item {
+        anchors.fill: parent
+        clip: true
 
-        // The farthest corner from the press, which the wave reaches as it ends.
-        readonly property real reach: Math.hypot(Math.max(root.pressPoint.x, root.width - root.pressPoint.x),
-            Math.max(root.pressPoint.y, root.height - root.pressPoint.y))
-        property real grown: 0
+        Rectangle {
+            id: wave
 
-        visible: opacity > 0
-        opacity: root.pressed ? 1 : 0
-        x: root.clipRadius > 0 ? (root.width - width) / 2 : root.pressPoint.x - width / 2
-        y: root.clipRadius > 0 ? (root.height - height) / 2 : root.pressPoint.y - height / 2
-        // Kept within rounded corners, it grows as the surface's own shape.
-        width: root.clipRadius > 0 ? root.width * grown : 2 * reach * grown
-        height: root.clipRadius > 0 ? root.height * grown : 2 * reach * grown
-        radius: root.clipRadius > 0 ? Math.min(root.clipRadius, height / 2) : width / 2
-        color: root.color
+            // The farthest corner from the press, which the wave reaches as it ends.
+            readonly property real reach: Math.hypot(Math.max(root.pressPoint.x, root.width - root.pressPoint.x),
+                Math.max(root.pressPoint.y, root.height - root.pressPoint.y))
+            property real grown: 0
 
-        Behavior on opacity {
-            NumberAnimation { duration: 300 }
+            visible: opacity > 0
+            opacity: root.pressed ? 1 : 0
+            x: root.pressPoint.x - width / 2
+            y: root.pressPoint.y - height / 2
+            width: 2 * reach * grown
+            height: width
+            radius: width / 2
+            color: root.color
+
+            Behavior on opacity {
+                NumberAnimation { duration: 300 }
+            }
         }
     }
     NumberAnimation {

@@ -48,13 +48,12 @@ T.Button {
         layer.enabled: root.windowShown
         layer.effect: root.windowShown ? Qt.createComponent("AddButtonShadow.qml") : null
 
-        RippleInk {
+        ButtonRipple {
             anchors.fill: parent
+            button: root
             clipRadius: height / 2
-            pressed: root.pressed
-            pressPoint: Qt.point(root.pressX - parent.x, root.pressY - parent.y)
-            active: root.down || root.hovered
-            color: root.Material.rippleColor
+            // As it always was, the "+" shows no tint while it has the keys.
+            showsFocus: false
         }
     }
 }

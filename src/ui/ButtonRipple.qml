@@ -9,6 +9,7 @@ Loader {
 
     required property T.AbstractButton button
     property real clipRadius: 0
+    property bool showsFocus: true
     property bool touched: false
     readonly property bool wanted: button.hovered || button.pressed || button.visualFocus
 
@@ -22,7 +23,7 @@ Loader {
         clipRadius: root.clipRadius
         pressed: root.button.pressed
         pressPoint: mapFromItem(root.button, root.button.pressX, root.button.pressY)
-        active: root.button.enabled && (root.button.down || root.button.visualFocus || root.button.hovered)
+        active: root.button.enabled && (root.button.down || (root.showsFocus && root.button.visualFocus) || root.button.hovered)
         color: root.button.Material.rippleColor
     }
     // qmllint enable unqualified

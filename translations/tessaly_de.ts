@@ -1781,10 +1781,24 @@ Exit-Status 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
+    <name>tessaly::StringRowItem</name>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::ToDoNavigator</name>
     <message>
         <source>Nothing is left to translate in the languages shown</source>
         <translation>In den angezeigten Sprachen ist nichts mehr zu übersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::TranslationProgress</name>
+    <message>
+        <source>source</source>
+        <translation>Quelle</translation>
     </message>
 </context>
 </TS>

@@ -407,6 +407,11 @@ Exit-Status 2 bei einem Aufruffehler.
         <source>the top level</source>
         <translation>der obersten Ebene</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a group&apos;s key, quoted in a message</comment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommand</name>

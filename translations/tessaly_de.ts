@@ -1106,7 +1106,7 @@ Exit-Status 2 bei einem Aufruffehler.
     <name>QObject</name>
     <message>
         <source> and %1 more</source>
-        <translation> und %1 weitere</translation>
+        <translation type="vanished"> und %1 weitere</translation>
     </message>
     <message>
         <source>Left out what is no translation file: %1</source>
@@ -1123,6 +1123,10 @@ Exit-Status 2 bei einem Aufruffehler.
     <message>
         <source>Import translation</source>
         <translation>Übersetzung importieren</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 und %2 weitere</translation>
     </message>
 </context>
 <context>
@@ -1469,7 +1473,7 @@ Exit-Status 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Not imported: </source>
-        <translation>Nicht importiert: </translation>
+        <translation type="vanished">Nicht importiert: </translation>
     </message>
     <message>
         <source>Not imported: %1 is for %2, not %3</source>
@@ -1492,6 +1496,10 @@ Exit-Status 2 bei einem Aufruffehler.
 …and %1 more</source>
         <translation>
 …und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>Nicht importiert: %1</translation>
     </message>
 </context>
 <context>
@@ -1712,11 +1720,11 @@ Exit-Status 2 bei einem Aufruffehler.
     </message>
     <message>
         <source>Undid: </source>
-        <translation>Rückgängig gemacht: </translation>
+        <translation type="vanished">Rückgängig gemacht: </translation>
     </message>
     <message>
         <source>Redid: </source>
-        <translation>Wiederhergestellt: </translation>
+        <translation type="vanished">Wiederhergestellt: </translation>
     </message>
     <message>
         <source>Added the string &quot;%1&quot; to %2</source>
@@ -1737,6 +1745,14 @@ Exit-Status 2 bei einem Aufruffehler.
     <message>
         <source>Nothing to replace: &quot;%1&quot; is not found</source>
         <translation>Nichts zu ersetzen: „%1“ wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Undid: %1</source>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>Redid: %1</source>
+        <translation>Wiederhergestellt: %1</translation>
     </message>
 </context>
 <context>

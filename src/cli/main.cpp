@@ -244,7 +244,10 @@ int main(int argc, char **argv)
 {
     ignoreFileSizeSignal();
     QCoreApplication app(argc, argv);
-    installCatalogue();
+    // A report for programs stays in English whatever the user's language,
+    // as its kinds and field names do: scripts compare its details.
+    if (!app.arguments().contains(QStringLiteral("--format=json")))
+        installCatalogue();
     if (argc == 2 && (qstrcmp(argv[1], "--help") == 0 || qstrcmp(argv[1], "-h") == 0)) {
         std::fputs(Texts::tr(usage).toUtf8().constData(), stdout);
         return 0;

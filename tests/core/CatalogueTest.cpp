@@ -5,6 +5,9 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -64,4 +67,13 @@ TEST(Catalogue, CliSpeaksTheUsersLanguage)
     EXPECT_EQ(cli.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(cli.readAllStandardError())
                     .endsWith("de.json kann nicht gelesen werden (sie existiert nicht)\n"));
+
+    // Its report for programs stays English.
+    cli.setWorkingDirectory(QStringLiteral(TESSALY_FIXTURES_DIR "/plurals"));
+    cli.start(QStringLiteral(TESSALY_CLI), {"check", "--plurals", "--format=json", "en.json", "ru.json"});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 1);
+    const QJsonArray problems = QJsonDocument::fromJson(cli.readAllStandardOutput()).array();
+    ASSERT_FALSE(problems.isEmpty());
+    EXPECT_EQ(problems[0].toObject().value("detail").toString(), "lacks the plural forms few, many");
 }

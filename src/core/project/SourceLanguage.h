@@ -38,8 +38,8 @@ QString chooseSource(FileSet &files, QStringView tag);
 // goes to position i.
 std::vector<std::size_t> orderWithSourceFirst(std::size_t count, std::size_t source);
 
-// The English name of the language the file's path tells ("German
-// (Germany)"); empty when it tells none.
+// The name of the language the file's path tells, in the language of the
+// program's texts ("German (Germany)"); empty when it tells none.
 QString languageNameOf(const QString &path);
 
 }  // namespace tessaly

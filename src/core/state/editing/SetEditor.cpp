@@ -140,7 +140,7 @@ void SetEditor::undo()
         return;
     const QUndoCommand *command = history->command(history->index() - 1);
     history->undo();
-    show(tr("Undid: "), command);
+    show(tr("Undid: %1"), command);
 }
 
 void SetEditor::redo()
@@ -150,12 +150,12 @@ void SetEditor::redo()
         return;
     const QUndoCommand *command = history->command(history->index());
     history->redo();
-    show(tr("Redid: "), command);
+    show(tr("Redid: %1"), command);
 }
 
-void SetEditor::show(const QString &verb, const QUndoCommand *undone)
+void SetEditor::show(const QString &message, const QUndoCommand *undone)
 {
-    emit messageShown(verb + undone->text());
+    emit messageShown(message.arg(undone->text()));
     // A change to a string or group brings it into view.
     const auto *command = dynamic_cast<const DocumentCommand *>(undone);
     if (!command)

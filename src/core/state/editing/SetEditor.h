@@ -68,7 +68,7 @@ signals:
 private:
     std::optional<Section> sectionAt(int groupIndex) const;
     const std::vector<Document> &documents() const;
-    void show(const QString &verb, const QUndoCommand *command);
+    void show(const QString &message, const QUndoCommand *command);
 
     TranslationSet *m_set;
     // Where the history stood right after the deletion last offered for undo.

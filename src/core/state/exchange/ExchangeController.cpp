@@ -193,7 +193,7 @@ ExchangeController::ReadImport ExchangeController::readImport(const QString &pat
     }
     read.plan = planImport(readReturned(path, returnedFile.readAll()), read.returnedName, documents, paths, options);
     if (!read.plan.refusal.isEmpty())
-        read.refusal = tr("Not imported: ") + read.plan.refusal;
+        read.refusal = tr("Not imported: %1").arg(read.plan.refusal);
     return read;
 }
 

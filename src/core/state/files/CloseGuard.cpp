@@ -100,10 +100,7 @@ void CloseGuard::proceed()
 
 void CloseGuard::setSavingBeforeClose(bool saving)
 {
-    if (saving == m_savingBeforeClose)
-        return;
     m_savingBeforeClose = saving;
-    emit savingBeforeCloseChanged();
 }
 
 void CloseGuard::reset()

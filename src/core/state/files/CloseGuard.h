@@ -24,7 +24,6 @@ public:
     CloseGuard(TranslationSet *set, SaveController *saver, LoadController *loader, QObject *parent = nullptr);
 
     // Saving before the window closes or the set is reset.
-    bool savingBeforeClose() const { return m_savingBeforeClose; }
 
     // Whether the window may close now; when not, promptRequested() asks the user.
     Q_INVOKABLE bool mayClose();
@@ -37,7 +36,6 @@ public:
     Q_INVOKABLE void answer(tessaly::CloseGuard::Answer answer);
 
 signals:
-    void savingBeforeCloseChanged();
     void promptRequested();
     // The window may close now: it was asked to and the answer allows it.
     void closeApproved();

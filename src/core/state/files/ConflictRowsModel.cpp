@@ -61,7 +61,6 @@ void ConflictRowsModel::setConflicts(const std::vector<std::size_t> &files,
             m_rows.push_back({files[k], fileNames.value(qsizetype(files[k])), conflict});
     }
     endResetModel();
-    emit countChanged();
     emit picksChanged();
 }
 

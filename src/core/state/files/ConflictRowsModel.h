@@ -54,7 +54,6 @@ public:
     Q_INVOKABLE void pickAll(bool mine);
 
 signals:
-    void countChanged();
     void picksChanged();
 
 private:

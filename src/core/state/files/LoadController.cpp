@@ -28,7 +28,7 @@ QString leftOutMessage(const QStringList &leftOut)
     constexpr qsizetype named = 5;
     QString names = leftOut.mid(0, named).join(QStringLiteral(", "));
     if (leftOut.size() > named)
-        names += QObject::tr(" and %1 more").arg(leftOut.size() - named);
+        names = QObject::tr("%1 and %2 more").arg(names).arg(leftOut.size() - named);
     return QObject::tr("Left out what is no translation file: %1").arg(names);
 }
 

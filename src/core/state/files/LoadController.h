@@ -81,7 +81,7 @@ public:
     // opens the same files with their groups matched by key. Until the next
     // load starts.
     bool openAnywayAvailable() const { return !m_refusedByPosition.isEmpty(); }
-    Q_INVOKABLE void openAnyway();
+    void openAnyway();
     // Reads the files and adds them to the open set when each passes the
     // check against its first file; else the set stays as it was.
     void addFiles(const FileSet &files);

@@ -47,8 +47,9 @@ public:
     // null where the file lacks it or holds a non-text; an invalid QVariant
     // for a file the content was not asked to read (see stringRowContent).
     QVariantList cells;
-    // One entry per file: how its text's placeholders differ from the first
-    // file's ("lacks {name}"), or empty; empty too for a file not read.
+    // One entry per file: why its text breaks a rule of its set's texts
+    // (its placeholders against the source's, "lacks {name}"; its plural
+    // forms), or empty; empty too for a file not read.
     QVariantList cellNotes;
     QColor rowColor;
     // What the source says of the string for its translators (an ARB or an

@@ -10,8 +10,6 @@
 #include "state/sheets/SheetController.h"
 #include "state/sheets/SourceSaveReview.h"
 
-#include <utility>
-
 namespace tessaly {
 
 Notices::Notices(SetEditor *editor, LoadController *loader, const SaveController *saver,
@@ -78,14 +76,17 @@ void Notices::change(Change &&apply)
     const QString text = m_text;
     const Action action = m_action;
     const bool stays = m_actionStays;
-    const bool wasShowing = showing();
     apply();
     if (text != m_text)
         emit textChanged();
     if (action != m_action || stays != m_actionStays)
         emit actionChanged();
-    if (wasShowing != showing())
+    // Compared with what was last announced: when the timer ends, it has
+    // already stopped, so showing() before the change says false too.
+    if (const bool now = showing(); now != m_showingAnnounced) {
+        m_showingAnnounced = now;
         emit showingChanged();
+    }
 }
 
 void Notices::show(const QString &text)

@@ -71,6 +71,7 @@ private:
     QString m_text;
     Action m_action = Action::None;
     bool m_actionStays = true;
+    bool m_showingAnnounced = false;
 };
 
 }  // namespace tessaly

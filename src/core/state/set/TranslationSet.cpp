@@ -29,7 +29,6 @@ TranslationSet::TranslationSet(QObject *parent)
     , m_disk(new SetOnDisk(this))
 {
     connect(m_revision, &DocumentRevision::markShownChanged, this, &TranslationSet::hasUnsavedChangesChanged);
-    connect(m_revision, &DocumentRevision::modifiedChanged, this, &TranslationSet::modifiedChanged);
 }
 
 TranslationSet::~TranslationSet() = default;

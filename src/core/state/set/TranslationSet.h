@@ -141,7 +141,6 @@ signals:
     // The texts (or the key) of the group's string at `position` changed; it stays where it was.
     void textsChanged(int group, int position);
     void hasUnsavedChangesChanged();
-    void modifiedChanged();
 
 private:
     std::vector<Document> &editable() { return *m_documents; }

@@ -12,6 +12,8 @@
 
 namespace tessaly {
 
+class ShownLanguages;
+
 // The columns of the main screen's grid: the key column, then a column for
 // each file shown, the source's (the first shown) pinned beside the keys and
 // the others scrolling sideways under them when they do not fit. Columns
@@ -21,8 +23,6 @@ namespace tessaly {
 //
 // Every x here is in the grid's own coordinates, the key column's left edge
 // at 0, with the scrolled columns where the offset puts them.
-class ShownLanguages;
-
 class GridColumns : public QObject {
     Q_OBJECT
     Q_PROPERTY(double viewportWidth READ viewportWidth WRITE setViewportWidth NOTIFY layoutChanged)

@@ -21,7 +21,7 @@ class TranslationSet;
 class ShownLanguages : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int hiddenCount READ hiddenCount NOTIFY shownChanged)
-    // Each file's language in English ("German (Germany)"), or empty where its name tells none.
+    // Each file's language in the language of the program's texts ("German (Germany)"), or empty where its name tells none.
     Q_PROPERTY(QStringList languageNames READ languageNames NOTIFY shownChanged)
     // What the list is narrowed to: files whose name or language holds it, ignoring case.
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)

@@ -407,6 +407,50 @@ Exit-Status 2 bei einem Aufruffehler.
         <source>the top level</source>
         <translation>der obersten Ebene</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a group&apos;s key, quoted in a message</comment>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentCommand</name>
+    <message>
+        <source>edited &quot;%1&quot; in %2</source>
+        <translation>„%1“ in %2 bearbeitet</translation>
+    </message>
+    <message>
+        <source>renamed &quot;%1&quot; to &quot;%2&quot; in %3</source>
+        <translation>„%1“ in %3 in „%2“ umbenannt</translation>
+    </message>
+    <message>
+        <source>added the group &quot;%1&quot;</source>
+        <translation>Gruppe „%1“ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>added &quot;%1&quot; to %2</source>
+        <translation>„%1“ zu %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>deleted &quot;%1&quot; from %2</source>
+        <translation>„%1“ aus %2 gelöscht</translation>
+    </message>
+    <message>
+        <source>reloaded %1 from disk</source>
+        <translation>%1 neu vom Datenträger geladen</translation>
+    </message>
+    <message>
+        <source>renamed the group &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>Gruppe „%1“ in „%2“ umbenannt</translation>
+    </message>
+    <message>
+        <source>renamed %1</source>
+        <translation>%1 umbenannt</translation>
+    </message>
+    <message>
+        <source>replaced %1</source>
+        <translation>%1 ersetzt</translation>
+    </message>
 </context>
 <context>
     <name>DownloadSheet</name>
@@ -943,11 +987,11 @@ Exit-Status 2 bei einem Aufruffehler.
     <name>MyHomePage</name>
     <message>
         <source>Undo</source>
-        <translation>Rückgängig</translation>
+        <translation type="vanished">Rückgängig</translation>
     </message>
     <message>
         <source>Open anyway</source>
-        <translation>Trotzdem öffnen</translation>
+        <translation type="vanished">Trotzdem öffnen</translation>
     </message>
 </context>
 <context>
@@ -1473,6 +1517,17 @@ Exit-Status 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
+    <name>tessaly::Notices</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Trotzdem öffnen</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::ReloadController</name>
     <message>
         <source>%1 changed on disk since it was read. Reload it to see the change, with your edits kept.</source>
@@ -1519,6 +1574,17 @@ Exit-Status 2 bei einem Aufruffehler.
     <message>
         <source>all files</source>
         <translation>alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::ReviewFilter</name>
+    <message>
+        <source>problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlende</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1718,26 @@ Exit-Status 2 bei einem Aufruffehler.
         <source>Redid: </source>
         <translation>Wiederhergestellt: </translation>
     </message>
+    <message>
+        <source>Added the string &quot;%1&quot; to %2</source>
+        <translation>Zeichenkette „%1“ zu %2 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Added the group &quot;%1&quot;</source>
+        <translation>Gruppe „%1“ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Added the group &quot;%1&quot; with the string &quot;%2&quot;</source>
+        <translation>Gruppe „%1“ mit der Zeichenkette „%2“ hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Renamed the group &quot;%1&quot; to &quot;%2&quot;</source>
+        <translation>Gruppe „%1“ in „%2“ umbenannt</translation>
+    </message>
+    <message>
+        <source>Nothing to replace: &quot;%1&quot; is not found</source>
+        <translation>Nichts zu ersetzen: „%1“ wurde nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>tessaly::EditSheetController</name>
@@ -1700,10 +1786,24 @@ Exit-Status 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
+    <name>tessaly::StringRowItem</name>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::ToDoNavigator</name>
     <message>
         <source>Nothing is left to translate in the languages shown</source>
         <translation>In den angezeigten Sprachen ist nichts mehr zu übersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>tessaly::TranslationProgress</name>
+    <message>
+        <source>source</source>
+        <translation>Quelle</translation>
     </message>
 </context>
 </TS>

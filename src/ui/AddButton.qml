@@ -2,7 +2,6 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 import QtQuick.Templates as T
 
 // The floating "+": a raised pill outlined in the dark accent, with the
@@ -49,13 +48,12 @@ T.Button {
         layer.enabled: root.windowShown
         layer.effect: root.windowShown ? Qt.createComponent("AddButtonShadow.qml") : null
 
-        Ripple {
+        ButtonRipple {
             anchors.fill: parent
+            button: root
             clipRadius: height / 2
-            pressed: root.pressed
-            anchor: root
-            active: root.down || root.hovered
-            color: root.Material.rippleColor
+            // As it always was, the "+" shows no tint while it has the keys.
+            showsFocus: false
         }
     }
 }

@@ -74,7 +74,8 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 15
                     height: 15
-                    sourceSize: Qt.size(15, 15)
+                    sourceSize.width: 15
+                    sourceSize.height: 15
                     source: "icons/download.svg"
                     // Read behind the first frame, as the SVG reader loads with it.
                     asynchronous: true

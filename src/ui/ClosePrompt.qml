@@ -1,7 +1,6 @@
 import QtQuick
 import Tessaly
 import QtQuick.Controls
-import QtQuick.Layouts
 
 // Asks what to do with unsaved changes when the window is closed.
 Dialog {

@@ -84,14 +84,15 @@ ApplicationWindow {
         onActivated: root.state.sourceSave.request()
     }
     // Outside a text field, whose own undo comes first, and while no sheet is open.
+    // StandardKey, the platform's key sequences, is an enumeration this qmllint does not know.
     Shortcut {
-        sequences: [StandardKey.Undo]
+        sequences: [StandardKey.Undo] // qmllint disable unqualified
         context: Qt.ApplicationShortcut
         enabled: root.state.editor.canUndo && !page.sheetOpen && !root.promptShown
         onActivated: root.state.editor.undo()
     }
     Shortcut {
-        sequences: [StandardKey.Redo, "Ctrl+Y"]
+        sequences: [StandardKey.Redo, "Ctrl+Y"] // qmllint disable unqualified
         context: Qt.ApplicationShortcut
         enabled: root.state.editor.canRedo && !page.sheetOpen && !root.promptShown
         onActivated: root.state.editor.redo()

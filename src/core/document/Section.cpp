@@ -56,7 +56,9 @@ KeyPath Section::textPath(const KeyPath &path) const
 
 QString Section::shown() const
 {
-    return m_groupKey ? QStringLiteral("\"%1\"").arg(qStringFromWtf8(*m_groupKey)) : Texts::tr("the top level");
+    if (!m_groupKey)
+        return Texts::tr("the top level");
+    return Texts::tr("\"%1\"", "a group's key, quoted in a message").arg(qStringFromWtf8(*m_groupKey));
 }
 
 StringAddress addressOf(const KeyPath &fromTop, DocumentFormat format)

@@ -11,14 +11,13 @@ T.AbstractButton {
     property color faceColor
     property color labelColor
 
-    implicitWidth: Math.max(64, label.implicitWidth + 16)
+    implicitWidth: Math.max(64, implicitContentWidth + 16)
     implicitHeight: 48
     topInset: 6
     bottomInset: 6
     font.capitalization: Font.MixedCase
 
     contentItem: Text {
-        id: label
         text: root.text
         font: root.font
         color: root.labelColor

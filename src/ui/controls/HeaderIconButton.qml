@@ -15,7 +15,8 @@ T.AbstractButton {
 
     contentItem: Image {
         source: root.iconSource
-        sourceSize: Qt.size(root.iconSize, root.iconSize)
+        sourceSize.width: root.iconSize
+        sourceSize.height: root.iconSize
         fillMode: Image.Pad
     }
 

@@ -46,25 +46,9 @@ T.Button {
         color: root.enabled ? root.backgroundColor : Colors.black12
     }
 
-    // Laid out as Material's icon label lays out a text alone: at its own
-    // size, centred where it fits, elided at the right where it does not.
-    contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
-
-        Text {
-            id: label
-            objectName: "buttonLabel"
-            x: (parent.width - width) / 2
-            y: (parent.height - height) / 2
-            width: Math.min(implicitWidth, parent.width)
-            height: Math.min(implicitHeight, parent.height)
-            text: root.text
-            font: root.font
-            color: root.enabled || root.labelKeepsColor ? root.labelColor : Colors.black38
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
+    contentItem: ButtonLabel {
+        text: root.text
+        font: root.font
+        color: root.enabled || root.labelKeepsColor ? root.labelColor : Colors.black38
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tessaly
 import QtQuick.Controls
@@ -75,7 +76,8 @@ ListView {
         if (!entry)
             return
         const rowMenu = rowMenuLoader.ready()
-        rowMenu.groupIndex = entry.groupIndex
+        // Each of the three delegates has these properties; the list gives its row as an Item.
+        rowMenu.groupIndex = entry.groupIndex // qmllint disable type
         rowMenu.isString = entry.kind === GroupListModel.String
         rowMenu.topLevel = entry.topLevel
         rowMenu.path = rowMenu.isString ? entry.content.stringPath : []
@@ -264,7 +266,7 @@ ListView {
             }
         }
         DelegateChoice {
-            roleValue: GroupListModel.Strip
+            roleValue: GroupListModel.CollapsedStrip
 
             CollapsedStrip {
                 id: stripEntry

@@ -101,7 +101,9 @@ Rectangle {
                 id: badgeCount
                 objectName: "matchBadgeCount"
                 anchors.centerIn: parent
-                text: root.matchingRows
+                // Through the file's context: this Qt refuses to make a bound component
+                // (ComponentBehavior) from a Loader inside a list's delegate.
+                text: root.matchingRows // qmllint disable unqualified
                 color: Colors.white
                 font.pixelSize: 12
                 font.bold: true
@@ -115,7 +117,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 24
         height: 24
-        sourceSize: Qt.size(24, 24)
+        sourceSize.width: 24
+        sourceSize.height: 24
         source: Qt.resolvedUrl(root.expanded ? "../icons/arrow-up.svg" : "../icons/arrow-down.svg")
     }
 }

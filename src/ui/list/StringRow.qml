@@ -2,7 +2,6 @@ import QtQuick
 import Tessaly
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Controls.Material.impl
 
 // One string: the key cell with the delete button, pinned at the left, then
 // the text cells under the file columns, scrolling sideways with the grid.
@@ -52,13 +51,16 @@ StringRowItem {
         width: root.deletePressed ? 40 : root.width
         height: 40
 
-        sourceComponent: Ripple {
-            clip: !root.deletePressed
+        // The ripple reads the row through this file's context: this Qt refuses
+        // to make a bound component (ComponentBehavior) from a Loader inside a
+        // list's delegate.
+        // qmllint disable unqualified
+        sourceComponent: RippleInk {
             clipRadius: root.deletePressed ? 20 : 0
             pressed: root.pressed
-            anchor: root
             active: root.pressed
             color: root.Material.rippleColor
         }
+        // qmllint enable unqualified
     }
 }

@@ -238,7 +238,7 @@ void StringRowItem::drawCells(Drawing drawing)
         }
         const QVariant &text = m_content.cells[file];
         const bool isMissing = text.isNull();
-        std::optional<CellText> drawn = isMissing ? draw(QStringLiteral("missing"), textStyle(file, true))
+        std::optional<CellText> drawn = isMissing ? draw(tr("missing"), textStyle(file, true))
                                                   : draw(text.toString(), textStyle(file, false), marksOf(file));
         cells.push_back({file, isMissing, drawn.has_value(), drawn.value_or(CellText())});
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tessaly
@@ -19,6 +20,12 @@ Popup {
         open()
     }
 
+    // Gives the edited text back to its field.
+    function finish() {
+        pieces.done()
+        close()
+    }
+
     objectName: "plainTextView"
     parent: Overlay.overlay
     x: 40
@@ -37,7 +44,7 @@ Popup {
     Shortcut {
         sequences: ["Ctrl+Return", "Ctrl+Enter"]
         enabled: root.opened && !root.readOnly
-        onActivated: done.clicked()
+        onActivated: root.finish()
     }
 
     contentItem: ColumnLayout {
@@ -84,15 +91,11 @@ Popup {
                 onClicked: root.close()
             }
             Button {
-                id: done
                 objectName: "plainTextDone"
                 visible: !root.readOnly
                 text: qsTr("done")
                 font.capitalization: Font.MixedCase
-                onClicked: {
-                    pieces.done()
-                    root.close()
-                }
+                onClicked: root.finish()
             }
         }
     }

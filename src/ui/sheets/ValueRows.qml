@@ -90,7 +90,7 @@ ListView {
     model: fields.valueRows
     // Closed, the list is a pixel high with its end margin above that
     // pixel, so that no row is in view: a list of no height builds nothing.
-    Layout.maximumHeight: shown ? Number.POSITIVE_INFINITY : 1
+    Layout.maximumHeight: shown ? Infinity : 1
     displayMarginEnd: shown ? 0 : -2
     cacheBuffer: bufferHeight
 
@@ -100,6 +100,13 @@ ListView {
         id: plainView
     }
 
+    // The rows and their loaders' components read the list through this
+    // file's context: this Qt refuses to make a bound component
+    // (ComponentBehavior) from a Loader inside a list's delegate. The linter
+    // counts two more under the same category: Qt.callLater, which it takes
+    // for a property, and the sheet's list of value controllers, a list of
+    // objects it cannot read.
+    // qmllint disable unqualified
     delegate: Item {
         id: row
 
@@ -343,4 +350,5 @@ ListView {
             font: area.font
         }
     }
+    // qmllint enable unqualified
 }

@@ -67,7 +67,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             visible: text !== ""
-            text: [root.languageName, root.progress].filter(part => part !== "").join(" \u00b7 ")
+            text: root.languageName !== "" && root.progress !== "" ? root.languageName + " \u00b7 " + root.progress
+                : root.languageName + root.progress
             color: Colors.white
             font.pixelSize: 11
             opacity: 0.85

@@ -27,7 +27,8 @@ Rectangle {
 
     // The head of a file shown, or null.
     function headOf(file) {
-        const at = grid.shownFiles.indexOf(file)
+        // A list property has a JavaScript array's methods, which this qmllint does not know.
+        const at = grid.shownFiles.indexOf(file) // qmllint disable type
         if (at < 0)
             return null
         if (at === 0)
@@ -164,7 +165,8 @@ Rectangle {
     Repeater {
         id: pinnedHead
         objectName: "pinnedHead"
-        model: root.grid.shownFiles.slice(0, 1)
+        // A list property has a JavaScript array's methods, which this qmllint does not know.
+        model: root.grid.shownFiles.slice(0, 1) // qmllint disable type
         delegate: Head {
             required property int modelData
 

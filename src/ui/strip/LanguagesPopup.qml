@@ -81,7 +81,8 @@ Popup {
                 onClicked: root.grid.reveal(file)
                 Keys.onSpacePressed: check.toggle()
 
-                indicator: CheckBox {
+                // Space reaches the box by its id, so the delegate makes it at once, not deferred.
+                indicator: CheckBox { // qmllint disable deferred-property-id
                     id: check
                     objectName: "languageShown"
                     x: entry.width - width - entry.rightPadding

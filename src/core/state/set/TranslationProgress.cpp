@@ -17,7 +17,7 @@ QStringList labelsOf(const std::vector<Completeness> &counts)
 {
     QStringList labels;
     for (std::size_t file = 0; file < counts.size(); ++file)
-        labels.append(file == 0 ? QStringLiteral("source") : QStringLiteral("%1%").arg(counts[file].percent()));
+        labels.append(file == 0 ? TranslationProgress::tr("source") : QStringLiteral("%1%").arg(counts[file].percent()));
     return labels;
 }
 

@@ -10,7 +10,7 @@ AddGroupCommand::AddGroupCommand(TranslationSet *set, const QString &groupKey, Q
     , m_stringKey(std::move(stringKey))
     , m_texts(std::move(texts))
 {
-    setText(tr("added the group \"%1\"").arg(groupKey));
+    setText(DocumentCommand::tr("added the group \"%1\"").arg(groupKey));
 }
 
 void AddGroupCommand::apply() { m_set->addGroup(m_section.groupKey(), m_stringKey, m_texts); }

@@ -11,7 +11,7 @@ AddStringCommand::AddStringCommand(TranslationSet *set, Section section, KeyPath
     , m_texts(std::move(texts))
     , m_copiedFrom(std::move(copiedFrom))
 {
-    setText(tr("added \"%1\" to %2").arg(displayPath(m_path), m_section.shown()));
+    setText(DocumentCommand::tr("added \"%1\" to %2").arg(displayPath(m_path), m_section.shown()));
 }
 
 void AddStringCommand::apply()

@@ -8,7 +8,7 @@ namespace tessaly {
 DeleteStringCommand::DeleteStringCommand(TranslationSet *set, Section section, KeyPath path)
     : DocumentCommand(set, std::move(section), std::move(path))
 {
-    setText(tr("deleted \"%1\" from %2").arg(displayPath(m_path), m_section.shown()));
+    setText(DocumentCommand::tr("deleted \"%1\" from %2").arg(displayPath(m_path), m_section.shown()));
 }
 
 void DeleteStringCommand::apply()

@@ -15,7 +15,7 @@ ReloadCommand::ReloadCommand(TranslationSet *set, std::vector<std::size_t> files
         m_before.push_back((*set->documents())[file]);
         names.append(set->fileNameList().value(qsizetype(file)));
     }
-    setText(tr("reloaded %1 from disk").arg(listOfNames(names)));
+    setText(DocumentCommand::tr("reloaded %1 from disk").arg(listOfNames(names)));
 }
 
 void ReloadCommand::apply() { m_set->replaceDocuments(m_files, m_after); }

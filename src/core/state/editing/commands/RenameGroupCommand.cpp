@@ -10,7 +10,7 @@ RenameGroupCommand::RenameGroupCommand(TranslationSet *set, const std::string &g
     , m_oldKey(groupKey)
     , m_newKey(wtf8FromQString(newKey))
 {
-    setText(tr("renamed the group \"%1\" to \"%2\"").arg(qStringFromWtf8(groupKey), newKey));
+    setText(DocumentCommand::tr("renamed the group \"%1\" to \"%2\"").arg(qStringFromWtf8(groupKey), newKey));
 }
 
 void RenameGroupCommand::apply()

@@ -10,7 +10,7 @@ ReplaceTextsCommand::ReplaceTextsCommand(TranslationSet *set, const ReplacePlan 
     , m_firstPath(plan.changes.front().path)
 {
     const bool keys = plan.query.target == ReplaceIn::Keys;
-    setText((keys ? tr("renamed %1") : tr("replaced %1")).arg(plan.summary()));
+    setText((keys ? DocumentCommand::tr("renamed %1") : DocumentCommand::tr("replaced %1")).arg(plan.summary()));
     for (const ReplaceChange &change : plan.changes) {
         if (keys) {
             m_renames.push_back({change.section, change.path, wtf8FromQString(change.after)});

@@ -56,6 +56,8 @@ void SheetFields::onDocumentsReplaced()
         controller->deleteLater();
     m_valueControllers.reset();
     m_pluralFields->close();
+    // The string shown was one of the files gone: its group's index means nothing now.
+    forgetString();
     if (m_set->isOpen())
         m_valueControllers = newControllers(m_set->fileCount());
     m_valueRows->setFiles(m_set->fileNameList(), languageNames(0), valueControllerList(), m_shownFiles);

@@ -205,6 +205,23 @@ TEST(EditSheet, TheDelayedMarkIsDroppedWhenTheSetIsResetOrReplacedMeanwhile)
     }
 }
 
+// The last string edited belongs to the set it was edited in: a file
+// joining the next set shows nothing of it, even where that set has no
+// group at its index.
+TEST(EditSheet, AFileJoiningTheNextSetTakesNoTextOfTheLastSetsString)
+{
+    OpenSheets set;
+    set.state.editController()->open(1, {QStringLiteral("e1")});
+    ASSERT_EQ(set.valueTexts(), (QStringList{"Error", "Fehler", "Fallo"}));
+
+    const QString en = set.folder.write(QStringLiteral("next-en.json"), "{}");
+    test::openDocuments(set.state, {en}, {test::makeDocument({{"menu", {{"x", text("Next")}}}})});
+    set.state.set()->join(fileSetOf({set.folder.write(QStringLiteral("next-de.json"), "{}")}),
+        {test::makeDocument({{"menu", {{"x", text("Weiter")}}}})});
+    EXPECT_EQ(set.valueTexts(), (QStringList{"", ""}));
+    EXPECT_TRUE(set.state.editController()->stringKey().isEmpty());
+}
+
 TEST(AddSheet, OpensEmptiedInEitherModeAndLeavesTheGroupKeyToItsCaller)
 {
     OpenSheets set;

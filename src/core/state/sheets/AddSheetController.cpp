@@ -8,8 +8,9 @@
 
 namespace tessaly {
 
-AddSheetController::AddSheetController(SheetFields *fields, SetEditor *editor, QObject *parent)
+AddSheetController::AddSheetController(TranslationSet *set, SheetFields *fields, SetEditor *editor, QObject *parent)
     : QObject(parent)
+    , m_set(set)
     , m_fields(fields)
     , m_editor(editor)
 {
@@ -23,7 +24,7 @@ void AddSheetController::openForGroup()
 
 void AddSheetController::openForString(int groupIndex)
 {
-    m_fields->groupKeyController()->setText(m_fields->set()->groupKey(groupIndex));
+    m_fields->groupKeyController()->setText(m_set->groupKey(groupIndex));
     openBlank(groupIndex);
 }
 
@@ -39,8 +40,7 @@ void AddSheetController::openBlank(int groupIndex)
 
 void AddSheetController::openDuplicate(int groupIndex, const QStringList &path)
 {
-    const TranslationSet *set = m_fields->set();
-    if (!set->documents() || path.isEmpty() || !set->sectionAt(groupIndex))
+    if (!m_set->documents() || path.isEmpty() || !m_set->sectionAt(groupIndex))
         return;
     const KeyPath keys = pathFromStrings(path);
     const std::vector<EditField> fields = m_fields->editFields(groupIndex, keys);
@@ -55,7 +55,7 @@ void AddSheetController::openDuplicate(int groupIndex, const QStringList &path)
 
 bool AddSheetController::add()
 {
-    if (!m_fields->set()->documents())
+    if (!m_set->documents())
         return false;
     const QString stringKey = m_fields->stringKeyController()->text();
     KeyPath path = m_parents;

@@ -10,6 +10,7 @@ namespace tessaly {
 
 class SetEditor;
 class SheetFields;
+class TranslationSet;
 
 Q_MOC_INCLUDE("state/sheets/SheetFields.h")
 
@@ -26,7 +27,7 @@ class AddSheetController : public QObject {
     Q_PROPERTY(QString parentKeys READ parentKeys NOTIFY sheetChanged)
 
 public:
-    AddSheetController(SheetFields *fields, SetEditor *editor, QObject *parent = nullptr);
+    AddSheetController(TranslationSet *set, SheetFields *fields, SetEditor *editor, QObject *parent = nullptr);
 
     SheetFields *fields() const { return m_fields; }
     bool forString() const { return m_groupIndex >= 0; }
@@ -52,6 +53,7 @@ private:
     // Blank fields, then the sheet for a string in this group, or -1 for a new group.
     void openBlank(int groupIndex);
 
+    TranslationSet *m_set;
     SheetFields *m_fields;
     SetEditor *m_editor;
     int m_groupIndex = -1;

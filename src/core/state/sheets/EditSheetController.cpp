@@ -12,8 +12,9 @@
 
 namespace tessaly {
 
-EditSheetController::EditSheetController(SheetFields *fields, SetEditor *editor, QObject *parent)
+EditSheetController::EditSheetController(TranslationSet *set, SheetFields *fields, SetEditor *editor, QObject *parent)
     : QObject(parent)
+    , m_set(set)
     , m_fields(fields)
     , m_editor(editor)
 {
@@ -23,8 +24,7 @@ EditSheetController::EditSheetController(SheetFields *fields, SetEditor *editor,
 
 void EditSheetController::open(int groupIndex, const QStringList &path)
 {
-    TranslationSet *set = m_fields->set();
-    if (!set->documents() || path.isEmpty() || !set->sectionAt(groupIndex))
+    if (!m_set->documents() || path.isEmpty() || !m_set->sectionAt(groupIndex))
         return;
     const KeyPath keys = pathFromStrings(path);
     const std::vector<EditField> fields = m_fields->editFields(groupIndex, keys);
@@ -34,7 +34,7 @@ void EditSheetController::open(int groupIndex, const QStringList &path)
     rows->setFields(fields, false);
     m_fields->stringKeyController()->setText(path.back());
     m_focusRow = -1;
-    const bool plural = openPluralFields(groupIndex, path);
+    const bool plural = openPluralFields(groupIndex, keys);
     if (!plural) {
         // The cursor starts in the first language shown that lacks the text,
         // else in the first whose placeholders differ from the source's: the
@@ -54,18 +54,17 @@ void EditSheetController::open(int groupIndex, const QStringList &path)
             });
         }
     }
-    m_groupKey = set->groupKey(groupIndex);
+    m_groupKey = m_set->groupKey(groupIndex);
     m_fields->showString(groupIndex, keys);
     emit sheetChanged();
     emit sheetRequested();
     m_fields->offerSuggestions();
 }
 
-bool EditSheetController::openPluralFields(int groupIndex, const QStringList &path)
+bool EditSheetController::openPluralFields(int groupIndex, const KeyPath &path)
 {
-    TranslationSet *set = m_fields->set();
     PluralFields *plural = m_fields->pluralFields();
-    if (!plural->open(*set->documents(), SetLanguages::of(*set), *set->sectionAt(groupIndex), pathFromStrings(path)))
+    if (!plural->open(*m_set->documents(), SetLanguages::of(*m_set), *m_set->sectionAt(groupIndex), path))
         return false;
     m_fields->showPluralFields();
     m_fields->stringKeyController()->setText(plural->name());
@@ -97,11 +96,10 @@ QString EditSheetController::parentKeys() const
 QString EditSheetController::context() const
 {
     const auto &shown = m_fields->shownString();
-    const TranslationSet *set = m_fields->set();
-    const std::optional<Section> section = shown ? set->sectionAt(shown->groupIndex) : std::nullopt;
-    if (!section || !set->documents() || set->documents()->empty())
+    const std::optional<Section> section = shown ? m_set->sectionAt(shown->groupIndex) : std::nullopt;
+    if (!section || !m_set->documents() || m_set->documents()->empty())
         return {};
-    return descriptionOf(set->documents()->front(), *section, shown->path);
+    return descriptionOf(m_set->documents()->front(), *section, shown->path);
 }
 
 bool EditSheetController::pluralMode() const
@@ -112,7 +110,7 @@ bool EditSheetController::pluralMode() const
 bool EditSheetController::save()
 {
     const auto &shown = m_fields->shownString();
-    if (!shown || !m_fields->set()->documents())
+    if (!shown || !m_set->documents())
         return false;
     if (pluralMode())
         return savePlural();
@@ -131,17 +129,16 @@ bool EditSheetController::save()
 bool EditSheetController::savePlural()
 {
     const auto &shown = m_fields->shownString();
-    TranslationSet *set = m_fields->set();
     const QString name = m_fields->pluralFields()->name();
-    const Section section = *set->sectionAt(shown->groupIndex);
+    const Section section = *m_set->sectionAt(shown->groupIndex);
     if (m_fields->stringKeyController()->text() != name) {
         emit messageShown(tr("The forms of the plural \"%1\" keep their keys: rename them in the grid, one by one")
                               .arg(name));
         return false;
     }
     const QString done = tr("edited the plural \"%1\" in %2").arg(name, section.shown());
-    set->history()->push(
-        new ApplyTextsCommand(set, m_fields->pluralFields()->texts(), section, shown->path, done, true));
+    m_set->history()->push(
+        new ApplyTextsCommand(m_set, m_fields->pluralFields()->texts(), section, shown->path, done, true));
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/KeyPath.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,7 @@ namespace tessaly {
 
 class SetEditor;
 class SheetFields;
+class TranslationSet;
 
 Q_MOC_INCLUDE("state/sheets/SheetFields.h")
 
@@ -31,7 +34,7 @@ class EditSheetController : public QObject {
     Q_PROPERTY(bool pluralMode READ pluralMode NOTIFY sheetChanged)
 
 public:
-    EditSheetController(SheetFields *fields, SetEditor *editor, QObject *parent = nullptr);
+    EditSheetController(TranslationSet *set, SheetFields *fields, SetEditor *editor, QObject *parent = nullptr);
 
     SheetFields *fields() const { return m_fields; }
     QString groupKey() const { return m_groupKey; }
@@ -64,9 +67,10 @@ signals:
 
 private:
     // The plural's fields for the edited row, when it is a form of one; whether it is.
-    bool openPluralFields(int groupIndex, const QStringList &path);
+    bool openPluralFields(int groupIndex, const KeyPath &path);
     bool savePlural();
 
+    TranslationSet *m_set;
     SheetFields *m_fields;
     SetEditor *m_editor;
     QString m_groupKey;  // as the sheet shows it

@@ -7,8 +7,10 @@
 
 namespace tessaly {
 
-RenameSheetController::RenameSheetController(SheetFields *fields, SetEditor *editor, QObject *parent)
+RenameSheetController::RenameSheetController(
+    TranslationSet *set, SheetFields *fields, SetEditor *editor, QObject *parent)
     : QObject(parent)
+    , m_set(set)
     , m_fields(fields)
     , m_editor(editor)
 {
@@ -16,7 +18,7 @@ RenameSheetController::RenameSheetController(SheetFields *fields, SetEditor *edi
 
 void RenameSheetController::open(int groupIndex)
 {
-    const QString group = m_fields->set()->groupKey(groupIndex);
+    const QString group = m_set->groupKey(groupIndex);
     if (group.isEmpty())
         return;
     m_fields->groupKeyController()->setText(group);

@@ -6,19 +6,15 @@ namespace tessaly {
 
 class SetEditor;
 class SheetFields;
-
-Q_MOC_INCLUDE("state/sheets/SheetFields.h")
+class TranslationSet;
 
 // The rename sheet: a group's key in the shared group key field, and
 // "Save changes", which gives the group the typed key.
 class RenameSheetController : public QObject {
     Q_OBJECT
-    Q_PROPERTY(tessaly::SheetFields *fields READ fields CONSTANT)
 
 public:
-    RenameSheetController(SheetFields *fields, SetEditor *editor, QObject *parent = nullptr);
-
-    SheetFields *fields() const { return m_fields; }
+    RenameSheetController(TranslationSet *set, SheetFields *fields, SetEditor *editor, QObject *parent = nullptr);
 
     // A group header's pencil: the group's key into the field, then the sheet.
     Q_INVOKABLE void open(int groupIndex);
@@ -30,6 +26,7 @@ signals:
     void messageShown(const QString &text);
 
 private:
+    TranslationSet *m_set;
     SheetFields *m_fields;
     SetEditor *m_editor;
     int m_groupIndex = -1;

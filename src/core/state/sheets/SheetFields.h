@@ -46,7 +46,6 @@ public:
     // The fields follow the files of the set and the languages shown, the source first.
     SheetFields(TranslationSet *set, const ShownLanguages *languages, QObject *parent = nullptr);
 
-    TranslationSet *set() const { return m_set; }
     TextController *groupKeyController() const { return m_groupKeyController; }
     TextController *stringKeyController() const { return m_stringKeyController; }
     ValueRowsModel *valueRows() const { return m_valueRows; }

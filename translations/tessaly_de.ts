@@ -1756,7 +1756,7 @@ Exit-Status 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
-    <name>tessaly::SheetController</name>
+    <name>tessaly::EditSheetController</name>
     <message>
         <source>The forms of the plural &quot;%1&quot; keep their keys: rename them in the grid, one by one</source>
         <translation>Die Formen des Plurals „%1“ behalten ihre Schlüssel: Benennen Sie sie im Raster einzeln um</translation>

@@ -39,6 +39,7 @@ Item {
         case SheetRouter.EditSheet:
             return editSheetLoader.ready()
         case SheetRouter.AddSheet:
+        case SheetRouter.RenameSheet:
             return addSheetLoader.ready()
         case SheetRouter.DownloadSheet:
             return downloadSheetLoader.ready()
@@ -156,7 +157,9 @@ Item {
         list: root.state.list
         keyboard: root.state.keyboard
         editor: root.state.editor
-        sheets: root.state.sheets
+        editController: root.state.editController
+        addController: root.state.addController
+        renameController: root.state.renameController
         grid: root.state.grid
         theme: root.state.theme
         tipsShown: root.tipsShown
@@ -208,7 +211,7 @@ Item {
         visible: root.state.set.open
         enabled: root.state.set.open
         theme: root.state.theme
-        onClicked: root.state.sheets.openAddGroupSheet()
+        onClicked: root.state.addController.openForGroup()
     }
 
     BottomBar {
@@ -217,7 +220,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         theme: root.state.theme
-        onDownloadRequested: root.state.sheets.downloadDialog()
+        onDownloadRequested: root.state.sheetRouter.showDownload()
     }
 
     // The sheets and the languages popup are built behind the window's first frames.
@@ -236,12 +239,13 @@ Item {
     SheetLoader {
         id: editSheetLoader
         file: Qt.resolvedUrl("sheets/EditSheet.qml")
-        initial: ({parent: root, sheets: root.state.sheets, theme: root.state.theme})
+        initial: ({parent: root, controller: root.state.editController, theme: root.state.theme})
     }
     SheetLoader {
         id: addSheetLoader
         file: Qt.resolvedUrl("sheets/AddSheet.qml")
-        initial: ({parent: root, sheets: root.state.sheets, theme: root.state.theme})
+        initial: ({parent: root, adder: root.state.addController, renamer: root.state.renameController,
+            router: root.state.sheetRouter, theme: root.state.theme})
     }
     SheetLoader {
         id: downloadSheetLoader

@@ -28,7 +28,10 @@
 #include "state/set/TranslationSet.h"
 #include "state/files/ConflictRowsModel.h"
 #include "state/sheets/ReviewRowsModel.h"
-#include "state/sheets/SheetController.h"
+#include "state/sheets/AddSheetController.h"
+#include "state/sheets/EditSheetController.h"
+#include "state/sheets/RenameSheetController.h"
+#include "state/sheets/SheetFields.h"
 #include "state/sheets/SheetRouter.h"
 #include "state/sheets/SourceSaveReview.h"
 #include "state/sheets/PlainTextPieces.h"
@@ -64,7 +67,10 @@ TESSALY_OWNER(SearchState)
 TESSALY_OWNER(SearchMatches)
 TESSALY_OWNER(ReviewFilter)
 TESSALY_OWNER(TranslationProgress)
-TESSALY_OWNER(SheetController)
+TESSALY_OWNER(SheetFields)
+TESSALY_OWNER(EditSheetController)
+TESSALY_OWNER(AddSheetController)
+TESSALY_OWNER(RenameSheetController)
 TESSALY_OWNER(SheetRouter)
 TESSALY_OWNER(GroupListController)
 TESSALY_OWNER(GroupListModel)

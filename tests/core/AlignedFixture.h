@@ -87,10 +87,10 @@ struct AlignedSet {
     // Types the texts into the edit sheet of the string and saves them.
     void type(int groupIndex, const QStringList &path, const QStringList &texts)
     {
-        state.sheets()->editItemDialog(groupIndex, path);
+        state.editController()->open(groupIndex, path);
         for (qsizetype i = 0; i < texts.size(); ++i)
-            state.sheets()->valueControllerList()[i]->setText(texts[i]);
-        state.sheets()->saveChanges();
+            state.sheetFields()->valueControllerList()[i]->setText(texts[i]);
+        state.editController()->save();
     }
 
     QByteArray saved(int file) { return encodeDocument((*state.set()->documents())[std::size_t(file)]); }

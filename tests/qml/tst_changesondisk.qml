@@ -32,17 +32,17 @@ WindowTestCase {
 
     // The text the edit sheet shows for menu/`key` in file `file`, its sheet closed again.
     function shownText(key, file) {
-        state.sheets.editItemDialog(Probe.groupIndex(state.set, "menu"), [key])
-        const text = state.sheets.valueControllers[file].text
+        state.editController.open(Probe.groupIndex(state.set, "menu"), [key])
+        const text = state.sheetFields.valueControllers[file].text
         app.page.editSheet.close()
         tryVerify(() => !app.page.editSheet.visible)
         return text
     }
 
     function editText(key, file, text) {
-        state.sheets.editItemDialog(Probe.groupIndex(state.set, "menu"), [key])
-        state.sheets.valueControllers[file].text = text
-        verify(state.sheets.saveChanges())
+        state.editController.open(Probe.groupIndex(state.set, "menu"), [key])
+        state.sheetFields.valueControllers[file].text = text
+        verify(state.editController.save())
         app.page.editSheet.close()
         tryVerify(() => !app.page.editSheet.visible)
     }

@@ -219,7 +219,7 @@ WindowTestCase {
         const name = findChild(findInWindow("fileStrip").headOf(0), "fileName")
         mouseMove(name, name.width / 2, name.height / 2)
         tryVerify(() => name.ToolTip.visible, 3000)
-        state.sheets.downloadDialog()
+        state.sheetRouter.showDownload()
         tryVerify(() => !name.ToolTip.toolTip.visible, 3000, "a sheet covers the tooltip's control")
     }
 

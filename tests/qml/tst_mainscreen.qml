@@ -79,7 +79,7 @@ WindowTestCase {
 
     SignalSpy {
         id: sheetRequests
-        target: testCase.state?.sheets ?? null
+        target: testCase.state?.sheetRouter ?? null
         signalName: "sheetRequested"
     }
 
@@ -204,9 +204,9 @@ WindowTestCase {
         const add = find("addButton")
         verify(add.visible)
         verify(add.enabled)
-        state.sheets.groupKeyController.text = "typed before"
+        state.sheetFields.groupKeyController.text = "typed before"
         mouseClick(add)
-        compare(state.sheets.groupKeyController.text, "")
+        compare(state.sheetFields.groupKeyController.text, "")
         compare(sheetTitle(), "ADD GROUP")
         keyClick(Qt.Key_Escape)
         tryVerify(() => sheetTitle() === "", 2000, "Escape dismisses the sheet")
@@ -258,7 +258,7 @@ WindowTestCase {
 
         // "+ String" opens the add sheet for its group and leaves the panel as it was.
         mouseClick(find("addStringButton", headerOf(2)))
-        compare(state.sheets.groupKeyController.text, "group2")
+        compare(state.sheetFields.groupKeyController.text, "group2")
         compare(sheetTitle(), "ADD STRING")
         verify(!Probe.isGroupExpanded(state.list.model, 2))
     }
@@ -432,7 +432,7 @@ WindowTestCase {
         // A tap on the row itself opens the edit sheet.
         tapIn(stringRow(0, 1), Probe.cellRect(stringRow(0, 1), -1))
         compare(sheetRequests.count, 1)
-        compare(state.sheets.stringKey, "HALT")
+        compare(state.editController.stringKey, "HALT")
         compare(sheetTitle(), "EDIT STRING")
     }
 

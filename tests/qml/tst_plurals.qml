@@ -56,7 +56,7 @@ WindowTestCase {
 
     function test_theSheetOfAPluralGivesRussianFourFieldsAndJapaneseOne() {
         open(["en", "ru", "ja"])
-        state.sheets.editItemDialog(0, ["items_other"])
+        state.editController.open(0, ["items_other"])
         const edit = app.page.editSheet
         tryVerify(() => edit.opened, 3000)
         compare(item("sheetTitle", edit.contentItem).text, "EDIT PLURAL")
@@ -69,13 +69,13 @@ WindowTestCase {
 
         // The cursor starts in Russian's lacking "many"; typing there and Ctrl+Enter saves it.
         const list = item("valueRows", edit.contentItem)
-        const many = list.itemAtIndex(state.sheets.focusRow)
+        const many = list.itemAtIndex(state.editController.focusRow)
         compare(item("valueForm", many).text, "many")
         tryVerify(() => item("valueArea", many).activeFocus, 2000)
         for (const character of "x")
             keyClick(character)
         keyClick(Qt.Key_Tab)
-        verify(item("valueArea", list.itemAtIndex(state.sheets.focusRow + 1)).activeFocus, "Tab goes to Russian's other")
+        verify(item("valueArea", list.itemAtIndex(state.editController.focusRow + 1)).activeFocus, "Tab goes to Russian's other")
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         tryVerify(() => !edit.visible, 3000)
         verify(state.editor.canUndo, "saved as a step on the history")

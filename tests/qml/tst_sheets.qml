@@ -157,7 +157,7 @@ WindowTestCase {
         verify(!areas[0].readOnly)
 
         typeInto(areas[0], "Open!")
-        compare(state.sheets.valueControllers[0].text, "Open!")
+        compare(state.sheetFields.valueControllers[0].text, "Open!")
         mouseClick(item("saveChangesButton", edit.contentItem))
         waitClosed(edit)
         compare(firstCell(1), "Open!")
@@ -442,6 +442,7 @@ WindowTestCase {
         waitOpen(add)
         compare(item("sheetTitle", add.contentItem).text, "RENAME GROUP")
         compare(item("groupKeyField", add.contentItem).text, "menu")
+        verify(item("groupKeyField", add.contentItem).enabled, "a string's sheet before leaves the group key typable")
     }
 
     SignalSpy {

@@ -307,7 +307,7 @@ WindowTestCase {
     function test_aLargeTextIsEditedInAPlainView() {
         const big = "x".repeat(300000)
         open({en: '{"menu": {"big": "' + big + '", "open": "Open"}}', de: '{"menu": {"big": "", "open": "Öffnen"}}'})
-        state.sheets.editItemDialog(0, ["big"])
+        state.editController.open(0, ["big"])
         const edit = app.page.editSheet
         waitOpen(edit)
         const rows = item("valueRows", edit.contentItem)
@@ -328,9 +328,9 @@ WindowTestCase {
         waitClosed(edit)
 
         // German's large text, pasted in, is German's to edit.
-        state.sheets.editItemDialog(0, ["big"])
+        state.editController.open(0, ["big"])
         waitOpen(edit)
-        state.sheets.valueControllers[1].text = big
+        state.sheetFields.valueControllers[1].text = big
         rows.forceLayout()
         const german = rows.itemAtIndex(1)
         verify(item("largeTextNotice", german).visible)
@@ -346,7 +346,7 @@ WindowTestCase {
         typeText("short")
         keyClick(Qt.Key_Return, Qt.ControlModifier)
         tryVerify(() => !view.visible, 3000, "done closes the plain view")
-        compare(state.sheets.valueControllers[1].length, 299000 + 5)
+        compare(state.sheetFields.valueControllers[1].length, 299000 + 5)
         verify(edit.opened, "the sheet stays open")
     }
 

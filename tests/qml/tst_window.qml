@@ -41,7 +41,7 @@ TestCase {
         verify(app)
         if (data.frames > 0)
             waitForRendering(app.contentItem)
-        app.state.sheets.downloadDialog()
+        app.state.sheetRouter.showDownload()
         const sheet = app.page.downloadSheet
         verify(sheet, "the sheet is built")
         verify(sheet.visible)

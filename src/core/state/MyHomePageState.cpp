@@ -18,7 +18,10 @@
 #include "state/editing/SetEditor.h"
 #include "state/set/TranslationProgress.h"
 #include "state/set/TranslationSet.h"
-#include "state/sheets/SheetController.h"
+#include "state/sheets/AddSheetController.h"
+#include "state/sheets/EditSheetController.h"
+#include "state/sheets/RenameSheetController.h"
+#include "state/sheets/SheetFields.h"
 #include "state/sheets/SheetRouter.h"
 #include "state/sheets/SourceSaveReview.h"
 #include "state/view/ColorScheme.h"
@@ -42,20 +45,23 @@ MyHomePageState::MyHomePageState(QObject *parent)
     , m_reloader(new ReloadController(m_set, m_saver, this))
     , m_theme(new ColorScheme(m_set, this))
     , m_search(new SearchState(m_closeGuard, this))
-    , m_sheets(new SheetController(m_set, m_languages, m_editor, this))
+    , m_sheetFields(new SheetFields(m_set, m_languages, this))
+    , m_editController(new EditSheetController(m_set, m_sheetFields, m_editor, this))
+    , m_addController(new AddSheetController(m_set, m_sheetFields, m_editor, this))
+    , m_renameController(new RenameSheetController(m_set, m_sheetFields, m_editor, this))
     , m_review(new ReviewFilter(m_languages, this))
     , m_progress(new TranslationProgress(m_set, this))
     , m_list(new GroupListController(m_set, m_search, m_review, m_theme, m_grid, this))
-    , m_keyboard(new ListKeyboard(m_list, m_sheets, m_editor, this))
+    , m_keyboard(new ListKeyboard(m_list, m_editController, m_editor, this))
     , m_toDo(new ToDoNavigator(m_set, m_languages, m_list, m_keyboard, m_grid, this))
     , m_replacer(new ReplaceController(m_set, m_languages, m_editor, this))
     , m_matches(new SearchMatches(m_set, m_search, m_languages, m_list->model(), this))
     , m_widthMemory(new ColumnWidthMemory(m_set, m_grid, ColumnWidthMemory::defaultSettingsPath(), this))
     , m_exchange(new ExchangeController(m_set, this))
     , m_reveal(new StringReveal(m_editor, m_matches, m_list, m_keyboard, m_grid, this))
-    , m_sheetRouter(new SheetRouter(m_sheets, m_replacer, m_sourceSave, m_reloader, m_saver, this))
-    , m_notices(new Notices(m_editor, m_loader, m_saver, m_sourceSave, m_reloader, m_sheets, m_toDo, m_replacer,
-          m_exchange, this))
+    , m_sheetRouter(new SheetRouter(m_editController, m_addController, m_renameController, m_replacer, m_sourceSave, m_reloader, m_saver, this))
+    , m_notices(new Notices(m_editor, m_loader, m_saver, m_sourceSave, m_reloader, m_editController,
+          m_addController, m_renameController, m_toDo, m_replacer, m_exchange, this))
 {
 }
 

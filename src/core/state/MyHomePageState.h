@@ -21,7 +21,10 @@ class SaveController;
 class SearchMatches;
 class SearchState;
 class SetEditor;
-class SheetController;
+class AddSheetController;
+class EditSheetController;
+class RenameSheetController;
+class SheetFields;
 class SheetRouter;
 class SourceSaveReview;
 class ShownLanguages;
@@ -46,7 +49,10 @@ Q_MOC_INCLUDE("state/files/SaveController.h")
 Q_MOC_INCLUDE("state/editing/SetEditor.h")
 Q_MOC_INCLUDE("state/set/TranslationProgress.h")
 Q_MOC_INCLUDE("state/set/TranslationSet.h")
-Q_MOC_INCLUDE("state/sheets/SheetController.h")
+Q_MOC_INCLUDE("state/sheets/AddSheetController.h")
+Q_MOC_INCLUDE("state/sheets/EditSheetController.h")
+Q_MOC_INCLUDE("state/sheets/RenameSheetController.h")
+Q_MOC_INCLUDE("state/sheets/SheetFields.h")
 Q_MOC_INCLUDE("state/sheets/SheetRouter.h")
 Q_MOC_INCLUDE("state/sheets/SourceSaveReview.h")
 Q_MOC_INCLUDE("state/view/ColorScheme.h")
@@ -69,7 +75,10 @@ class MyHomePageState : public QObject {
     Q_PROPERTY(tessaly::SearchState *search READ search CONSTANT)
     Q_PROPERTY(tessaly::ReviewFilter *review READ review CONSTANT)
     Q_PROPERTY(tessaly::TranslationProgress *progress READ progress CONSTANT)
-    Q_PROPERTY(tessaly::SheetController *sheets READ sheets CONSTANT)
+    Q_PROPERTY(tessaly::SheetFields *sheetFields READ sheetFields CONSTANT)
+    Q_PROPERTY(tessaly::EditSheetController *editController READ editController CONSTANT)
+    Q_PROPERTY(tessaly::AddSheetController *addController READ addController CONSTANT)
+    Q_PROPERTY(tessaly::RenameSheetController *renameController READ renameController CONSTANT)
     Q_PROPERTY(tessaly::SheetRouter *sheetRouter READ sheetRouter CONSTANT)
     Q_PROPERTY(tessaly::GroupListController *list READ list CONSTANT)
     Q_PROPERTY(tessaly::ListKeyboard *keyboard READ keyboard CONSTANT)
@@ -96,7 +105,10 @@ public:
     SearchState *search() const { return m_search; }
     ReviewFilter *review() const { return m_review; }
     TranslationProgress *progress() const { return m_progress; }
-    SheetController *sheets() const { return m_sheets; }
+    SheetFields *sheetFields() const { return m_sheetFields; }
+    EditSheetController *editController() const { return m_editController; }
+    AddSheetController *addController() const { return m_addController; }
+    RenameSheetController *renameController() const { return m_renameController; }
     SheetRouter *sheetRouter() const { return m_sheetRouter; }
     GroupListController *list() const { return m_list; }
     ListKeyboard *keyboard() const { return m_keyboard; }
@@ -123,7 +135,10 @@ private:
     ReloadController *m_reloader;
     ColorScheme *m_theme;
     SearchState *m_search;
-    SheetController *m_sheets;
+    SheetFields *m_sheetFields;
+    EditSheetController *m_editController;
+    AddSheetController *m_addController;
+    RenameSheetController *m_renameController;
     ReviewFilter *m_review;
     TranslationProgress *m_progress;
     GroupListController *m_list;

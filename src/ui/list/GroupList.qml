@@ -18,7 +18,9 @@ ListView {
     required property GroupListController list
     required property ListKeyboard keyboard
     required property SetEditor editor
-    required property SheetController sheets
+    required property EditSheetController editController
+    required property AddSheetController addController
+    required property RenameSheetController renameController
     required property GridColumns grid
     required property ColorScheme theme
     property bool tipsShown: true
@@ -195,7 +197,8 @@ ListView {
     DeferredLoader {
         id: rowMenuLoader
         file: Qt.resolvedUrl("RowMenu.qml")
-        initial: ({parent: root, sheets: root.sheets, editor: root.editor})
+        initial: ({parent: root, editController: root.editController, addController: root.addController,
+            renameController: root.renameController, editor: root.editor})
         started: root.windowShown
     }
 
@@ -229,7 +232,7 @@ ListView {
                 columns: root.grid
                 tipsShown: root.tipsShown
                 onDeleteRequested: root.editor.deleteItem(content.groupIndex, content.stringPath)
-                onEditRequested: root.sheets.editItemDialog(content.groupIndex, content.stringPath)
+                onEditRequested: root.editController.open(content.groupIndex, content.stringPath)
                 onPressedChanged: if (pressed) root.makeCurrent(index)
                 onMenuRequested: (x, y) => root.rowMenuRequested(index, x, y)
                 Component.onCompleted: root.list.model.ensureGroupFlag(groupIndex)
@@ -250,7 +253,8 @@ ListView {
                 width: ListView.view.width
                 height: root.headerHeight
                 list: root.list
-                sheets: root.sheets
+                addController: root.addController
+                renameController: root.renameController
                 theme: root.theme
                 tipsShown: root.tipsShown
                 onTapped: root.makeCurrent(index)

@@ -10,7 +10,8 @@ Rectangle {
     id: root
 
     required property GroupListController list
-    required property SheetController sheets
+    required property AddSheetController addController
+    required property RenameSheetController renameController
     required property ColorScheme theme
     required property int groupIndex
     required property string headerLabel
@@ -53,7 +54,7 @@ Rectangle {
         Accessible.name: qsTr("Add a string to %1").arg(root.headerLabel)
         // The list keeps the keys: from the keyboard, the header's menu offers the same.
         focusPolicy: Qt.NoFocus
-        onClicked: root.sheets.openAddStringSheet(root.groupIndex)
+        onClicked: root.addController.openForString(root.groupIndex)
     }
     HeaderIconButton {
         id: rename
@@ -67,7 +68,7 @@ Rectangle {
         ToolTip.text: qsTr("Rename the group")
         Accessible.name: qsTr("Rename the group %1").arg(root.headerLabel)
         focusPolicy: Qt.NoFocus
-        onClicked: root.sheets.openRenameGroupSheet(root.groupIndex)
+        onClicked: root.renameController.open(root.groupIndex)
     }
     // Centred between the buttons and the arrow, as two equal gaps would put it.
     Label {

@@ -9,7 +9,9 @@ import QtQuick.Controls
 Menu {
     id: root
 
-    required property SheetController sheets
+    required property EditSheetController editController
+    required property AddSheetController addController
+    required property RenameSheetController renameController
     required property SetEditor editor
     property int groupIndex: -1
     property bool isString: false
@@ -32,12 +34,12 @@ Menu {
     RowMenuItem {
         objectName: "menuEdit"
         text: qsTr("Edit")
-        onTriggered: root.sheets.editItemDialog(root.groupIndex, root.path)
+        onTriggered: root.editController.open(root.groupIndex, root.path)
     }
     RowMenuItem {
         objectName: "menuDuplicate"
         text: qsTr("Duplicate")
-        onTriggered: root.sheets.duplicateString(root.groupIndex, root.path)
+        onTriggered: root.addController.openDuplicate(root.groupIndex, root.path)
     }
     RowMenuItem {
         objectName: "menuDelete"
@@ -48,13 +50,13 @@ Menu {
         objectName: "menuAddString"
         forString: false
         text: qsTr("+ String")
-        onTriggered: root.sheets.openAddStringSheet(root.groupIndex)
+        onTriggered: root.addController.openForString(root.groupIndex)
     }
     RowMenuItem {
         objectName: "menuRenameGroup"
         forString: false
         available: !root.topLevel
         text: qsTr("Rename group")
-        onTriggered: root.sheets.openRenameGroupSheet(root.groupIndex)
+        onTriggered: root.renameController.open(root.groupIndex)
     }
 }

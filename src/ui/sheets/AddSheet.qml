@@ -11,16 +11,18 @@ import QtQuick.Layouts
 SheetFrame {
     id: root
 
-    required property SheetController sheets
-    readonly property bool forString: sheets.addStringMode
-    readonly property bool renaming: sheets.renameGroupMode
+    required property AddSheetController adder
+    required property RenameSheetController renamer
+    required property SheetRouter router
+    readonly property bool renaming: router.requested === SheetRouter.RenameSheet
+    readonly property bool forString: !renaming && adder.forString
 
     // After an add the cursor goes back to the key, where the next entry starts.
     function confirm() {
         if (!renaming) {
-            if (root.sheets.addGroupOrString())
+            if (root.adder.add())
                 root.focusKey()
-        } else if (root.sheets.saveChanges()) {
+        } else if (root.renamer.rename()) {
             root.close()
         }
     }
@@ -48,7 +50,7 @@ SheetFrame {
                 id: groupKeyField
                 objectName: "groupKeyField"
                 Layout.fillWidth: true
-                controller: root.sheets.groupKeyController
+                controller: root.adder.fields.groupKeyController
                 forString: root.forString
                 // The group of a new string is the one whose "+ String" opened the sheet.
                 enabled: !root.forString
@@ -65,7 +67,7 @@ SheetFrame {
             Label {
                 objectName: "addParentKeys"
                 visible: text !== ""
-                text: root.sheets.parentKeys === "" ? "" : root.sheets.parentKeys + " \u203a"
+                text: root.adder.parentKeys === "" ? "" : root.adder.parentKeys + " \u203a"
                 font.bold: true
                 font.italic: true
             }
@@ -73,7 +75,7 @@ SheetFrame {
                 id: stringKeyField
                 objectName: "stringKeyField"
                 Layout.fillWidth: true
-                controller: root.sheets.stringKeyController
+                controller: root.adder.fields.stringKeyController
                 forString: root.forString
                 Accessible.name: qsTr("String key")
             }
@@ -82,7 +84,7 @@ SheetFrame {
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: !root.renaming
-            sheets: root.sheets
+            fields: root.adder.fields
             shown: root.visible
             sheetHeight: root.height
         }

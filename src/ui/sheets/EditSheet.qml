@@ -10,20 +10,20 @@ import QtQuick.Layouts
 SheetFrame {
     id: root
 
-    required property SheetController sheets
+    required property EditSheetController controller
 
     // A refused key keeps the sheet open, with the reason in the message bar.
     function save() {
-        if (root.sheets.saveChanges())
+        if (root.controller.save())
             root.close()
     }
 
     objectName: "editSheet"
-    title: root.sheets.pluralMode ? qsTr("EDIT PLURAL") : qsTr("EDIT STRING")
+    title: root.controller.pluralMode ? qsTr("EDIT PLURAL") : qsTr("EDIT STRING")
     // The cursor goes where a translator starts: the first language shown that lacks the text.
     onOpened: {
-        if (sheets.focusRow >= 0)
-            valueRows.focusRow(sheets.focusRow)
+        if (controller.focusRow >= 0)
+            valueRows.focusRow(controller.focusRow)
         else
             stringKeyField.forceActiveFocus()
     }
@@ -46,7 +46,7 @@ SheetFrame {
                 objectName: "editGroupKey"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: root.sheets.groupKey
+                text: root.controller.groupKey
                 font.pixelSize: 20
                 font.bold: true
             }
@@ -59,7 +59,7 @@ SheetFrame {
             Label {
                 objectName: "editParentKeys"
                 visible: text !== ""
-                text: root.sheets.parentKeys === "" ? "" : root.sheets.parentKeys + " \u203a"
+                text: root.controller.parentKeys === "" ? "" : root.controller.parentKeys + " \u203a"
                 font.bold: true
                 font.italic: true
             }
@@ -67,10 +67,10 @@ SheetFrame {
                 id: stringKeyField
                 objectName: "editStringKey"
                 Layout.fillWidth: true
-                controller: root.sheets.stringKeyController
+                controller: root.controller.fields.stringKeyController
                 forString: true
                 // A plural's forms keep their keys.
-                readOnly: root.sheets.pluralMode
+                readOnly: root.controller.pluralMode
                 Accessible.name: qsTr("String key")
             }
         }
@@ -79,7 +79,7 @@ SheetFrame {
             objectName: "editContext"
             Layout.fillWidth: true
             visible: text !== ""
-            text: root.sheets.context
+            text: root.controller.context
             wrapMode: Text.Wrap
             font.italic: true
             opacity: 0.8
@@ -88,7 +88,7 @@ SheetFrame {
             id: valueRows
             Layout.fillWidth: true
             Layout.fillHeight: true
-            sheets: root.sheets
+            fields: root.controller.fields
             shown: root.visible
             sheetHeight: root.height
         }

@@ -15,7 +15,7 @@ import QtQuick.Layouts
 ListView {
     id: root
 
-    required property SheetController sheets
+    required property SheetFields fields
     // Whether the sheet shows. While it does not, no row is in view and the
     // rows of a set just opened are built in the list's buffer instead, a
     // row at a time over the frames that follow, rather than all in the
@@ -65,14 +65,14 @@ ListView {
     // by its old place, which the list warns is out of range: the list lets
     // go of the model first, then.
     Connections {
-        target: root.sheets.valueRows
+        target: root.fields.valueRows
         function onModelAboutToBeReset() {
             if (root.filling())
                 root.model = null
         }
         function onModelReset() {
             if (root.model === null)
-                root.model = root.sheets.valueRows
+                root.model = root.fields.valueRows
         }
     }
 
@@ -87,7 +87,7 @@ ListView {
     clip: true
     spacing: 6
     boundsBehavior: Flickable.StopAtBounds
-    model: sheets.valueRows
+    model: fields.valueRows
     // Closed, the list is a pixel high with its end margin above that
     // pixel, so that no row is in view: a list of no height builds nothing.
     Layout.maximumHeight: shown ? Infinity : 1
@@ -184,7 +184,7 @@ ListView {
                 font.capitalization: Font.MixedCase
                 text: qsTr("edit the source")
                 onClicked: {
-                    root.sheets.sourceEditable = true
+                    root.fields.sourceEditable = true
                     area.forceActiveFocus()
                 }
             }
@@ -260,7 +260,7 @@ ListView {
                     }
                     const number = event.key - Qt.Key_1
                     if ((event.modifiers & Qt.AltModifier) && number >= 0 && number < row.suggestions.length) {
-                        root.sheets.takeSuggestion(row.file, number)
+                        root.fields.takeSuggestion(row.file, number)
                         event.accepted = true
                     }
                 }
@@ -307,9 +307,9 @@ ListView {
                 width: parent.width
                 elide: Text.ElideRight
                 visible: text !== ""
-                text: row.source || row.readOnly || row.controller.large || (root.sheets.valueControllers[0]?.large ?? false) ? ""
-                    : row.form !== "" ? root.sheets.formPlaceholderNote(row.controller.text)
-                    : root.sheets.placeholderNote(root.sheets.valueControllers[0]?.text ?? "", row.controller.text)
+                text: row.source || row.readOnly || row.controller.large || (root.fields.valueControllers[0]?.large ?? false) ? ""
+                    : row.form !== "" ? root.fields.formPlaceholderNote(row.controller.text)
+                    : root.fields.placeholderNote(root.fields.valueControllers[0]?.text ?? "", row.controller.text)
                 color: Colors.orange
                 font.pixelSize: 12
             }
@@ -339,7 +339,7 @@ ListView {
                         ToolTip.delay: 600
                         ToolTip.text: modelData.exact ? qsTr("The translation of the same text in %1").arg(modelData.from)
                             : qsTr("The translation of a similar text in %1").arg(modelData.from)
-                        onClicked: root.sheets.takeSuggestion(row.file, index)
+                        onClicked: root.fields.takeSuggestion(row.file, index)
                     }
                 }
             }

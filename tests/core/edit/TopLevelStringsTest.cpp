@@ -287,13 +287,13 @@ TEST(TopLevelStrings, TheEditorChangesTopLevelStringsAndUndoesThem)
     state.editor()->undo();
     EXPECT_EQ(pictures(*state.set()->documents()), before);
 
-    state.sheets()->editItemDialog(0, {"count"});
-    state.sheets()->valueControllerList()[1]->setText("{n} Bilder");
-    ASSERT_TRUE(state.sheets()->saveChanges());
+    state.editController()->open(0, {"count"});
+    state.sheetFields()->valueControllerList()[1]->setText("{n} Bilder");
+    ASSERT_TRUE(state.editController()->save());
     EXPECT_NE(test::picture((*state.set()->documents())[1]).find("Bilder"), std::string::npos);
 
-    state.sheets()->duplicateString(0, {"title"});
-    state.sheets()->addGroupOrString();
+    state.addController()->openDuplicate(0, {"title"});
+    state.addController()->add();
     EXPECT_TRUE((*state.set()->documents())[0].contains("@title copy")) << "a duplicate takes its description";
     state.editor()->undo();
     state.editor()->undo();

@@ -166,7 +166,7 @@ TEST(MainScreenState, DeletingAStringLeavesTheOtherStateAsItWas)
     test::openDocuments(state, {QStringLiteral("en.json"), QStringLiteral("de.json")},
         {test::makeDocument({{"menu", {{"title", text("Hello")}, {"open", text("Open")}}}}),
             test::makeDocument({{"menu", {{"open", text("Öffnen")}, {"only", text("Nur hier")}}}})});
-    state.sheets()->valueControllerList()[0]->setText(QStringLiteral("typed"));
+    state.sheetFields()->valueControllerList()[0]->setText(QStringLiteral("typed"));
     state.list()->toggleGroup(0);
 
     state.editor()->deleteItem(state.set()->groupIndex(QStringLiteral("menu")), {QStringLiteral("title")});
@@ -174,7 +174,7 @@ TEST(MainScreenState, DeletingAStringLeavesTheOtherStateAsItWas)
     EXPECT_TRUE(state.saver()->saveEnabled());
     EXPECT_EQ((*state.set()->documents())[0].find("menu")->asObject().size(), 1u);
     EXPECT_EQ((*state.set()->documents())[1].find("menu")->asObject().size(), 2u) << "de never held title";
-    EXPECT_EQ(state.sheets()->valueControllerList()[0]->text(), QStringLiteral("typed"));
+    EXPECT_EQ(state.sheetFields()->valueControllerList()[0]->text(), QStringLiteral("typed"));
     EXPECT_EQ(*state.list()->model()->flags().flags(), (std::vector<bool>{true}));
 
     // A key that only a later file's group holds goes from that file alone.
@@ -187,23 +187,24 @@ TEST(MainScreenState, SheetButtonsSetTheGroupKeyFieldAndAskForTheirSheet)
 {
     MyHomePageState state;
     openTwoFiles(state);
-    QSignalSpy requested(state.sheets(), &SheetController::sheetRequested);
-    const auto kind = [&](int i) { return requested[i][0].value<SheetController::SheetKind>(); };
+    QSignalSpy requested(state.sheetRouter(), &SheetRouter::sheetRequested);
+    const auto kind = [&](int i) { return requested[i][0].value<SheetRouter::Sheet>(); };
 
-    state.sheets()->openAddStringSheet(2);
-    EXPECT_EQ(state.sheets()->groupKeyController()->text(), QStringLiteral("group2"));
-    EXPECT_EQ(state.sheets()->groupKey(), QStringLiteral("group2"));
+    state.addController()->openForString(2);
+    EXPECT_EQ(state.sheetFields()->groupKeyController()->text(), QStringLiteral("group2"));
+    EXPECT_TRUE(state.addController()->forString());
 
-    state.sheets()->openAddGroupSheet();
-    EXPECT_TRUE(state.sheets()->groupKeyController()->text().isEmpty());
+    state.addController()->openForGroup();
+    EXPECT_TRUE(state.sheetFields()->groupKeyController()->text().isEmpty());
+    EXPECT_FALSE(state.addController()->forString());
 
-    state.sheets()->editItemDialog(state.set()->groupIndex(QStringLiteral("group1")), {QStringLiteral("key1")});
-    EXPECT_EQ(state.sheets()->stringKey(), QStringLiteral("key1"));
-    state.sheets()->downloadDialog();
+    state.editController()->open(state.set()->groupIndex(QStringLiteral("group1")), {QStringLiteral("key1")});
+    EXPECT_EQ(state.editController()->stringKey(), QStringLiteral("key1"));
+    state.sheetRouter()->showDownload();
     ASSERT_EQ(requested.count(), 4);
-    EXPECT_EQ(kind(0), SheetController::AddString);
-    EXPECT_EQ(kind(1), SheetController::AddGroup);
-    EXPECT_EQ(kind(2), SheetController::EditString);
-    EXPECT_EQ(kind(3), SheetController::Download);
+    EXPECT_EQ(kind(0), SheetRouter::AddSheet);
+    EXPECT_EQ(kind(1), SheetRouter::AddSheet);
+    EXPECT_EQ(kind(2), SheetRouter::EditSheet);
+    EXPECT_EQ(kind(3), SheetRouter::DownloadSheet);
     EXPECT_TRUE(state.list()->model()->flags().flags()->empty()) << "no sheet toggles a group";
 }

@@ -20,11 +20,11 @@ TEST(MyHomePageState, StartsWithNothingOpenInTheDarkPalette)
     EXPECT_EQ(state.search()->searchText(), QStringLiteral("---**"));
     EXPECT_FALSE(state.set()->files().has_value());
     EXPECT_FALSE(state.set()->fileNames().has_value());
-    EXPECT_FALSE(state.sheets()->valueControllers().has_value());
+    EXPECT_FALSE(state.sheetFields()->valueControllers().has_value());
     EXPECT_EQ(state.set()->documents(), nullptr);
     EXPECT_FALSE(state.list()->model()->flags().flags().has_value());
-    EXPECT_TRUE(state.sheets()->groupKeyController()->text().isEmpty());
-    EXPECT_TRUE(state.sheets()->stringKeyController()->text().isEmpty());
+    EXPECT_TRUE(state.sheetFields()->groupKeyController()->text().isEmpty());
+    EXPECT_TRUE(state.sheetFields()->stringKeyController()->text().isEmpty());
     EXPECT_TRUE(state.search()->searchController()->text().isEmpty());
     EXPECT_EQ(state.list()->scrollPosition()->offset(), 0);
     EXPECT_TRUE(state.loader()->openEnabled());
@@ -85,7 +85,7 @@ TEST(MyHomePageState, ResetDropsTheSetInOneChangeAndKeepsDarkMode)
     state.search()->toggle();
     state.search()->searchController()->edit(QStringLiteral("hal"));
     ASSERT_EQ(state.search()->searchText(), QStringLiteral("hal"));
-    state.sheets()->groupKeyController()->setText(QStringLiteral("kept"));
+    state.sheetFields()->groupKeyController()->setText(QStringLiteral("kept"));
 
     QSignalSpy filesChanged(state.set(), &TranslationSet::filesChanged);
     QSignalSpy searchEdited(state.search()->searchController(), &TextController::edited);
@@ -95,7 +95,7 @@ TEST(MyHomePageState, ResetDropsTheSetInOneChangeAndKeepsDarkMode)
     EXPECT_EQ(searchEdited.count(), 0) << "a program change of the field is no user edit";
     EXPECT_FALSE(state.set()->isOpen());
     EXPECT_FALSE(state.set()->fileNames().has_value());
-    EXPECT_FALSE(state.sheets()->valueControllers().has_value());
+    EXPECT_FALSE(state.sheetFields()->valueControllers().has_value());
     EXPECT_EQ(state.set()->documents(), nullptr);
     EXPECT_FALSE(state.list()->model()->flags().flags().has_value());
     EXPECT_FALSE(state.set()->hasUnsavedChanges());
@@ -103,7 +103,7 @@ TEST(MyHomePageState, ResetDropsTheSetInOneChangeAndKeepsDarkMode)
     EXPECT_TRUE(state.search()->searchController()->text().isEmpty());
     EXPECT_EQ(state.search()->searchText(), QStringLiteral("---**"));
     EXPECT_FALSE(state.theme()->darkMode());
-    EXPECT_EQ(state.sheets()->groupKeyController()->text(), QStringLiteral("kept"));
+    EXPECT_EQ(state.sheetFields()->groupKeyController()->text(), QStringLiteral("kept"));
     EXPECT_TRUE(folder.entries() == QStringList{QStringLiteral("en.json")}) << "reset writes nothing";
 }
 

@@ -3,17 +3,17 @@
 #include "state/list/GroupListController.h"
 #include "state/list/GroupListModel.h"
 #include "state/editing/SetEditor.h"
-#include "state/sheets/SheetController.h"
+#include "state/sheets/EditSheetController.h"
 
 #include <algorithm>
 #include <optional>
 
 namespace tessaly {
 
-ListKeyboard::ListKeyboard(GroupListController *list, SheetController *sheets, SetEditor *editor, QObject *parent)
+ListKeyboard::ListKeyboard(GroupListController *list, EditSheetController *edit, SetEditor *editor, QObject *parent)
     : QObject(parent)
     , m_list(list)
-    , m_sheets(sheets)
+    , m_edit(edit)
     , m_editor(editor)
     , m_rows(list->model())
 {
@@ -134,7 +134,7 @@ bool ListKeyboard::keyPressed(int key, int modifiers, int pageRows)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (isString)
-            m_sheets->editItemDialog(current.groupIndex, current.path);
+            m_edit->open(current.groupIndex, current.path);
         else if (current.groupIndex >= 0)
             m_list->toggleGroup(current.groupIndex);
         return true;

@@ -10,7 +10,7 @@ namespace tessaly {
 class GroupListController;
 class GroupListModel;
 class SetEditor;
-class SheetController;
+class EditSheetController;
 
 // The group list's current row and what the keys do with it. Up and Down
 // move it a row, Page Up and Page Down a screenful, Home and End to the
@@ -26,8 +26,8 @@ class ListKeyboard : public QObject {
     Q_PROPERTY(int currentRow READ currentRow WRITE setCurrentRow NOTIFY currentRowChanged)
 
 public:
-    // The list's groups open and close, the sheets edit, the editor deletes.
-    ListKeyboard(GroupListController *list, SheetController *sheets, SetEditor *editor, QObject *parent = nullptr);
+    // The list's groups open and close, the edit sheet edits, the editor deletes.
+    ListKeyboard(GroupListController *list, EditSheetController *edit, SetEditor *editor, QObject *parent = nullptr);
 
     int currentRow() const { return m_row; }
     void setCurrentRow(int row);
@@ -62,7 +62,7 @@ private:
     bool setGroupOpen(bool open);
 
     GroupListController *m_list;
-    SheetController *m_sheets;
+    EditSheetController *m_edit;
     SetEditor *m_editor;
     const GroupListModel *m_rows;
     int m_row = -1;

@@ -7,14 +7,17 @@
 #include "state/files/ReloadController.h"
 #include "state/files/SaveController.h"
 #include "state/editing/SetEditor.h"
-#include "state/sheets/SheetController.h"
+#include "state/sheets/AddSheetController.h"
+#include "state/sheets/EditSheetController.h"
+#include "state/sheets/RenameSheetController.h"
 #include "state/sheets/SourceSaveReview.h"
 
 namespace tessaly {
 
 Notices::Notices(SetEditor *editor, LoadController *loader, const SaveController *saver,
-    const SourceSaveReview *sourceSave, const ReloadController *reloader, const SheetController *sheets,
-    const ToDoNavigator *toDo, const ReplaceController *replacer, const ExchangeController *exchange, QObject *parent)
+    const SourceSaveReview *sourceSave, const ReloadController *reloader, const EditSheetController *edit,
+    const AddSheetController *add, const RenameSheetController *rename, const ToDoNavigator *toDo,
+    const ReplaceController *replacer, const ExchangeController *exchange, QObject *parent)
     : QObject(parent)
     , m_editor(editor)
     , m_loader(loader)
@@ -31,7 +34,9 @@ Notices::Notices(SetEditor *editor, LoadController *loader, const SaveController
     connect(saver, &SaveController::messageShown, this, report);
     connect(sourceSave, &SourceSaveReview::messageShown, this, report);
     connect(reloader, &ReloadController::messageShown, this, report);
-    connect(sheets, &SheetController::messageShown, this, report);
+    connect(edit, &EditSheetController::messageShown, this, report);
+    connect(add, &AddSheetController::messageShown, this, report);
+    connect(rename, &RenameSheetController::messageShown, this, report);
     connect(editor, &SetEditor::messageShown, this, report);
     connect(toDo, &ToDoNavigator::messageShown, this, report);
     connect(replacer, &ReplaceController::messageShown, this, report);

@@ -12,7 +12,9 @@ class ReloadController;
 class ReplaceController;
 class SaveController;
 class SetEditor;
-class SheetController;
+class AddSheetController;
+class EditSheetController;
+class RenameSheetController;
 class SourceSaveReview;
 class ToDoNavigator;
 
@@ -33,8 +35,8 @@ public:
     static constexpr int shownForMs = 4000;
 
     Notices(SetEditor *editor, LoadController *loader, const SaveController *saver, const SourceSaveReview *sourceSave,
-        const ReloadController *reloader, const SheetController *sheets, const ToDoNavigator *toDo,
-        const ReplaceController *replacer, const ExchangeController *exchange, QObject *parent = nullptr);
+        const ReloadController *reloader, const EditSheetController *edit, const AddSheetController *add,
+        const RenameSheetController *rename, const ToDoNavigator *toDo, const ReplaceController *replacer, const ExchangeController *exchange, QObject *parent = nullptr);
 
     QString text() const { return m_text; }
     QString actionText() const { return actionTextOf(m_action); }

@@ -29,7 +29,7 @@ const QByteArray de = R"({"menu":{"title":"Hallo"},"errors":{"e1":"Fehler"},"ext
 struct OpenPair {
     test::TempFolder folder;
     MyHomePageState state;
-    QAbstractItemModelTester valueRowsTester{state.sheets()->valueRows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester valueRowsTester{state.sheetFields()->valueRows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
     QAbstractItemModelTester groupListTester{state.list()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal};
     QStringList messages;
     std::string output;
@@ -86,14 +86,14 @@ TEST(AddLanguage, AJoiningFileOfAnOpenFilesNameGivesBothTheTailsThatTellThemApar
     const QStringList names{QStringLiteral("set\\en.json"), QStringLiteral("es.json"), QStringLiteral("other/en.json")};
     EXPECT_EQ(set.state.set()->fileNameList(), names);
     for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(set.state.sheets()->valueRows()->data(set.state.sheets()->valueRows()->index(row), ValueRowsModel::FileNameRole), names[row]);
+        EXPECT_EQ(set.state.sheetFields()->valueRows()->data(set.state.sheetFields()->valueRows()->index(row), ValueRowsModel::FileNameRole), names[row]);
 }
 
 TEST(AddLanguage, FilesThatPassTheCheckJoinAsNewColumnsWithoutMarkingTheSet)
 {
     OpenPair set;
-    QSignalSpy rowsReset(set.state.sheets()->valueRows(), &QAbstractItemModel::modelReset);
-    QSignalSpy rowsInserted(set.state.sheets()->valueRows(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy rowsReset(set.state.sheetFields()->valueRows(), &QAbstractItemModel::modelReset);
+    QSignalSpy rowsInserted(set.state.sheetFields()->valueRows(), &QAbstractItemModel::rowsInserted);
     const QString dePath = set.write("de.json", de);
     const QString frPath = set.write("fr.json", R"({"menu":{"title":"Bonjour"},"errors":{}})");
 
@@ -105,9 +105,9 @@ TEST(AddLanguage, FilesThatPassTheCheckJoinAsNewColumnsWithoutMarkingTheSet)
     EXPECT_EQ(set.state.set()->filePaths().mid(2), (QStringList{dePath, frPath}));
     ASSERT_EQ(set.state.set()->documents()->size(), 4u);
     EXPECT_EQ((*set.state.set()->documents())[2].size(), 3u) << "a later file keeps its extra group";
-    EXPECT_EQ(set.state.sheets()->valueControllerList().size(), 4);
+    EXPECT_EQ(set.state.sheetFields()->valueControllerList().size(), 4);
     EXPECT_EQ(set.state.grid()->shownFiles(), (QList<int>{0, 1, 2, 3}));
-    EXPECT_EQ(set.state.sheets()->valueRows()->rowCount(), 4);
+    EXPECT_EQ(set.state.sheetFields()->valueRows()->rowCount(), 4);
     EXPECT_EQ(rowsInserted.count(), 1);
     EXPECT_EQ(rowsReset.count(), 0);
     EXPECT_FALSE(set.state.set()->hasUnsavedChanges());
@@ -154,8 +154,8 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
         EXPECT_EQ(set.state.set()->filePaths(), pathsBefore) << refusal.name;
         EXPECT_EQ(set.state.set()->fileNameList().size(), 2) << refusal.name;
         EXPECT_EQ(set.state.set()->documents()->size(), 2u) << refusal.name;
-        EXPECT_EQ(set.state.sheets()->valueControllerList().size(), 2) << refusal.name;
-        EXPECT_EQ(set.state.sheets()->valueRows()->rowCount(), 2) << refusal.name;
+        EXPECT_EQ(set.state.sheetFields()->valueControllerList().size(), 2) << refusal.name;
+        EXPECT_EQ(set.state.sheetFields()->valueRows()->rowCount(), 2) << refusal.name;
         EXPECT_FALSE(set.state.loader()->loading()) << refusal.name;
     }
 }
@@ -163,12 +163,12 @@ TEST(AddLanguage, ARefusalSaysWhyAndLeavesTheSetAsItWas)
 TEST(AddLanguage, AJoiningFileShowsItsTextInAnOpenEditSheetSoSaveChangesKeepsIt)
 {
     OpenPair set;
-    set.state.sheets()->editItemDialog(0, {QStringLiteral("title")});
+    set.state.editController()->open(0, {QStringLiteral("title")});
     set.addLanguage({set.write("de.json", de)});
-    ASSERT_EQ(set.state.sheets()->valueControllerList().size(), 3);
-    EXPECT_EQ(set.state.sheets()->valueControllerList()[2]->text(), QStringLiteral("Hallo"));
+    ASSERT_EQ(set.state.sheetFields()->valueControllerList().size(), 3);
+    EXPECT_EQ(set.state.sheetFields()->valueControllerList()[2]->text(), QStringLiteral("Hallo"));
 
-    set.state.sheets()->saveChanges();
+    set.state.editController()->save();
     EXPECT_EQ((*set.state.set()->documents())[2].find("menu")->asObject().find("title")->scalar(), "Hallo");
 }
 

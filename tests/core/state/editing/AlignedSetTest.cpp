@@ -120,9 +120,9 @@ TEST(AlignedSet, ANestedStringIsEditedAndDeletedLikeAnyOther)
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
     set.expandAll();
-    set.state.sheets()->editItemDialog(0, {"link", "edit", "title"});
-    EXPECT_EQ(set.state.sheets()->stringKey(), "link › edit › title");
-    EXPECT_EQ(set.state.sheets()->valueControllerList()[1]->text(), "Link bearbeiten");
+    set.state.editController()->open(0, {"link", "edit", "title"});
+    EXPECT_EQ(set.state.editController()->stringKey(), "link › edit › title");
+    EXPECT_EQ(set.state.sheetFields()->valueControllerList()[1]->text(), "Link bearbeiten");
 
     set.state.editor()->deleteItem(0, {"link", "edit", "title"});
     EXPECT_TRUE(set.state.set()->hasUnsavedChanges());
@@ -139,10 +139,10 @@ TEST(AlignedSet, ANestedStringIsEditedAndDeletedLikeAnyOther)
     EXPECT_EQ(set.rows()[3], "S:link › edit|-|-") << "an emptied object of the source stays as a read-only string";
 
     // A dot is part of a key, never a separator.
-    set.state.sheets()->rowAddNewGroupOrString(0);
-    set.state.sheets()->stringKeyController()->setText("link.create");
-    set.state.sheets()->valueControllerList()[0]->setText("Dotted");
-    set.state.sheets()->addGroupOrString();
+    set.state.addController()->openForString(0);
+    set.state.sheetFields()->stringKeyController()->setText("link.create");
+    set.state.sheetFields()->valueControllerList()[0]->setText("Dotted");
+    set.state.addController()->add();
     EXPECT_EQ(set.rows().mid(2, 4), (QStringList{"S:link › create|Create link|Link erstellen", "S:link › edit|-|-",
                                         "S:close|Close|Schließen", "S:link.create|Dotted|"}));
 }

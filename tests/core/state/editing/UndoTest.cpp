@@ -30,10 +30,10 @@ Picture pictureOf(AlignedSet &set)
 // Fills in the add sheet opened before and presses "Add".
 void add(AlignedSet &set, const QString &key, const QStringList &texts)
 {
-    set.state.sheets()->stringKeyController()->setText(key);
+    set.state.sheetFields()->stringKeyController()->setText(key);
     for (qsizetype i = 0; i < texts.size(); ++i)
-        set.state.sheets()->valueControllerList()[i]->setText(texts[i]);
-    set.state.sheets()->addGroupOrString();
+        set.state.sheetFields()->valueControllerList()[i]->setText(texts[i]);
+    set.state.addController()->add();
 }
 
 }  // namespace
@@ -52,10 +52,10 @@ TEST(Undo, EveryChangeUndoesAndRedoesToTheSameBytesAndRows)
         {"edit texts", [](AlignedSet &set) { set.type(0, {"close"}, {"Close!", "Zu", ""}); },
             R"(Undid: edited "close" in "menu")"},
         {"edit and rename", [](AlignedSet &set) {
-             set.state.sheets()->editItemDialog(0, {"close"});
-             set.state.sheets()->stringKeyController()->setText("quit");
-             set.state.sheets()->valueControllerList()[1]->setText("Beenden");
-             set.state.sheets()->saveChanges();
+             set.state.editController()->open(0, {"close"});
+             set.state.sheetFields()->stringKeyController()->setText("quit");
+             set.state.sheetFields()->valueControllerList()[1]->setText("Beenden");
+             set.state.editController()->save();
          }, R"(Undid: renamed "close" to "quit" in "menu")"},
         {"type into a group a file lacks", [](AlignedSet &set) { set.type(2, {"about"}, {"About", "Über", ""}); },
             R"(Undid: edited "about" in "help")"},
@@ -63,28 +63,28 @@ TEST(Undo, EveryChangeUndoesAndRedoesToTheSameBytesAndRows)
             [](AlignedSet &set) { set.type(0, {"link", "edit", "hint"}, {"Paste {url}", "", "Coller {url}"}); },
             R"(Undid: edited "link › edit › hint" in "menu")"},
         {"add a string", [](AlignedSet &set) {
-             set.state.sheets()->openAddStringSheet(0);
+             set.state.addController()->openForString(0);
              add(set, "save", {"Save", "Speichern", ""});
          },
             R"(Undid: added "save" to "menu")"},
         {"add a string to a group a file lacks", [](AlignedSet &set) {
-             set.state.sheets()->openAddStringSheet(2);
+             set.state.addController()->openForString(2);
              add(set, "faq", {"FAQ", "", "FAQ"});
          },
             R"(Undid: added "faq" to "help")"},
         {"add a group", [](AlignedSet &set) {
-             set.state.sheets()->openAddGroupSheet();
-             set.state.sheets()->groupKeyController()->setText("view");
+             set.state.addController()->openForGroup();
+             set.state.sheetFields()->groupKeyController()->setText("view");
              add(set, "zoom", {"Zoom", "", ""});
          }, R"(Undid: added the group "view")"},
         {"rename a group", [](AlignedSet &set) {
-             set.state.sheets()->openRenameGroupSheet(1);
-             set.state.sheets()->groupKeyController()->setText("edit");
-             set.state.sheets()->saveChanges();
+             set.state.renameController()->open(1);
+             set.state.sheetFields()->groupKeyController()->setText("edit");
+             set.state.renameController()->rename();
          }, R"(Undid: renamed the group "editor" to "edit")"},
         {"duplicate a nested string", [](AlignedSet &set) {
-             set.state.sheets()->duplicateString(0, {"link", "create"});
-             set.state.sheets()->addGroupOrString();
+             set.state.addController()->openDuplicate(0, {"link", "create"});
+             set.state.addController()->add();
          }, R"(Undid: added "link › create copy" to "menu")"},
     };
     for (const auto &c : changes) {
@@ -177,9 +177,9 @@ TEST(Undo, AnUndoBringsItsRowIntoViewWhileTheListIsFiltered)
     ASSERT_LT(redo, rows.rowCount());
     const int group = rows.data(rows.index(redo), GroupListModel::GroupIndexRole).toInt();
     const QStringList path = rows.data(rows.index(redo), GroupListModel::StringPathRole).toStringList();
-    set.state.sheets()->editItemDialog(group, path);
-    set.state.sheets()->valueControllerList()[0]->setText("Changed");
-    set.state.sheets()->saveChanges();
+    set.state.editController()->open(group, path);
+    set.state.sheetFields()->valueControllerList()[0]->setText("Changed");
+    set.state.editController()->save();
     QSignalSpy revealed(set.state.list(), &GroupListController::rowRevealRequested);
     set.state.editor()->undo();
     ASSERT_EQ(revealed.count(), 1);
@@ -201,17 +201,17 @@ TEST(Undo, RefusedRenamesChangeNothingAndPushNothing)
         AlignedSet set;
         set.openAnyway({"en.json", "de.json"});
         const Picture before = pictureOf(set);
-        set.state.sheets()->editItemDialog(0, {"close"});
-        set.state.sheets()->stringKeyController()->setText(refusal.newKey);
-        EXPECT_FALSE(set.state.sheets()->saveChanges()) << refusal.name;
+        set.state.editController()->open(0, {"close"});
+        set.state.sheetFields()->stringKeyController()->setText(refusal.newKey);
+        EXPECT_FALSE(set.state.editController()->save()) << refusal.name;
         EXPECT_EQ(set.messages.last(), refusal.message) << refusal.name;
         EXPECT_EQ(pictureOf(set), before) << refusal.name;
         EXPECT_FALSE(set.state.editor()->canUndo()) << refusal.name;
     }
     AlignedSet set;
     set.openAnyway({"en.json", "de.json"});
-    set.state.sheets()->openRenameGroupSheet(0);
-    set.state.sheets()->groupKeyController()->setText("help");
-    EXPECT_FALSE(set.state.sheets()->saveChanges());
+    set.state.renameController()->open(0);
+    set.state.sheetFields()->groupKeyController()->setText("help");
+    EXPECT_FALSE(set.state.renameController()->rename());
     EXPECT_EQ(set.messages.last(), R"(Not supported: the group key "help" already exists)");
 }

@@ -97,9 +97,9 @@ TEST(CloseGuard, AsksRightAfterSaveChangesBeforeTheMarkShows)
     Fixture f;
     const QString path = f.folder.write("en.json", R"({"menu": {"open": "Open"}})");
     test::openDocuments(f.state, {path}, {test::makeDocument({{"menu", {{"open", test::text("Open")}}}})});
-    f.state.sheets()->editItemDialog(0, {"open"});
-    f.state.sheets()->valueControllerList()[0]->setText("Öffnen");
-    f.state.sheets()->saveChanges();
+    f.state.editController()->open(0, {"open"});
+    f.state.sheetFields()->valueControllerList()[0]->setText("Öffnen");
+    f.state.editController()->save();
     ASSERT_FALSE(f.state.set()->hasUnsavedChanges()) << "the mark has not come yet";
 
     QSignalSpy prompt(&f.guard, &CloseGuard::promptRequested);

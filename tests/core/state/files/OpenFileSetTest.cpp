@@ -51,7 +51,7 @@ void expectNothingOpen(const MyHomePageState &state, const std::string &context)
 {
     EXPECT_FALSE(state.set()->files().has_value()) << context;
     EXPECT_FALSE(state.set()->fileNames().has_value()) << context;
-    EXPECT_FALSE(state.sheets()->valueControllers().has_value()) << context;
+    EXPECT_FALSE(state.sheetFields()->valueControllers().has_value()) << context;
     EXPECT_EQ(state.set()->documents(), nullptr) << context;
     EXPECT_FALSE(state.list()->model()->flags().flags().has_value()) << context;
     EXPECT_TRUE(state.loader()->openEnabled()) << context;
@@ -140,8 +140,8 @@ TEST(OpenFileSet, ALoadLeavesAlignedListsAndKeepsLaterFilesExtraGroups)
 
     ASSERT_EQ(state.set()->filePaths(), paths);
     EXPECT_EQ(state.set()->fileNameList(), (QStringList{"en.json", "es.json", "de.json"}));
-    ASSERT_EQ(state.sheets()->valueControllerList().size(), 3);
-    for (const TextController *controller : state.sheets()->valueControllerList())
+    ASSERT_EQ(state.sheetFields()->valueControllerList().size(), 3);
+    for (const TextController *controller : state.sheetFields()->valueControllerList())
         EXPECT_TRUE(controller->text().isEmpty());
     ASSERT_EQ(state.set()->documents()->size(), 3u);
     const char *const opened[] = {"Open", "Abrir", "Öffnen"};

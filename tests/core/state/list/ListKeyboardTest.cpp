@@ -41,7 +41,7 @@ TEST(ListKeyboard, KeysMoveTheCurrentRowAndActOnIt)
     AlignedSet set;
     set.openAnyway({"en.json", "de.json", "fr.json"});
     ListKeyboard &keys = *set.state.keyboard();
-    QSignalSpy sheets(set.state.sheets(), &SheetController::sheetRequested);
+    QSignalSpy sheets(set.state.sheetRouter(), &SheetRouter::sheetRequested);
     QSignalSpy menus(&keys, &ListKeyboard::contextMenuRequested);
     EXPECT_EQ(currentOf(set), "none");
     EXPECT_FALSE(press(set, Qt::Key_Return)) << "no row to act on yet";
@@ -80,7 +80,7 @@ TEST(ListKeyboard, KeysMoveTheCurrentRowAndActOnIt)
 
     EXPECT_TRUE(press(set, Qt::Key_Return));
     ASSERT_EQ(sheets.count(), 1);
-    EXPECT_EQ(sheets.at(0).at(0).value<SheetController::SheetKind>(), SheetController::EditString);
+    EXPECT_EQ(sheets.at(0).at(0).value<SheetRouter::Sheet>(), SheetRouter::EditSheet);
     EXPECT_TRUE(press(set, Qt::Key_Menu));
     EXPECT_TRUE(press(set, Qt::Key_F10, Qt::ShiftModifier));
     EXPECT_EQ(menus.count(), 2);

@@ -97,9 +97,9 @@ TEST(MissingView, EditingKeepsTheRowAndTheShareOfEachFileFollows)
     EXPECT_EQ(set.state.progress()->labels(), (QStringList{"source", "80%", "40%"}));
 
     set.state.review()->cycle();
-    set.state.sheets()->editItemDialog(0, {"title"});
-    set.state.sheets()->valueControllerList()[1]->setText("Titel");
-    set.state.sheets()->saveChanges();
+    set.state.editController()->open(0, {"title"});
+    set.state.sheetFields()->valueControllerList()[1]->setText("Titel");
+    set.state.editController()->save();
     EXPECT_EQ(set.rows(), (QStringList{"H:menu", "count", "title", "H:help", "about"}))
         << "the row just filled in stays until the list is filtered again";
     ASSERT_TRUE(test::waitForSignal(progress, 2));
@@ -108,7 +108,7 @@ TEST(MissingView, EditingKeepsTheRowAndTheShareOfEachFileFollows)
     set.state.editor()->undo();
     ASSERT_TRUE(test::waitForSignal(progress, 3));
     EXPECT_EQ(set.state.progress()->labels(), (QStringList{"source", "80%", "40%"}));
-    EXPECT_EQ(set.state.sheets()->placeholderNote("Open {file}", "Öffne {datei}"),
+    EXPECT_EQ(set.state.sheetFields()->placeholderNote("Open {file}", "Öffne {datei}"),
         "lacks {file}; has {datei} that the source does not");
 }
 

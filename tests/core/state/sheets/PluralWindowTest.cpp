@@ -126,26 +126,27 @@ TextController *fieldOf(const ValueRowsModel &rows, int file, int form)
 TEST(PluralWindow, TheSheetGivesEachLanguageTheFormsItNeedsAndSavesThemAsOneStep)
 {
     test::PluralWindowSet set;
-    SheetController &sheets = *set.state.sheets();
-    ValueRowsModel &rows = *sheets.valueRows();
+    EditSheetController &sheet = *set.state.editController();
+    SheetFields &fields = *set.state.sheetFields();
+    ValueRowsModel &rows = *fields.valueRows();
     QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     // Opened on any form's row, it edits the plural; Japanese's "one" is no field.
     for (const QString &row : {QStringLiteral("items_one"), QStringLiteral("items_other")}) {
-        set.state.sheets()->editItemDialog(0, {row});
-        EXPECT_TRUE(sheets.pluralMode());
-        EXPECT_EQ(sheets.stringKeyController()->text(), "items");
+        set.state.editController()->open(0, {row});
+        EXPECT_TRUE(sheet.pluralMode());
+        EXPECT_EQ(fields.stringKeyController()->text(), "items");
         EXPECT_EQ(sheetRows(rows), (QStringList{"0:one={{count}} item", "0:other={{count}} items",
                                        "1:one={{count}} товар", "1:few={{count}} товара", "1:many=",
                                        "1:other={{count}} товаров", "2:other={{count}} 個"}));
-        EXPECT_EQ(sheets.focusRow(), rows.rowOfForm(1, 2)) << "Russian's lacking many";
+        EXPECT_EQ(sheet.focusRow(), rows.rowOfForm(1, 2)) << "Russian's lacking many";
     }
     EXPECT_EQ(rows.data(rows.index(rows.rowOfForm(1, 2)), ValueRowsModel::MissingRole).toBool(), true);
-    EXPECT_EQ(sheets.formPlaceholderNote("{{count}} {{name}}"), "has {{name}} that the source does not");
+    EXPECT_EQ(fields.formPlaceholderNote("{{count}} {{name}}"), "has {{name}} that the source does not");
 
     fieldOf(rows, 1, 2)->setText("{{count}} товаров!");
     fieldOf(rows, 2, 0)->setText("{{count}} 個の商品");
-    ASSERT_TRUE(sheets.saveChanges());
+    ASSERT_TRUE(sheet.save());
     const auto saved = [&](int file) { return encodeDocument((*set.state.set()->documents())[std::size_t(file)]); };
     QByteArray ru = test::PluralWindowSet::fixture("ru.json");
     ru.replace("        \"items_other\"", "        \"items_many\": \"{{count}} товаров!\",\n        \"items_other\"");
@@ -163,18 +164,18 @@ TEST(PluralWindow, TheSheetGivesEachLanguageTheFormsItNeedsAndSavesThemAsOneStep
     EXPECT_EQ(saved(1), ru);
 
     // A language that joins while the sheet is open gets its forms too: Polish one, few, many, other.
-    set.state.sheets()->editItemDialog(0, {"items_one"});
+    set.state.editController()->open(0, {"items_one"});
     set.state.set()->join(fileSetOf({set.folder.path("pl.json")}),
         {test::decoded(R"({"cart": {"items_one": "{{count}} produkt"}})")});
     EXPECT_EQ(sheetRows(rows).mid(7), (QStringList{"3:one={{count}} produkt", "3:few=", "3:many=", "3:other="}));
 
     // The plural's name is no key to rename: refused, and the sheet stays.
-    set.state.sheets()->editItemDialog(0, {"items_one"});
-    sheets.stringKeyController()->setText("goods");
-    EXPECT_FALSE(sheets.saveChanges());
+    set.state.editController()->open(0, {"items_one"});
+    fields.stringKeyController()->setText("goods");
+    EXPECT_FALSE(sheet.save());
     // Any other string's sheet is as before: one field per file.
-    set.state.sheets()->editItemDialog(0, {"title"});
-    EXPECT_FALSE(sheets.pluralMode());
+    set.state.editController()->open(0, {"title"});
+    EXPECT_FALSE(sheet.pluralMode());
     EXPECT_EQ(sheetRows(rows), (QStringList{"0:=Cart", "1:=Корзина", "2:=カート", "3:="}));
 }
 

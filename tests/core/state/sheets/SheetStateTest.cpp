@@ -49,7 +49,7 @@ struct OpenSheets {
     test::TempFolder folder;
     MyHomePageState state;
     QAbstractItemModelTester groupListTester{state.list()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal};
-    QAbstractItemModelTester valueRowsTester{state.sheets()->valueRows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester valueRowsTester{state.sheetFields()->valueRows(), QAbstractItemModelTester::FailureReportingMode::Fatal};
 
     OpenSheets()
     {
@@ -62,12 +62,12 @@ struct OpenSheets {
     QStringList valueTexts() const
     {
         QStringList texts;
-        for (const TextController *controller : state.sheets()->valueControllerList())
+        for (const TextController *controller : state.sheetFields()->valueControllerList())
             texts.append(controller->text());
         return texts;
     }
 
-    void type(int file, const QString &text) { state.sheets()->valueControllerList()[file]->edit(text, text.size(), text.size()); }
+    void type(int file, const QString &text) { state.sheetFields()->valueControllerList()[file]->edit(text, text.size(), text.size()); }
 
     const JsonObject &group(int file, const char *key) const
     {
@@ -92,7 +92,7 @@ struct OpenSheets {
 
     QVariant valueRow(int row, ValueRowsModel::Role role) const
     {
-        return state.sheets()->valueRows()->data(state.sheets()->valueRows()->index(row), role);
+        return state.sheetFields()->valueRows()->data(state.sheetFields()->valueRows()->index(row), role);
     }
 };
 
@@ -103,37 +103,37 @@ TEST(EditSheet, ASetOpensWithARowPerLanguageInOneReset)
 {
     test::TempFolder folder;
     MyHomePageState state;
-    QSignalSpy resets(state.sheets()->valueRows(), &QAbstractItemModel::modelReset);
+    QSignalSpy resets(state.sheetFields()->valueRows(), &QAbstractItemModel::modelReset);
     QStringList paths;
     for (const char *name : {"en.json", "de.json", "es.json"})
         paths.append(folder.write(QString::fromLatin1(name), "{}"));
     test::openDocuments(state, paths, threeLanguages());
     EXPECT_EQ(resets.size(), 1);
-    EXPECT_EQ(state.sheets()->valueRows()->rowCount(), 3);
+    EXPECT_EQ(state.sheetFields()->valueRows()->rowCount(), 3);
 
     // A language hidden stays hidden when the set opens again.
     state.languages()->setShown(1, false);
-    EXPECT_EQ(state.sheets()->valueRows()->rowCount(), 2);
+    EXPECT_EQ(state.sheetFields()->valueRows()->rowCount(), 2);
     test::openDocuments(state, paths, threeLanguages());
-    EXPECT_EQ(state.sheets()->valueRows()->rowCount(), state.languages()->shownFiles().size());
+    EXPECT_EQ(state.sheetFields()->valueRows()->rowCount(), state.languages()->shownFiles().size());
 }
 
 TEST(EditSheet, OpeningFillsEveryFieldFromItsFileWhateverWasTypedBefore)
 {
     OpenSheets set;
     set.type(0, QStringLiteral("typed before"));
-    QSignalSpy requested(set.state.sheets(), &SheetController::sheetRequested);
+    QSignalSpy requested(set.state.editController(), &EditSheetController::sheetRequested);
 
-    set.state.sheets()->editItemDialog(0, {QStringLiteral("open")});
+    set.state.editController()->open(0, {QStringLiteral("open")});
     EXPECT_EQ(set.valueTexts(), (QStringList{"Open", "", "Abrir"}));
-    EXPECT_FALSE(set.state.sheets()->valueControllerList()[0]->hasSelection());
+    EXPECT_FALSE(set.state.sheetFields()->valueControllerList()[0]->hasSelection());
     EXPECT_TRUE(set.valueRow(1, ValueRowsModel::MissingRole).toBool()) << "de lacks the string";
     EXPECT_FALSE(set.valueRow(0, ValueRowsModel::MissingRole).toBool());
-    EXPECT_EQ(set.state.sheets()->groupKey(), QStringLiteral("menu"));
-    EXPECT_EQ(set.state.sheets()->stringKey(), QStringLiteral("open"));
+    EXPECT_EQ(set.state.editController()->groupKey(), QStringLiteral("menu"));
+    EXPECT_EQ(set.state.editController()->stringKey(), QStringLiteral("open"));
     ASSERT_EQ(requested.count(), 1);
 
-    set.state.sheets()->editItemDialog(0, {QStringLiteral("count")});
+    set.state.editController()->open(0, {QStringLiteral("count")});
     EXPECT_EQ(set.valueTexts(), (QStringList{"Count", "Anzahl", "5"}));
     EXPECT_TRUE(set.valueRow(2, ValueRowsModel::ReadOnlyRole).toBool()) << "a number is shown, not edited";
     EXPECT_FALSE(set.valueRow(1, ValueRowsModel::MissingRole).toBool());
@@ -148,10 +148,10 @@ TEST(EditSheet, SaveChangesStoresInPlaceShowsTheRowAndMarksHalfASecondLater)
     QSignalSpy reset(set.state.list()->model(), &QAbstractItemModel::modelReset);
     QSignalSpy marked(set.state.set(), &TranslationSet::hasUnsavedChangesChanged);
 
-    set.state.sheets()->editItemDialog(0, {QStringLiteral("title")});
+    set.state.editController()->open(0, {QStringLiteral("title")});
     set.type(0, QStringLiteral("Hello!"));
     set.type(1, QString());
-    set.state.sheets()->saveChanges();
+    set.state.editController()->save();
 
     EXPECT_EQ(set.keys(0, "menu"), (std::vector<std::string>{"title", "open", "count"}));
     EXPECT_EQ(set.group(0, "menu").find("title")->scalar(), "Hello!");
@@ -174,18 +174,18 @@ TEST(EditSheet, SaveChangesStoresInPlaceShowsTheRowAndMarksHalfASecondLater)
 TEST(EditSheet, SaveChangesKeepsMissingStringsMissingAndNumbersNumbers)
 {
     OpenSheets set;
-    set.state.sheets()->editItemDialog(0, {QStringLiteral("open")});
-    set.state.sheets()->saveChanges();
+    set.state.editController()->open(0, {QStringLiteral("open")});
+    set.state.editController()->save();
     EXPECT_FALSE(set.group(1, "menu").contains("open")) << "an untouched empty field adds nothing";
 
-    set.state.sheets()->editItemDialog(0, {QStringLiteral("open")});
+    set.state.editController()->open(0, {QStringLiteral("open")});
     set.type(1, QStringLiteral("Öffnen"));
-    set.state.sheets()->saveChanges();
+    set.state.editController()->save();
     EXPECT_EQ(set.keys(1, "menu"), (std::vector<std::string>{"title", "count", "open"}));
 
-    set.state.sheets()->editItemDialog(0, {QStringLiteral("count")});
+    set.state.editController()->open(0, {QStringLiteral("count")});
     set.type(2, QStringLiteral("typed over"));
-    set.state.sheets()->saveChanges();
+    set.state.editController()->save();
     EXPECT_EQ(set.group(2, "menu").find("count")->kind(), JsonValue::Kind::Literal);
     EXPECT_EQ(set.group(2, "menu").find("count")->scalar(), "5");
 }
@@ -194,8 +194,8 @@ TEST(EditSheet, TheDelayedMarkIsDroppedWhenTheSetIsResetOrReplacedMeanwhile)
 {
     for (const bool reopen : {false, true}) {
         OpenSheets set;
-        set.state.sheets()->editItemDialog(0, {QStringLiteral("title")});
-        set.state.sheets()->saveChanges();
+        set.state.editController()->open(0, {QStringLiteral("title")});
+        set.state.editController()->save();
         set.state.closeGuard()->reset();
         if (reopen)
             test::openDocuments(set.state, {set.folder.path("en.json")}, {threeLanguages().front()});
@@ -205,30 +205,66 @@ TEST(EditSheet, TheDelayedMarkIsDroppedWhenTheSetIsResetOrReplacedMeanwhile)
     }
 }
 
+// The last string edited belongs to the set it was edited in: a file
+// joining the next set shows nothing of it, even where that set has no
+// group at its index.
+TEST(EditSheet, AFileJoiningTheNextSetTakesNoTextOfTheLastSetsString)
+{
+    OpenSheets set;
+    set.state.editController()->open(1, {QStringLiteral("e1")});
+    ASSERT_EQ(set.valueTexts(), (QStringList{"Error", "Fehler", "Fallo"}));
+
+    const QString en = set.folder.write(QStringLiteral("next-en.json"), "{}");
+    test::openDocuments(set.state, {en}, {test::makeDocument({{"menu", {{"x", text("Next")}}}})});
+    set.state.set()->join(fileSetOf({set.folder.write(QStringLiteral("next-de.json"), "{}")}),
+        {test::makeDocument({{"menu", {{"x", text("Weiter")}}}})});
+    EXPECT_EQ(set.valueTexts(), (QStringList{"", ""}));
+    EXPECT_TRUE(set.state.editController()->stringKey().isEmpty());
+}
+
 TEST(AddSheet, OpensEmptiedInEitherModeAndLeavesTheGroupKeyToItsCaller)
 {
     OpenSheets set;
-    set.state.sheets()->editItemDialog(0, {QStringLiteral("count")});
-    set.state.sheets()->stringKeyController()->edit(QStringLiteral("typed"));
+    set.state.editController()->open(0, {QStringLiteral("count")});
+    set.state.sheetFields()->stringKeyController()->edit(QStringLiteral("typed"));
 
-    set.state.sheets()->openAddStringSheet(1);
-    EXPECT_TRUE(set.state.sheets()->addStringMode());
-    EXPECT_EQ(set.state.sheets()->groupKeyController()->text(), QStringLiteral("errors"));
-    EXPECT_TRUE(set.state.sheets()->stringKeyController()->text().isEmpty());
+    set.state.addController()->openForString(1);
+    EXPECT_TRUE(set.state.addController()->forString());
+    EXPECT_EQ(set.state.sheetFields()->groupKeyController()->text(), QStringLiteral("errors"));
+    EXPECT_TRUE(set.state.sheetFields()->stringKeyController()->text().isEmpty());
     EXPECT_EQ(set.valueTexts(), (QStringList{"", "", ""})) << "texts of the edit sheet are gone";
     EXPECT_FALSE(set.valueRow(2, ValueRowsModel::ReadOnlyRole).toBool()) << "every new text is editable";
 
-    set.state.sheets()->openAddGroupSheet();
-    EXPECT_FALSE(set.state.sheets()->addStringMode());
-    EXPECT_TRUE(set.state.sheets()->groupKeyController()->text().isEmpty());
+    set.state.addController()->openForGroup();
+    EXPECT_FALSE(set.state.addController()->forString());
+    EXPECT_TRUE(set.state.sheetFields()->groupKeyController()->text().isEmpty());
 
     // With nothing open only the string key field has anything to empty.
     MyHomePageState nothingOpen;
-    nothingOpen.sheets()->groupKeyController()->edit(QStringLiteral("kept"));
-    nothingOpen.sheets()->stringKeyController()->edit(QStringLiteral("typed"));
-    nothingOpen.sheets()->clearEditTexts();
-    EXPECT_TRUE(nothingOpen.sheets()->stringKeyController()->text().isEmpty());
-    EXPECT_EQ(nothingOpen.sheets()->groupKeyController()->text(), QStringLiteral("kept"));
+    nothingOpen.sheetFields()->groupKeyController()->edit(QStringLiteral("kept"));
+    nothingOpen.sheetFields()->stringKeyController()->edit(QStringLiteral("typed"));
+    nothingOpen.sheetFields()->clearTexts();
+    EXPECT_TRUE(nothingOpen.sheetFields()->stringKeyController()->text().isEmpty());
+    EXPECT_EQ(nothingOpen.sheetFields()->groupKeyController()->text(), QStringLiteral("kept"));
+}
+
+// The rename sheet shares the add sheet's frame: the router tells the two apart.
+TEST(RenameSheet, TakesTheGroupKeyFieldAndLeavesTheFieldsHoldingNoString)
+{
+    OpenSheets set;
+    SheetRouter &router = *set.state.sheetRouter();
+    QSignalSpy requested(&router, &SheetRouter::sheetRequested);
+    set.state.editController()->open(0, {QStringLiteral("open")});
+
+    set.state.renameController()->open(1);
+    EXPECT_EQ(router.requested(), SheetRouter::RenameSheet);
+    EXPECT_EQ(set.state.sheetFields()->groupKeyController()->text(), QStringLiteral("errors"));
+    EXPECT_TRUE(set.state.editController()->stringKey().isEmpty()) << "the edit sheet's string is no longer shown";
+    set.state.renameController()->open(7);
+    EXPECT_EQ(requested.count(), 2) << "no sheet for a group that is not there";
+
+    set.state.addController()->openForString(0);
+    EXPECT_EQ(router.requested(), SheetRouter::AddSheet);
 }
 
 TEST(AddSheet, AddingAStringAppendsItsRowMarksTheSetAndEmptiesTheFields)
@@ -239,11 +275,11 @@ TEST(AddSheet, AddingAStringAppendsItsRowMarksTheSetAndEmptiesTheFields)
     QSignalSpy reset(set.state.list()->model(), &QAbstractItemModel::modelReset);
     QSignalSpy messages(set.state.notices(), &Notices::messageShown);
 
-    set.state.sheets()->openAddStringSheet(0);
-    set.state.sheets()->stringKeyController()->edit(QStringLiteral("quit"));
+    set.state.addController()->openForString(0);
+    set.state.sheetFields()->stringKeyController()->edit(QStringLiteral("quit"));
     set.type(0, QStringLiteral("Quit"));
     set.type(2, QStringLiteral("Salir"));
-    set.state.sheets()->addGroupOrString();
+    set.state.addController()->add();
 
     for (int file = 0; file < 3; ++file)
         EXPECT_EQ(set.keys(file, "menu").back(), "quit") << file;
@@ -251,9 +287,9 @@ TEST(AddSheet, AddingAStringAppendsItsRowMarksTheSetAndEmptiesTheFields)
     EXPECT_EQ(set.group(2, "menu").find("quit")->scalar(), "Salir");
     EXPECT_TRUE(set.state.set()->hasUnsavedChanges());
     EXPECT_EQ(messages.value(0).value(0).toString(), QStringLiteral(R"(Added the string "quit" to "menu")"));
-    EXPECT_TRUE(set.state.sheets()->stringKeyController()->text().isEmpty());
+    EXPECT_TRUE(set.state.sheetFields()->stringKeyController()->text().isEmpty());
     EXPECT_EQ(set.valueTexts(), (QStringList{"", "", ""}));
-    EXPECT_EQ(set.state.sheets()->groupKeyController()->text(), QStringLiteral("menu"));
+    EXPECT_EQ(set.state.sheetFields()->groupKeyController()->text(), QStringLiteral("menu"));
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted[0][1].toInt(), 4) << "after the header and the group's three rows";
     EXPECT_EQ(reset.count(), 0);
@@ -261,9 +297,9 @@ TEST(AddSheet, AddingAStringAppendsItsRowMarksTheSetAndEmptiesTheFields)
         QStringLiteral("quit"));
 
     // A collapsed group shows no rows, so none join.
-    set.state.sheets()->openAddStringSheet(1);
-    set.state.sheets()->stringKeyController()->edit(QStringLiteral("e2"));
-    set.state.sheets()->addGroupOrString();
+    set.state.addController()->openForString(1);
+    set.state.sheetFields()->stringKeyController()->edit(QStringLiteral("e2"));
+    set.state.addController()->add();
     EXPECT_EQ(set.keys(0, "errors").back(), "e2");
     EXPECT_EQ(inserted.count(), 1);
 }
@@ -274,11 +310,11 @@ TEST(AddSheet, AnAddedGroupFollowsTheFirstFilesGroupsAndTheSavedSetOpensAgain)
     QSignalSpy inserted(set.state.list()->model(), &QAbstractItemModel::rowsInserted);
     QSignalSpy messages(set.state.notices(), &Notices::messageShown);
 
-    set.state.sheets()->openAddGroupSheet();
-    set.state.sheets()->groupKeyController()->edit(QStringLiteral("help"));
-    set.state.sheets()->stringKeyController()->edit(QStringLiteral("about"));
+    set.state.addController()->openForGroup();
+    set.state.sheetFields()->groupKeyController()->edit(QStringLiteral("help"));
+    set.state.sheetFields()->stringKeyController()->edit(QStringLiteral("about"));
     set.type(1, QStringLiteral("Über"));
-    set.state.sheets()->addGroupOrString();
+    set.state.addController()->add();
 
     EXPECT_EQ(messages.value(0).value(0).toString(), QStringLiteral(R"(Added the group "help" with the string "about")"));
     EXPECT_EQ(set.groupKeys(0), (std::vector<std::string>{"menu", "errors", "help"}));
@@ -288,12 +324,12 @@ TEST(AddSheet, AnAddedGroupFollowsTheFirstFilesGroupsAndTheSavedSetOpensAgain)
     EXPECT_EQ(inserted[0][1].toInt(), 4);
     EXPECT_EQ(inserted[0][2].toInt(), 5) << "its header and collapsed strip";
     EXPECT_EQ(set.state.list()->model()->groupCount(), 3);
-    EXPECT_EQ(set.state.sheets()->groupKeyController()->text(), QStringLiteral("help")) << "the group key stays";
-    EXPECT_TRUE(set.state.sheets()->stringKeyController()->text().isEmpty());
+    EXPECT_EQ(set.state.sheetFields()->groupKeyController()->text(), QStringLiteral("help")) << "the group key stays";
+    EXPECT_TRUE(set.state.sheetFields()->stringKeyController()->text().isEmpty());
 
-    set.state.sheets()->openAddGroupSheet();
-    set.state.sheets()->groupKeyController()->edit(QStringLiteral("empty"));
-    set.state.sheets()->addGroupOrString();
+    set.state.addController()->openForGroup();
+    set.state.sheetFields()->groupKeyController()->edit(QStringLiteral("empty"));
+    set.state.addController()->add();
     EXPECT_TRUE(set.group(2, "empty").empty());
 
     QSignalSpy saved(set.state.saver(), &SaveController::saveFinished);
@@ -332,20 +368,20 @@ TEST(AddSheet, ARefusedAddSaysWhyAndChangesNothing)
         QSignalSpy messages(set.state.notices(), &Notices::messageShown);
         QSignalSpy inserted(set.state.list()->model(), &QAbstractItemModel::rowsInserted);
         if (refusal.groupIndex < 0) {
-            set.state.sheets()->openAddGroupSheet();
-            set.state.sheets()->groupKeyController()->edit(refusal.groupKey);
+            set.state.addController()->openForGroup();
+            set.state.sheetFields()->groupKeyController()->edit(refusal.groupKey);
         } else {
-            set.state.sheets()->openAddStringSheet(refusal.groupIndex);
+            set.state.addController()->openForString(refusal.groupIndex);
         }
-        set.state.sheets()->stringKeyController()->edit(refusal.stringKey);
+        set.state.sheetFields()->stringKeyController()->edit(refusal.stringKey);
         set.type(0, QStringLiteral("typed"));
-        set.state.sheets()->addGroupOrString();
+        set.state.addController()->add();
 
         EXPECT_EQ(messages.value(0).value(0).toString(), refusal.message) << refusal.name;
         EXPECT_TRUE(*set.state.set()->documents() == before) << refusal.name;
         EXPECT_FALSE(set.state.set()->hasUnsavedChanges()) << refusal.name;
         EXPECT_EQ(inserted.count(), 0) << refusal.name;
-        EXPECT_EQ(set.state.sheets()->stringKeyController()->text(), refusal.stringKey) << refusal.name << ": the typing stays";
+        EXPECT_EQ(set.state.sheetFields()->stringKeyController()->text(), refusal.stringKey) << refusal.name << ": the typing stays";
         EXPECT_EQ(set.valueTexts().value(0), QStringLiteral("typed")) << refusal.name;
     }
 }

@@ -18,8 +18,8 @@
 
 #include "AppIdentity.h"
 #include "WindowLook.h"
-#include "state/MyHomePageState.h"
 #include "state/files/LoadController.h"
+#include "state/MyHomePageState.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

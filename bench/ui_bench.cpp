@@ -17,17 +17,17 @@
 #include "BenchSupport.h"
 #include "FileSetGenerator.h"
 
-#include "state/view/GridColumns.h"
 #include "state/list/GroupListModel.h"
+#include "state/view/GridColumns.h"
 #include "AppIdentity.h"
 #include "WindowLook.h"
-#include "state/MyHomePageState.h"
+#include "state/files/LoadController.h"
+#include "state/files/SaveController.h"
 #include "state/list/GroupListController.h"
 #include "state/list/SearchMatches.h"
 #include "state/list/ToDoNavigator.h"
+#include "state/MyHomePageState.h"
 #include "state/replace/ReplaceController.h"
-#include "state/files/LoadController.h"
-#include "state/files/SaveController.h"
 #include "state/set/TranslationSet.h"
 
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "Catalogue.h"
 #include "WindowLook.h"
 #include "save/save_all.h"
+#include "state/files/LoadController.h"
 #include "state/MyHomePageState.h"
 #include "state/notices/Notices.h"
-#include "state/files/LoadController.h"
 #include "state/view/ShownLanguages.h"
 
 #include <QApplication>

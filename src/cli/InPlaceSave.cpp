@@ -1,8 +1,8 @@
 #include "InPlaceSave.h"
 
 #include "fileset/DisplayNames.h"
-#include "save/SaveReview.h"
 #include "save/save_in_place.h"
+#include "save/SaveReview.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "row/StringRowItem.h"
+#include "state/files/LoadController.h"
+#include "state/files/SaveController.h"
 #include "state/list/GroupListModel.h"
 #include "state/list/SearchState.h"
 #include "state/list/StringRowContent.h"
-#include "state/files/LoadController.h"
-#include "state/files/SaveController.h"
 #include "state/set/TranslationSet.h"
 #include "state/view/GridColumns.h"
 #include "state/view/ShownLanguages.h"

@@ -1,9 +1,9 @@
 #include "AppIdentity.h"
 #include "Probe.h"
 #include "WindowLook.h"
+#include "state/files/LoadController.h"
 #include "state/MyHomePageState.h"
 #include "state/platform/FilePicker.h"
-#include "state/files/LoadController.h"
 #include "state/view/ColumnWidthMemory.h"
 
 #include <QDir>

@@ -6,9 +6,9 @@
 
 #include "AppIdentity.h"
 #include "WindowLook.h"
+#include "state/files/LoadController.h"
 #include "state/MyHomePageState.h"
 #include "state/platform/FilePicker.h"
-#include "state/files/LoadController.h"
 #include "state/view/ColorScheme.h"
 
 #include <QApplication>

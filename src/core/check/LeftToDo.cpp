@@ -1,8 +1,8 @@
 #include "LeftToDo.h"
 
 #include "check/Placeholders.h"
-#include "check/SetChecks.h"
 #include "check/plural/SuffixPlurals.h"
+#include "check/SetChecks.h"
 #include "index/GridRows.h"
 #include "index/SetIndex.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "check/SetStrings.h"
 #include "check/plural/PluralChecks.h"
+#include "check/SetStrings.h"
 
 #include <QString>
 

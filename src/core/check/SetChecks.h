@@ -1,10 +1,10 @@
 #pragma once
 
 #include "check/Placeholders.h"
+#include "check/plural/PluralChecks.h"
 #include "check/SetStrings.h"
 #include "check/TextRules.h"
 #include "check/Translations.h"
-#include "check/plural/PluralChecks.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "check/plural/PluralCategories.h"
 #include "document/JsonObject.h"
 #include "document/KeyPath.h"
-#include "check/plural/PluralCategories.h"
 
 #include <optional>
 #include <string>

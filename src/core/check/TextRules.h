@@ -1,7 +1,7 @@
 #pragma once
 
-#include "check/Translations.h"
 #include "check/plural/PluralChecks.h"
+#include "check/Translations.h"
 
 #include <QString>
 

@@ -2,11 +2,11 @@
 
 #include "Logging.h"
 #include "check/Placeholders.h"
+#include "check/plural/SuffixPlurals.h"
 #include "check/SetChecks.h"
 #include "document/Wtf8.h"
 #include "edit/StringEdits.h"
 #include "fileset/DisplayNames.h"
-#include "check/plural/SuffixPlurals.h"
 
 #include <QCoreApplication>
 #include <QHash>

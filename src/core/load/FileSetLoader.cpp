@@ -1,12 +1,12 @@
 #include "FileSetLoader.h"
 
+#include "background/FileWorkers.h"
 #include "document/Wtf8.h"
+#include "fileset/PickedFile.h"
 #include "load/GroupCheck.h"
 #include "load/JsonReader.h"
 #include "load/MemoryBudget.h"
 #include "load/SavedCopies.h"
-#include "background/FileWorkers.h"
-#include "fileset/PickedFile.h"
 
 #include <QCoreApplication>
 #include <QLocale>

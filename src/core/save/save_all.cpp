@@ -1,7 +1,7 @@
 #include "save_all.h"
 
-#include "fileset/FileIdentity.h"
 #include "background/FileWorkers.h"
+#include "fileset/FileIdentity.h"
 #include "save/BackgroundSave.h"
 #include "save/JsonWriter.h"
 

@@ -1,7 +1,7 @@
 #include "save_in_place.h"
 
-#include "fileset/DisplayNames.h"
 #include "background/FileWorkers.h"
+#include "fileset/DisplayNames.h"
 #include "save/BackgroundSave.h"
 #include "save/LayoutWriter.h"
 #include "save/SaveReview.h"

@@ -1,8 +1,8 @@
 #include "MatchTally.h"
 
 #include "document/Wtf8.h"
-#include "index/SetIndex.h"
 #include "index/GridRows.h"
+#include "index/SetIndex.h"
 #include "translate/NeedleFilter.h"
 
 #include <algorithm>

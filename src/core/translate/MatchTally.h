@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/JsonObject.h"
 #include "check/LeftToDo.h"
+#include "document/JsonObject.h"
 #include "translate/TextMatch.h"
 
 #include <QString>

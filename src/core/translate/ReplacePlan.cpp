@@ -2,8 +2,8 @@
 
 #include "document/Wtf8.h"
 #include "edit/StringEdits.h"
-#include "index/SetIndex.h"
 #include "index/GridRows.h"
+#include "index/SetIndex.h"
 #include "translate/NeedleFilter.h"
 
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // texts that survive XML and CSV to the byte, and what translators' tools
 // write read as they mean it.
 
+#include "document/Wtf8.h"
 #include "exchange/CsvFile.h"
 #include "exchange/ExchangeKeys.h"
 #include "exchange/XliffFile.h"
-#include "document/Wtf8.h"
 
 #include "TestSupport.h"
 

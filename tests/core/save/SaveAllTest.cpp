@@ -1,5 +1,5 @@
-#include "save/save_all.h"
 #include "background/BackgroundWork.h"
+#include "save/save_all.h"
 
 #include "load/FileSetLoader.h"
 #include "save/JsonWriter.h"

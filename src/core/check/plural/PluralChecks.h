@@ -1,7 +1,7 @@
 #pragma once
 
-#include "language/LanguageTag.h"
 #include "check/plural/PluralCategories.h"
+#include "language/LanguageTag.h"
 
 #include <QString>
 #include <QStringList>

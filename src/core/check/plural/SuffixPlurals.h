@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/JsonObject.h"
 #include "check/plural/PluralCategories.h"
+#include "document/JsonObject.h"
 
 #include <optional>
 #include <set>

@@ -1,13 +1,13 @@
 #include "SetEditor.h"
 
 #include "document/Wtf8.h"
-#include "state/set/TranslationSet.h"
 #include "state/editing/commands/AddGroupCommand.h"
 #include "state/editing/commands/AddStringCommand.h"
 #include "state/editing/commands/DeleteStringCommand.h"
 #include "state/editing/commands/EditStringCommand.h"
 #include "state/editing/commands/RenameGroupCommand.h"
 #include "state/editing/commands/ReorderFilesCommand.h"
+#include "state/set/TranslationSet.h"
 
 #include "project/SourceLanguage.h"
 #include "state/editing/commands/ReplaceTextsCommand.h"

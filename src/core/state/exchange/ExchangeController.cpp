@@ -1,16 +1,16 @@
 #include "ExchangeController.h"
 
+#include "background/BackgroundWork.h"
 #include "document/Wtf8.h"
 #include "exchange/CsvFile.h"
 #include "exchange/XliffFile.h"
-#include "background/BackgroundWork.h"
 #include "fileset/DisplayNames.h"
 #include "save/AtomicFile.h"
-#include "state/platform/ExchangeFilePicker.h"
-#include "state/set/SetLanguages.h"
-#include "state/set/DocumentRevision.h"
-#include "state/set/TranslationSet.h"
 #include "state/editing/commands/ApplyTextsCommand.h"
+#include "state/platform/ExchangeFilePicker.h"
+#include "state/set/DocumentRevision.h"
+#include "state/set/SetLanguages.h"
+#include "state/set/TranslationSet.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,15 +1,15 @@
 #include "ReloadController.h"
 
-#include "edit/ReplayEdits.h"
 #include "background/BackgroundTask.h"
+#include "edit/ReplayEdits.h"
 #include "load/FileSetLoader.h"
 #include "save/SaveBatch.h"
-#include "state/set/DocumentRevision.h"
-#include "state/files/SaveController.h"
-#include "state/set/SetOnDisk.h"
-#include "state/set/TranslationSet.h"
 #include "state/editing/commands/ReloadCommand.h"
 #include "state/files/ConflictRowsModel.h"
+#include "state/files/SaveController.h"
+#include "state/set/DocumentRevision.h"
+#include "state/set/SetOnDisk.h"
+#include "state/set/TranslationSet.h"
 
 namespace tessaly {
 

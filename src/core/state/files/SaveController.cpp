@@ -1,9 +1,9 @@
 #include "SaveController.h"
 
 #include "Logging.h"
-#include "save/SaveBatch.h"
 #include "save/save_all.h"
 #include "save/save_in_place.h"
+#include "save/SaveBatch.h"
 #include "state/set/DocumentRevision.h"
 #include "state/set/SetOnDisk.h"
 #include "state/set/TranslationSet.h"

@@ -1,8 +1,8 @@
 #include "state/list/ListKeyboard.h"
 
+#include "state/editing/SetEditor.h"
 #include "state/list/GroupListController.h"
 #include "state/list/GroupListModel.h"
-#include "state/editing/SetEditor.h"
 #include "state/sheets/EditSheetController.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "check/TextChecks.h"
 #include "document/Wtf8.h"
+#include "state/list/SearchState.h"
 #include "state/set/SetLanguages.h"
 #include "state/set/TranslationSet.h"
-#include "state/list/SearchState.h"
 #include "state/view/ShownLanguages.h"
 
 namespace tessaly {

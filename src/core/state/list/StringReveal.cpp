@@ -1,9 +1,9 @@
 #include "state/list/StringReveal.h"
 
+#include "state/editing/SetEditor.h"
 #include "state/list/GroupListController.h"
 #include "state/list/ListKeyboard.h"
 #include "state/list/SearchMatches.h"
-#include "state/editing/SetEditor.h"
 #include "state/view/GridColumns.h"
 
 namespace tessaly {

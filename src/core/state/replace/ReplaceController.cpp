@@ -1,7 +1,7 @@
 #include "state/replace/ReplaceController.h"
 
-#include "state/replace/ReplacePreview.h"
 #include "state/editing/SetEditor.h"
+#include "state/replace/ReplacePreview.h"
 #include "state/set/SnapshotWork.h"
 #include "state/set/TranslationSet.h"
 #include "state/view/ShownLanguages.h"

@@ -1,8 +1,8 @@
 #include "SetOnDisk.h"
 
 #include "background/BackgroundTask.h"
-#include "save/SaveBatch.h"
 #include "save/save_all.h"
+#include "save/SaveBatch.h"
 
 #include <algorithm>
 

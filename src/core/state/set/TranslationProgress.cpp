@@ -1,7 +1,7 @@
 #include "TranslationProgress.h"
 
-#include "check/TextChecks.h"
 #include "background/BackgroundWork.h"
+#include "check/TextChecks.h"
 #include "state/set/DocumentRevision.h"
 #include "state/set/SetLanguages.h"
 #include "state/set/TranslationSet.h"

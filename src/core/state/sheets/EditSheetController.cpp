@@ -1,8 +1,8 @@
 #include "state/sheets/EditSheetController.h"
 
 #include "document/Metadata.h"
-#include "state/editing/SetEditor.h"
 #include "state/editing/commands/ApplyTextsCommand.h"
+#include "state/editing/SetEditor.h"
 #include "state/set/SetLanguages.h"
 #include "state/set/TranslationSet.h"
 #include "state/sheets/PluralFields.h"

@@ -20,8 +20,8 @@ class TextController;
 class TranslationSet;
 class ValueRowsModel;
 
-Q_MOC_INCLUDE("state/text/TextController.h")
 Q_MOC_INCLUDE("state/sheets/ValueRowsModel.h")
+Q_MOC_INCLUDE("state/text/TextController.h")
 
 // The fields the edit and add sheets share: the key fields, one value field
 // per file of the open set shown as the value rows, the project's

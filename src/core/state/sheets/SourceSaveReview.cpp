@@ -3,8 +3,8 @@
 #include "background/BackgroundTask.h"
 #include "save/SaveBatch.h"
 #include "save/SaveReview.h"
-#include "state/set/DocumentRevision.h"
 #include "state/files/SaveController.h"
+#include "state/set/DocumentRevision.h"
 #include "state/set/SetOnDisk.h"
 #include "state/set/TranslationSet.h"
 #include "state/sheets/ReviewRowsModel.h"
@@ -78,10 +78,7 @@ void SourceSaveReview::dismiss() { m_reviewed.reset(); }
 
 void SourceSaveReview::setPreparing(bool preparing)
 {
-    if (preparing == m_preparing)
-        return;
     m_preparing = preparing;
-    emit preparingChanged();
 }
 
 }  // namespace tessaly

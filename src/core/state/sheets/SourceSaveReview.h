@@ -46,7 +46,6 @@ public:
 
 signals:
     void reviewChanged();
-    void preparingChanged();
     void sheetRequested();
     void messageShown(const QString &text);
 

@@ -5,8 +5,8 @@
 
 #include "save/JsonWriter.h"
 #include "state/exchange/ExchangeController.h"
-#include "state/platform/ExchangeFilePicker.h"
 #include "state/notices/Notices.h"
+#include "state/platform/ExchangeFilePicker.h"
 
 #include <QAbstractItemModelTester>
 

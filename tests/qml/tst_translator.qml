@@ -99,6 +99,29 @@ WindowTestCase {
         signalName: "saveFinished"
     }
 
+    // In the languages popup, Space on a language hides it and shows it
+    // again, as a tap on its box does; the source's stays.
+    function test_spaceInTheLanguagesListHidesAndShowsALanguage() {
+        openFourLanguages()
+        state.sheetRouter.showLanguages()
+        const popup = app.page.languagesPopup
+        waitOpen(popup)
+        const languages = itemInWindow("languagesList", popup.contentItem)
+        languages.forceActiveFocus()
+        languages.currentIndex = 0
+        keyClick(Qt.Key_Space)
+        compare(Probe.shownFiles(state.languages), [0, 1, 2, 3], "the source stays")
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Space)
+        compare(Probe.shownFiles(state.languages), [0, 2, 3])
+        verify(!languages.currentItem.indicator.checked, "the box says it is hidden")
+        keyClick(Qt.Key_Space)
+        compare(Probe.shownFiles(state.languages), [0, 1, 2, 3])
+        verify(languages.currentItem.indicator.checked, "the box says it is shown")
+        popup.close()
+        waitClosed(popup)
+    }
+
     // German alone beside the source: F8 finds its two gaps in the grid's
     // order, Enter puts the cursor in the German field, and what was typed
     // is saved where it belongs.

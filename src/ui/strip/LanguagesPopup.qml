@@ -79,11 +79,13 @@ Popup {
                 highlighted: ListView.isCurrentItem
                 Accessible.name: text + (source ? qsTr(", the source") : "")
                 onClicked: root.grid.reveal(file)
-                Keys.onSpacePressed: check.toggle()
+                // The box's own toggle() would flip it without a word to the languages.
+                Keys.onSpacePressed: {
+                    if (!source)
+                        root.languages.setShown(file, !shown)
+                }
 
-                // Space reaches the box by its id, so the delegate makes it at once, not deferred.
-                indicator: CheckBox { // qmllint disable deferred-property-id
-                    id: check
+                indicator: CheckBox {
                     objectName: "languageShown"
                     x: entry.width - width - entry.rightPadding
                     anchors.verticalCenter: parent.verticalCenter

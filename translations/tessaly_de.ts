@@ -984,17 +984,6 @@ Exit-Status 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
-    <name>MyHomePage</name>
-    <message>
-        <source>Undo</source>
-        <translation type="vanished">Rückgängig</translation>
-    </message>
-    <message>
-        <source>Open anyway</source>
-        <translation type="vanished">Trotzdem öffnen</translation>
-    </message>
-</context>
-<context>
     <name>NamespaceSwitch</name>
     <message>
         <source>Namespace</source>
@@ -1104,10 +1093,6 @@ Exit-Status 2 bei einem Aufruffehler.
 </context>
 <context>
     <name>QObject</name>
-    <message>
-        <source> and %1 more</source>
-        <translation type="vanished"> und %1 weitere</translation>
-    </message>
     <message>
         <source>Left out what is no translation file: %1</source>
         <translation>Ausgelassen, was keine Übersetzungsdatei ist: %1</translation>
@@ -1426,6 +1411,17 @@ Exit-Status 2 bei einem Aufruffehler.
     </message>
 </context>
 <context>
+    <name>tessaly::EditSheetController</name>
+    <message>
+        <source>The forms of the plural &quot;%1&quot; keep their keys: rename them in the grid, one by one</source>
+        <translation>Die Formen des Plurals „%1“ behalten ihre Schlüssel: Benennen Sie sie im Raster einzeln um</translation>
+    </message>
+    <message>
+        <source>edited the plural &quot;%1&quot; in %2</source>
+        <translation>Plural „%1“ in %2 bearbeitet</translation>
+    </message>
+</context>
+<context>
     <name>tessaly::ExchangeController</name>
     <message>
         <source>No file dialog is available to save the export</source>
@@ -1470,10 +1466,6 @@ Exit-Status 2 bei einem Aufruffehler.
     <message>
         <source>Could not read %1: %2</source>
         <translation>Konnte %1 nicht lesen: %2</translation>
-    </message>
-    <message>
-        <source>Not imported: </source>
-        <translation type="vanished">Nicht importiert: </translation>
     </message>
     <message>
         <source>Not imported: %1 is for %2, not %3</source>
@@ -1719,14 +1711,6 @@ Exit-Status 2 bei einem Aufruffehler.
         <translation>%1 ist jetzt die Quelle: Jede Datei wird an ihr gemessen</translation>
     </message>
     <message>
-        <source>Undid: </source>
-        <translation type="vanished">Rückgängig gemacht: </translation>
-    </message>
-    <message>
-        <source>Redid: </source>
-        <translation type="vanished">Wiederhergestellt: </translation>
-    </message>
-    <message>
         <source>Added the string &quot;%1&quot; to %2</source>
         <translation>Zeichenkette „%1“ zu %2 hinzugefügt</translation>
     </message>
@@ -1753,17 +1737,6 @@ Exit-Status 2 bei einem Aufruffehler.
     <message>
         <source>Redid: %1</source>
         <translation>Wiederhergestellt: %1</translation>
-    </message>
-</context>
-<context>
-    <name>tessaly::EditSheetController</name>
-    <message>
-        <source>The forms of the plural &quot;%1&quot; keep their keys: rename them in the grid, one by one</source>
-        <translation>Die Formen des Plurals „%1“ behalten ihre Schlüssel: Benennen Sie sie im Raster einzeln um</translation>
-    </message>
-    <message>
-        <source>edited the plural &quot;%1&quot; in %2</source>
-        <translation>Plural „%1“ in %2 bearbeitet</translation>
     </message>
 </context>
 <context>

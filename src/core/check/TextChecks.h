@@ -46,10 +46,9 @@ public:
     bool isLeft(const SetIndex &index, std::size_t group, const KeyPath &path,
         const std::vector<std::size_t> &shownFiles, bool problems) const;
 
+private:
     // The i18next plural the row at the path of the section is a form of (see PluralRows.h).
     std::optional<SetString> pluralOfRow(const Section &section, const KeyPath &rowPath) const;
-
-private:
     const FileLanguage &languageOf(std::size_t file) const;
 
     const std::vector<Document> &m_documents;
